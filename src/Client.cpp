@@ -1,0 +1,37 @@
+#include "Client.h"
+
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
+
+#include <QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(Quorin_EnginePlugin)
+Q_IMPORT_QML_PLUGIN(Quorin_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Quorin_DataPlugin)
+Q_IMPORT_QML_PLUGIN(Quorin_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Quorin_MatchPlugin)
+Q_IMPORT_QML_PLUGIN(Quorin_MatchViewPlugin)
+Q_IMPORT_QML_PLUGIN(Quorin_CollectionPlugin)
+Q_IMPORT_QML_PLUGIN(Quorin_ModesPlugin)
+Q_IMPORT_QML_PLUGIN(Quorin_EconomyPlugin)
+Q_IMPORT_QML_PLUGIN(Quorin_HomePlugin)
+
+namespace Kestrom {
+
+Client::Client(const Configuration& parConfiguration, const engine::EngineSetup& parSetup) : gameEngine(parSetup) {
+    Configuration::Current() = parConfiguration;
+    engine::Stage::Get().setTitle("Quorin");
+}
+
+engine::EngineSetup Client::NativeSetup(const Configuration& parConfiguration) {
+    QStringList locFolders{parConfiguration.Text("resources"), engine::Resources::PackagedFolder()};
+    locFolders.removeAll(QString());
+    return {engine::MakeNativePlatform(parConfiguration.Text("credentialStore") == "keychain"), locFolders};
+}
+
+void Client::Start() {
+    engine::Scenes::Get().Load("initialLoading", engine::Scenes::Mode::SINGLE);
+}
+
+} // namespace Kestrom

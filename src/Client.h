@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/app/Configuration.h"
+#include "engine/Engine.h"
+
+namespace Kestrom {
+
+/// The whole game: the engine with every module's messages and scenes. Whoever makes it shows the window
+/// and runs the frames.
+class Client {
+public:
+    Client(const Configuration& parConfiguration, const engine::EngineSetup& parSetup);
+
+    /// The real platform and the packaged resources, as the configuration asks for them.
+    static engine::EngineSetup NativeSetup(const Configuration& parConfiguration);
+
+    /// Loads the first scene.
+    void Start();
+
+private:
+    engine::Engine gameEngine;
+};
+
+} // namespace Kestrom

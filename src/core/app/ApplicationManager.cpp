@@ -1,0 +1,47 @@
+#include "core/app/ApplicationManager.h"
+
+#include "core/app/Configuration.h"
+#include "engine/Engine.h"
+#include "engine/scene/Scenes.h"
+
+namespace Kestrom {
+namespace {
+
+template <class... Managers>
+void Forget(Managers*&... parManagers) {
+    ((parManagers = nullptr), ...);
+}
+
+} // namespace
+
+ApplicationManager::~ApplicationManager() {
+    if (applicationManager == this)
+        Forget(applicationManager, scheduler, resolutionManager, inputManager, resourceManager, quorinSceneManager,
+               soundManager, dataManager, storeManager, sessionStatsManager, outgameHintManager, eventTrackingManager,
+               tutorialManager, worldNetworkManager, localisationManager, serverActionManager, gameStateManager);
+}
+
+void ApplicationManager::OnCreate() {
+    applicationManager = this;
+    ReadSettings();
+    engine::ThisDevice().KeepScreenAwake();
+}
+
+void ApplicationManager::ReadSettings() {
+    const Configuration& locSettings = Configuration::Current();
+    buildVersionNumber = locSettings.Text("buildVersionNumber");
+    isInTestMode = locSettings.Flag("isInTestMode");
+    isInFullErrorReportMode = locSettings.Flag("isInFullErrorReportMode");
+    isSoftInitialised = locSettings.Flag("isSoftInitialised");
+    isInDebugMode = locSettings.Flag("isInDebugMode");
+}
+
+void ApplicationManager::SignOut() {
+    engine::Scenes::Get().Load("initialLoading", engine::Scenes::Mode::SINGLE);
+}
+
+void ApplicationManager::Exit() {
+    engine::Engine::Get().Quit();
+}
+
+} // namespace Kestrom

@@ -1,0 +1,32 @@
+#include "core/app/InitialLoadingScreen.h"
+
+#include "engine/scene/Scenes.h"
+
+namespace Kestrom {
+
+void InitialLoadingScreen::OnCreate() {
+    lastLengthUpdateTime = engine::FrameLoop::Get().RealTime();
+}
+
+void InitialLoadingScreen::OnFirstFrame() {
+    StartRoutine(LoadMainScene());
+}
+
+void InitialLoadingScreen::OnFrame() {
+    const double locNow = engine::FrameLoop::Get().RealTime();
+    if (locNow - lastLengthUpdateTime > timeBetweenLetterUpdate) {
+        engine::SetActive(loadingText, !engine::IsActiveSelf(loadingText));
+        lastLengthUpdateTime = locNow;
+    }
+}
+
+engine::Routine InitialLoadingScreen::LoadMainScene() {
+    co_await engine::NextFrame{};
+    const auto locLoad = engine::Scenes::Get().Load("outgame", engine::Scenes::Mode::SINGLE);
+    while (!locLoad->isDone) {
+        progress = locLoad->progress;
+        co_await engine::NextFrame{};
+    }
+}
+
+} // namespace Kestrom

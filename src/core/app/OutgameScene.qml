@@ -1,0 +1,8 @@
+import QtQuick
+import Quorin.Core
+import Quorin.Ui
+
+// Screens are loaded below this scene, so its shared panels cover them.
+ApplicationManager {
+    z: 100
+}

@@ -1,0 +1,90 @@
+#include "engine/Engine.h"
+
+#include "engine/http/Http.h"
+#include "engine/input/Input.h"
+#include "engine/picture/Pictures.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Templates.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
+#include "engine/tween/Tween.h"
+#include "engine/world/Surface.h"
+#include "engine/world/World.h"
+
+namespace engine {
+
+/// In the order in which they need one another.
+struct Engine::Services {
+    explicit Services(const EngineSetup& parSetup)
+        : platform(parSetup.platform), resources(parSetup.resourceFolders), audio(parSetup.audio) {}
+
+    Platform platform;
+    Resources resources;
+    FrameLoop loop;
+    Audio audio;
+    Http http;
+    Pictures pictures;
+    Tweens tweens;
+    RoutineRunner routines;
+    Lifecycle lifecycle;
+    Templates templates;
+    Stage stage;
+    Input input{stage};
+    Scenes scenes{*stage.Canvas()};
+};
+
+Engine::Engine(const EngineSetup& parSetup) : services(std::make_unique<Services>(parSetup)) {
+    Stage& locStage = services->stage;
+    QObject::connect(&services->loop, &FrameLoop::onFrame, &locStage, [this] { RunFrame(); });
+    QObject::connect(&locStage, &QQuickWindow::afterAnimating, &locStage, [] { Pictures::Get().ReviewSprites(); });
+    QObject::connect(&locStage, &QQuickWindow::sceneGraphInvalidated, &locStage,
+                     [] { Pictures::Get().ReleaseTextures(); });
+}
+
+Engine::~Engine() {
+    services->scenes.UnloadAllNow();
+    for (QQuickItem* locPersistent : services->stage.Canvas()->childItems())
+        Destroy(locPersistent);
+    services->lifecycle.DestroyRequested();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    services->pictures.ReleaseTextures();
+    services->platform.preferences->Save();
+}
+
+void Engine::Quit() {
+    isQuitting = true;
+    QCoreApplication::exit();
+}
+
+void Engine::RunFrame() {
+    Services& locParts = *services;
+    locParts.input.BeginFrame();
+    locParts.scenes.FinishLoads();
+    World::DeliverPointerToAll();
+    locParts.lifecycle.RunFrameSteps();
+    locParts.routines.StepAll();
+    locParts.tweens.Advance();
+    locParts.lifecycle.RunLateFrameSteps();
+    locParts.lifecycle.DestroyRequested();
+    locParts.audio.Advance(locParts.loop.DeltaTime());
+    Surface::ProjectAll();
+    if (isDrawing)
+        locParts.stage.DrawIfChanged();
+    else
+        locParts.stage.SettleWithoutDrawing();
+}
+
+Application::Application(int& parCount, char** parArguments) : QGuiApplication(parCount, parArguments) {
+    // The threaded render loop would install an animation driver of its own.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    Log::CaptureQtMessages();
+}
+
+bool Application::notify(QObject* parReceiver, QEvent* parEvent) {
+    bool locIsHandled = false;
+    Guard([&] { locIsHandled = QGuiApplication::notify(parReceiver, parEvent); });
+    return locIsHandled;
+}
+
+} // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Service.h"
+
+#include <QCache>
+#include <QColor>
+#include <QImage>
+#include <QSet>
+#include <memory>
+
+class QQuickWindow;
+class QSGTexture;
+
+namespace engine {
+
+class Sprite;
+
+/// Draws packaged pictures at the size at which they are shown, and shares the textures.
+class Pictures : public Service<Pictures> {
+public:
+    /// Empty for an unknown name.
+    QSizeF NaturalSize(const QString& parName);
+    /// Every pixel is multiplied by the tint. Null for an unknown name.
+    QImage Draw(const QString& parName, QSize parPixels, QColor parTint = Qt::white) const;
+    std::shared_ptr<QSGTexture> Texture(QQuickWindow& parWindow, const QString& parName, QSize parPixels,
+                                        QColor parTint);
+    void ReleaseTextures() { textures.clear(); }
+
+    /// Lets the sprites follow their size on screen. Called before each draw.
+    void ReviewSprites();
+
+private:
+    friend class Sprite;
+    static constexpr int CACHED_KILOBYTES = 24 * 1024;
+
+    QHash<QString, QSizeF> naturalSizes;
+    QCache<QString, std::shared_ptr<QSGTexture>> textures{CACHED_KILOBYTES};
+    QSet<Sprite*> sprites;
+};
+
+} // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/picture/Sprite.h"
+
+#include "engine/log/Log.h"
+#include "engine/picture/Pictures.h"
+
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr double LARGEST_SIDE = 4096;
+constexpr double STEPS_PER_DOUBLING_AT_REST = 8;
+
+/// Keeps the shared texture for as long as its picture is in the scene graph.
+struct SpriteNode : QSGNode {
+    QSGImageNode* image = nullptr;
+    std::shared_ptr<QSGTexture> texture;
+};
+
+/// Rounds up to a few sizes, so that like sprites share a texture.
+QSize RoundUp(QSizeF parSize, double parStepsPerDoubling) {
+    const auto locSide = [&](double parSide) {
+        const double locSteps = std::ceil(std::log2(std::clamp(parSide, 4.0, LARGEST_SIDE)) * parStepsPerDoubling);
+        return qRound(std::exp2(locSteps / parStepsPerDoubling));
+    };
+    return {locSide(parSize.width()), locSide(parSize.height())};
+}
+
+} // namespace
+
+Sprite::Sprite() {
+    setFlag(ItemHasContents);
+    Pictures::Get().sprites.insert(this);
+    connect(this, &Sprite::nameChanged, this, &Sprite::OnNameChanged);
+    connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::update);
+    for (const auto locSignal : {&Sprite::tintChanged, &Sprite::fillModeChanged, &Sprite::fillAmountChanged})
+        connect(this, locSignal, this, &QQuickItem::update);
+}
+
+Sprite::~Sprite() {
+    if (Pictures::Exists())
+        Pictures::Get().sprites.remove(this);
+}
+
+void Sprite::OnNameChanged() {
+    naturalSize = Pictures::Get().NaturalSize(name);
+    if (naturalSize.isEmpty() && !name->isEmpty())
+        Log::Warning("No picture is named " + *name);
+    setImplicitSize(naturalSize.width(), naturalSize.height());
+    pixels = {};
+    update();
+}
+
+void Sprite::geometryChange(const QRectF& parNew, const QRectF& parOld) {
+    QQuickItem::geometryChange(parNew, parOld);
+    if (parNew.size() != parOld.size())
+        update();
+}
+
+QRectF Sprite::PictureRect() const {
+    if (fillMode == Stretch)
+        return boundingRect();
+    QRectF locRect({},
+                   naturalSize.scaled(size(), fillMode == Fit ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding));
+    locRect.moveCenter(boundingRect().center());
+    return locRect;
+}
+
+QSizeF Sprite::SizeOnScreen() const {
+    const QTransform locToWindow = itemTransform(nullptr, nullptr);
+    const double locScale =
+        std::max(std::hypot(locToWindow.m11(), locToWindow.m12()), std::hypot(locToWindow.m21(), locToWindow.m22()));
+    return PictureRect().size() * locScale * detail * window()->effectiveDevicePixelRatio();
+}
+
+void Sprite::ReviewDetail() {
+    if (!window() || pixels.isEmpty())
+        return;
+    const QSizeF locNeeded = SizeOnScreen();
+    const QSize locAtRest = RoundUp(locNeeded, STEPS_PER_DOUBLING_AT_REST);
+    const bool locIsAtRest = std::exchange(lastSizeOnScreen, locNeeded) == locNeeded;
+    if (locAtRest == pixels)
+        return;
+    // While it grows or shrinks, only gross blur is worth a new drawing. The update brings the next look.
+    if (locIsAtRest)
+        pixels = locAtRest;
+    else if (locNeeded.width() > pixels.width() * 1.5 || locNeeded.height() > pixels.height() * 1.5)
+        pixels = RoundUp(locNeeded, 1);
+    update();
+    window()->requestUpdate();
+}
+
+QSGNode* Sprite::updatePaintNode(QSGNode* parNode, UpdatePaintNodeData*) {
+    const QRectF locPicture = PictureRect();
+    QRectF locShown = locPicture & boundingRect();
+    locShown.setWidth(locShown.width() * std::clamp(*fillAmount, 0.0, 1.0));
+    std::shared_ptr<QSGTexture> locTexture;
+    // Qt also asks hidden items; drawing their pictures can wait until they show.
+    if (!naturalSize.isEmpty() && !locShown.isEmpty() && isVisible()) {
+        if (pixels.isEmpty())
+            pixels = RoundUp(SizeOnScreen(), STEPS_PER_DOUBLING_AT_REST);
+        locTexture = Pictures::Get().Texture(*window(), name, pixels, tint);
+    }
+    if (!locTexture) {
+        delete parNode;
+        return nullptr;
+    }
+
+    auto* locNode = static_cast<SpriteNode*>(parNode);
+    const bool locIsNew = !locNode;
+    if (locIsNew) {
+        locNode = new SpriteNode;
+        locNode->image = window()->createImageNode();
+        locNode->image->setFiltering(QSGTexture::Linear);
+    }
+    const QTransform locToPixels =
+        QTransform::fromScale(pixels.width() / locPicture.width(), pixels.height() / locPicture.height());
+    if (locNode->texture != locTexture)
+        locNode->image->setTexture(locTexture.get());
+    locNode->image->setRect(locShown);
+    locNode->image->setSourceRect(locToPixels.mapRect(locShown.translated(-locPicture.topLeft())));
+    locNode->texture = locTexture;
+    if (locIsNew)
+        locNode->appendChildNode(locNode->image);
+    return locNode;
+}
+
+} // namespace engine

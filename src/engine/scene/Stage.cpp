@@ -1,0 +1,90 @@
+#include "engine/scene/Stage.h"
+
+#include "engine/picture/Pictures.h"
+
+#include <QCursor>
+#include <private/qquickitem_p.h>
+#include <private/qquickwindow_p.h>
+
+namespace engine {
+namespace {
+
+constexpr int CURSOR_SIZE = 32;
+
+QQuickItem* FindPressTarget(QQuickItem* parItem, QPointF parWindowPoint) {
+    if (!parItem->isVisible() || !parItem->isEnabled())
+        return nullptr;
+    const auto locIsInside = [&] { return parItem->contains(parItem->mapFromScene(parWindowPoint)); };
+    if (parItem->clip() && !locIsInside())
+        return nullptr;
+    const QQuickItemPrivate* locPrivate = QQuickItemPrivate::get(parItem);
+    const QList<QQuickItem*> locChildren = locPrivate->paintOrderChildItems();
+    for (auto locChild = locChildren.rbegin(); locChild != locChildren.rend(); ++locChild)
+        if (QQuickItem* locFound = FindPressTarget(*locChild, parWindowPoint))
+            return locFound;
+    // A pointer handler makes its item claim every button, although it lets presses pass.
+    const bool locTakesPresses =
+        locPrivate->extra.isAllocated() && locPrivate->extra->acceptedMouseButtonsWithoutHandlers;
+    return locTakesPresses && locIsInside() ? parItem : nullptr;
+}
+
+} // namespace
+
+Stage::Stage() : canvas(new QQuickItem(contentItem())) {
+    setColor(Qt::black);
+    canvas->setTransformOrigin(QQuickItem::TopLeft);
+    connect(this, &QWindow::widthChanged, this, &Stage::FitCanvas);
+    connect(this, &QWindow::heightChanged, this, &Stage::FitCanvas);
+    connect(this, &QWindow::activeChanged, this, [this] { emit onFocusChanged(isActive()); });
+    resize(DESIGN_SIZE.toSize());
+    FitCanvas();
+}
+
+void Stage::FitCanvas() {
+    const double locScale = std::min(width() / DESIGN_SIZE.width(), height() / DESIGN_SIZE.height());
+    if (locScale <= 0)
+        return;
+    canvas->setScale(locScale);
+    canvas->setSize(QSizeF(size()) / locScale);
+}
+
+QQuickItem* Stage::PressTargetAt(QPointF parPoint) const {
+    return FindPressTarget(canvas, canvas->mapToScene(parPoint));
+}
+
+void Stage::UpdateLayouts() {
+    QQuickWindowPrivate::get(this)->polishItems();
+}
+
+void Stage::SettleWithoutDrawing() {
+    UpdateLayouts();
+    QQuickWindowPrivate::get(this)->deliveryAgentPrivate()->flushFrameSynchronousEvents(this);
+}
+
+void Stage::DrawIfChanged() {
+    if (!std::exchange(isDrawRequested, false))
+        return;
+    QEvent locRequest(QEvent::UpdateRequest);
+    QQuickWindow::event(&locRequest);
+}
+
+bool Stage::event(QEvent* parEvent) {
+    if (parEvent->type() != QEvent::UpdateRequest)
+        return QQuickWindow::event(parEvent);
+    isDrawRequested = true;
+    return true;
+}
+
+void Stage::SetCursor(const QString& parSpriteName, QPointF parHotSpot) {
+    if (std::exchange(cursorName, parSpriteName) == parSpriteName)
+        return;
+    QImage locImage = Pictures::Get().Draw(parSpriteName, QSize(CURSOR_SIZE, CURSOR_SIZE) * devicePixelRatio());
+    locImage.setDevicePixelRatio(devicePixelRatio());
+    const QPoint locHotSpot = (parHotSpot * CURSOR_SIZE).toPoint();
+    // On the canvas as well: Qt resets the window's cursor whenever the pointer leaves an item that has one.
+    canvas->setCursor(locImage.isNull() ? QCursor()
+                                        : QCursor(QPixmap::fromImage(locImage), locHotSpot.x(), locHotSpot.y()));
+    setCursor(canvas->cursor());
+}
+
+} // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/Service.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace engine {
+
+/// The game's window. Scenes are laid out on a canvas of at least 1920 by 1080 that scales with it;
+/// a "screen point" anywhere in the engine is a point of that canvas.
+class Stage : public QQuickWindow, public Service<Stage> {
+    Q_OBJECT
+
+public:
+    static constexpr QSizeF DESIGN_SIZE{1920, 1080};
+
+    Stage();
+
+    QQuickItem* Canvas() const { return canvas; }
+    /// The topmost item that would take a press at this screen point.
+    QQuickItem* PressTargetAt(QPointF parPoint) const;
+
+    /// Brings layouts up to date. Call it before reading a size that a layout has yet to give.
+    void UpdateLayouts();
+    /// Draws if anything changed. The window draws at no other time, which holds it to the frame rate.
+    void DrawIfChanged();
+    /// All that `DrawIfChanged` does to the items, without the drawing.
+    void SettleWithoutDrawing();
+
+    /// Shows the sprite as the pointer; the hot spot is a fraction of its size. No name restores the system's.
+    void SetCursor(const QString& parSpriteName, QPointF parHotSpot);
+
+signals:
+    void onFocusChanged(bool parHasFocus);
+
+protected:
+    bool event(QEvent* parEvent) override;
+
+private:
+    void FitCanvas();
+
+    QQuickItem* canvas;
+    QString cursorName;
+    bool isDrawRequested = false;
+};
+
+} // namespace engine

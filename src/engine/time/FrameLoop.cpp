@@ -1,0 +1,79 @@
+#include "engine/time/FrameLoop.h"
+
+#include <QCoreApplication>
+#include <QScopedValueRollback>
+
+namespace engine {
+namespace {
+constexpr double LONGEST_STEP = 1.0 / 3;
+}
+
+FrameLoop::FrameLoop() {
+    install();
+    frameWatch.start();
+    // When only pauses are running Qt leaves its driver for a real timer. An endless animation prevents that.
+    keepAlive.setStartValue(0);
+    keepAlive.setEndValue(0);
+    keepAlive.setLoopCount(-1);
+    keepAlive.start();
+    QCoreApplication::sendPostedEvents();
+}
+
+FrameLoop::~FrameLoop() {
+    keepAlive.stop();
+    QCoreApplication::sendPostedEvents();
+    uninstall();
+}
+
+void FrameLoop::SetTargetFrameRate(int parFramesPerSecond) {
+    targetFrameRate = parFramesPerSecond > 0 ? parFramesPerSecond : DEFAULT_FRAME_RATE;
+}
+
+void FrameLoop::Run() {
+    runWatch.start();
+    runStartTime = nextFrameTime = realTime;
+    timer.start(0, Qt::PreciseTimer, this);
+}
+
+void FrameLoop::timerEvent(QTimerEvent*) {
+    const auto locClock = [this] { return runStartTime + runWatch.nsecsElapsed() * 1e-9; };
+    Advance(locClock() - realTime);
+    // Frames are due on a fixed grid, so rounding to milliseconds does not lower the rate.
+    nextFrameTime = std::max(nextFrameTime + 1.0 / targetFrameRate, locClock());
+    timer.start(std::max(0, qRound((nextFrameTime - locClock()) * 1000)), Qt::PreciseTimer, this);
+}
+
+void FrameLoop::Advance(double parSeconds) {
+    // A platform service may spin an event loop of its own in the middle of a frame.
+    if (isInFrame)
+        return;
+    const QScopedValueRollback locInFrame(isInFrame, true);
+    frameWatch.restart();
+    ++frameCount;
+    realTime += parSeconds;
+    deltaTime = std::min(parSeconds, LONGEST_STEP);
+    now += deltaTime;
+    advance();
+    emit onFrame();
+}
+
+// Qt expects elapsed() to count from the moment it last started the driver.
+void FrameLoop::start() {
+    animationsStartTime = now;
+    QAnimationDriver::start();
+}
+
+qint64 FrameLoop::elapsed() const {
+    return qRound64((now - animationsStartTime) * 1000);
+}
+
+OutsideWait::OutsideWait() {
+    ++FrameLoop::Get().outsideWaits;
+}
+
+OutsideWait::~OutsideWait() {
+    if (FrameLoop::Exists())
+        --FrameLoop::Get().outsideWaits;
+}
+
+} // namespace engine

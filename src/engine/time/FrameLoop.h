@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/Service.h"
+
+#include <QAnimationDriver>
+#include <QBasicTimer>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QVariantAnimation>
+
+namespace engine {
+
+/// The one clock. It also drives QML animations, so whoever advances it by hand sees exactly what a
+/// player would see after that much time.
+class FrameLoop : public QAnimationDriver, public Service<FrameLoop> {
+    Q_OBJECT
+
+public:
+    FrameLoop();
+    ~FrameLoop() override;
+
+    /// Game time in seconds. Unlike real time it skips long stalls, so animations do not jump.
+    double Now() const { return now; }
+    double DeltaTime() const { return deltaTime; }
+    double RealTime() const { return realTime; }
+    qint64 TickCount() const { return qRound64(realTime * 1000); }
+    QDateTime WallClock() const { return startDate.addMSecs(TickCount()); }
+    qint64 FrameCount() const { return frameCount; }
+    /// A stopwatch for work budgets: the time that really passed since this frame began.
+    double SecondsSpentInFrame() const { return frameWatch.nsecsElapsed() * 1e-9; }
+
+    int TargetFrameRate() const { return targetFrameRate; }
+    /// Zero or less asks for the default.
+    void SetTargetFrameRate(int parFramesPerSecond);
+
+    /// From now on frames come by themselves, from Qt's event loop.
+    void Run();
+    /// Runs one frame that lasts `parSeconds`.
+    void Advance(double parSeconds);
+
+    /// True while an `OutsideWait` exists.
+    bool IsWaitingOnOutside() const { return outsideWaits > 0; }
+
+signals:
+    void onFrame();
+
+private:
+    friend class OutsideWait;
+    static constexpr int DEFAULT_FRAME_RATE = 60;
+
+    qint64 elapsed() const override;
+    void start() override;
+    void timerEvent(QTimerEvent* parEvent) override;
+
+    double now = 0;
+    double deltaTime = 0;
+    double realTime = 0;
+    double animationsStartTime = 0;
+    double nextFrameTime = 0;
+    double runStartTime = 0;
+    qint64 frameCount = 0;
+    int targetFrameRate = DEFAULT_FRAME_RATE;
+    int outsideWaits = 0;
+    bool isInFrame = false;
+    QDateTime startDate = QDateTime::currentDateTimeUtc();
+    QElapsedTimer frameWatch;
+    QElapsedTimer runWatch;
+    QBasicTimer timer;
+    QVariantAnimation keepAlive;
+};
+
+/// Marks work that another thread or machine is doing for us, such as a connection being opened.
+/// Whoever advances the clock by hand keeps to real time meanwhile, so that time limits stay fair.
+class OutsideWait {
+public:
+    OutsideWait();
+    ~OutsideWait();
+    OutsideWait(const OutsideWait&) = delete;
+    OutsideWait& operator=(const OutsideWait&) = delete;
+};
+
+} // namespace engine

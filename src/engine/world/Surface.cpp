@@ -1,0 +1,102 @@
+#include "engine/world/Surface.h"
+
+#include "engine/scene/MatrixTransform.h"
+#include "engine/world/World.h"
+
+#include <private/qquickitem_p.h>
+
+namespace engine {
+namespace {
+
+// Further than any depth, so that the order counts first.
+constexpr double DEPTH_PER_ORDER = 10000;
+
+QList<QPointer<Surface>> activeSurfaces;
+quint64 projectedRevision = 0;
+
+/// Belongs to its surface, but is drawn as a direct child of the world.
+class SurfaceContent : public Node {
+public:
+    QQuickItem* HolderItem() const override { return static_cast<QQuickItem*>(QObject::parent()); }
+};
+
+} // namespace
+
+Surface::Surface() : content(new SurfaceContent) {
+    content->setParent(this);
+    content->setParentItem(this);
+    connect(this, &QQuickItem::visibleChanged, content, [this] { content->setVisible(isVisible()); });
+    connect(this, &Surface::facingChanged, this, &WorldNode::Invalidate);
+    connect(this, &Surface::pivotChanged, this, &WorldNode::Invalidate);
+}
+
+QQmlListProperty<QObject> Surface::ContentList() {
+    return QQuickItemPrivate::get(content)->data();
+}
+
+void Surface::OnEnable() {
+    activeSurfaces.append(this);
+    Invalidate();
+}
+
+void Surface::OnDisable() {
+    activeSurfaces.removeOne(this);
+}
+
+void Surface::geometryChange(const QRectF& parNew, const QRectF& parOld) {
+    WorldNode::geometryChange(parNew, parOld);
+    content->setSize(parNew.size());
+    Invalidate();
+}
+
+void Surface::ProjectAll() {
+    if (projectedRevision == Revision())
+        return;
+    activeSurfaces.removeAll(nullptr);
+    for (const QPointer<Surface>& locSurface : QList(activeSurfaces))
+        if (locSurface)
+            locSurface->Project();
+    projectedRevision = Revision();
+}
+
+void Surface::Project() {
+    double locOpacity = 1;
+    int locOrder = 0;
+    World* locWorld = nullptr;
+    for (QQuickItem* locItem = this; locItem && !(locWorld = qobject_cast<World*>(locItem));
+         locItem = ParentOf(locItem)) {
+        if (const auto* locNode = qobject_cast<WorldNode*>(locItem)) {
+            locOpacity *= locNode->opacity();
+            locOrder += locNode->sortingOrder;
+        }
+    }
+    QTransform locPlacement = QTransform::fromTranslate(-pivot->x() * width(), -pivot->y() * height());
+    if (!locWorld || !locWorld->camera) {
+        content->setParentItem(this);
+        content->setOpacity(1);
+        return MatrixTransform::Of(*content).SetMatrix(locPlacement);
+    }
+
+    const Camera& locCamera = *locWorld->camera;
+    Pose locPose = WorldPose();
+    if (facing == Viewer)
+        locPose.rotation = locCamera.Rotation();
+    const QPointF locOrigin = locCamera.WorldToScreen(locPose.position);
+    const auto locAxis = [&](QVector3D parAxis) {
+        const QVector3D locView =
+            (locCamera.Rotation().conjugated() * locPose.rotation).rotatedVector(parAxis * locPose.scale);
+        return QPointF(locView.x(), -locView.y()) * locCamera.PixelsPerUnit() / pixelsPerUnit;
+    };
+    const QPointF locAcross = locAxis({1, 0, 0});
+    const QPointF locDown = locAxis(facing == Ground ? QVector3D(0, 0, -1) : QVector3D(0, -1, 0));
+    locPlacement *= QTransform(locAcross.x(), locAcross.y(), locDown.x(), locDown.y(), locOrigin.x(), locOrigin.y());
+
+    const bool locIsSeen = isDoubleSided ? locPlacement.isInvertible() : locPlacement.determinant() > 0;
+    content->setParentItem(locWorld);
+    content->setOpacity(locIsSeen ? locOpacity : 0);
+    // Rounded, so that surfaces at one depth keep the order in which they appeared instead of flickering.
+    content->setZ(locOrder * DEPTH_PER_ORDER - std::round(locCamera.DepthOf(locPose.position) * 1000) / 1000);
+    MatrixTransform::Of(*content).SetMatrix(locPlacement);
+}
+
+} // namespace engine

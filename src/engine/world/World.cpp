@@ -1,0 +1,123 @@
+#include "engine/world/World.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/Stage.h"
+#include "engine/world/Surface.h"
+
+namespace engine {
+namespace {
+
+QList<QPointer<World>> enabledWorlds;
+
+const Camera* CameraOf(QQuickItem* parItem) {
+    const World* locWorld = World::Of(parItem);
+    return locWorld ? locWorld->camera.data() : nullptr;
+}
+
+} // namespace
+
+World::World() {
+    setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
+}
+
+World* World::Current() {
+    enabledWorlds.removeAll(nullptr);
+    return enabledWorlds.isEmpty() ? nullptr : enabledWorlds.last().data();
+}
+
+World* World::Of(QQuickItem* parItem) {
+    for (; parItem; parItem = ParentOf(parItem))
+        if (auto* locWorld = qobject_cast<World*>(parItem))
+            return locWorld;
+    return Current();
+}
+
+void World::OnEnable() {
+    enabledWorlds.append(this);
+}
+
+void World::OnDisable() {
+    enabledWorlds.removeAll(this);
+}
+
+void World::geometryChange(const QRectF& parNew, const QRectF& parOld) {
+    Node::geometryChange(parNew, parOld);
+    WorldNode::Invalidate();
+}
+
+Collider* World::Pick(QPointF parScreenPoint) const {
+    if (!camera)
+        return nullptr;
+    const Ray locRay = camera->RayThrough(parScreenPoint);
+    Collider* locBest = nullptr;
+    std::pair<int, float> locBestRank;
+    for (Collider* locCollider : Collider::All()) {
+        const auto locDistance = locCollider->IsActiveAndEnabled() ? locCollider->Intersect(locRay) : std::nullopt;
+        if (!locDistance || Of(locCollider->Item()) != this)
+            continue;
+        if (const std::pair locRank(-locCollider->priority, *locDistance); !locBest || locRank < locBestRank) {
+            locBest = locCollider;
+            locBestRank = locRank;
+        }
+    }
+    return locBest;
+}
+
+Collider* World::ColliderUnderPointer() const {
+    const Input& locInput = Input::Get();
+    Collider* locCollider = locInput.IsPointerPresent() ? Pick(locInput.Position()) : nullptr;
+    return locCollider && (pressed || Stage::Get().PressTargetAt(locInput.Position()) == this) ? locCollider : nullptr;
+}
+
+void World::DeliverPointerToAll() {
+    for (const QPointer<World>& locWorld : QList(enabledWorlds))
+        if (locWorld)
+            Guard([&] { locWorld->DeliverPointer(); });
+}
+
+void World::DeliverPointer() {
+    const Input& locInput = Input::Get();
+    const auto locRaise = [](const QPointer<Collider>& parCollider, void (Collider::*parSignal)()) {
+        if (parCollider)
+            (parCollider->*parSignal)();
+    };
+    const QPointer<Collider> locUnder = ColliderUnderPointer();
+
+    if (locInput.IsButtonDown(Qt::LeftButton))
+        locRaise(pressed = locUnder, &Collider::onPointerDown);
+    else if (locInput.IsButtonHeld(Qt::LeftButton))
+        locRaise(pressed, &Collider::onPointerDrag);
+    else
+        locRaise(std::exchange(pressed, nullptr), &Collider::onPointerUp);
+
+    if (hovered != locUnder) {
+        locRaise(std::exchange(hovered, locUnder), &Collider::onPointerExit);
+        locRaise(hovered, &Collider::onPointerEnter);
+    }
+    locRaise(hovered, &Collider::onPointerOver);
+}
+
+QPointF ScreenPointOf(QQuickItem* parItem) {
+    const auto* locNode = qobject_cast<WorldNode*>(&Require(parItem, "item"));
+    if (const Camera* locCamera = CameraOf(parItem); locNode && locCamera)
+        return locCamera->WorldToScreen(locNode->Position());
+    if (GetComponentInParent<Surface>(parItem))
+        Surface::ProjectAll();
+    return parItem->mapToItem(Stage::Get().Canvas(), QPointF(parItem->width(), parItem->height()) / 2);
+}
+
+QVector3D WorldPointOf(QQuickItem* parItem, float parDepth) {
+    if (const auto* locNode = qobject_cast<WorldNode*>(parItem))
+        return locNode->Position();
+    const Camera& locCamera = Require(CameraOf(parItem), "camera");
+    const auto* locSurface = GetComponentInParent<Surface>(parItem);
+    return locCamera.ScreenToWorld(ScreenPointOf(parItem),
+                                   locSurface ? locCamera.DepthOf(locSurface->Position()) : parDepth);
+}
+
+void WorldAnchor::OnFrame() {
+    if (follows && CameraOf(this))
+        SetPosition(CameraOf(this)->ScreenToWorld(ScreenPointOf(follows), depth));
+}
+
+} // namespace engine

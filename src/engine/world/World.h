@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/world/Camera.h"
+#include "engine/world/Collider.h"
+
+namespace engine {
+
+/// Shows the world nodes below it through its camera, and tells their colliders about the pointer.
+/// It fills its scene. Interface items above it that take presses keep the pointer from the colliders.
+class World : public Node {
+    Q_OBJECT
+    QML_ELEMENT
+
+    LINK(engine::Camera, camera);
+
+public:
+    World();
+
+    /// The one enabled last.
+    static World* Current();
+    /// The world that holds this item, else the current one.
+    static World* Of(QQuickItem* parItem);
+
+    Collider* Pick(QPointF parScreenPoint) const;
+    /// Called once a frame, before the scripts.
+    static void DeliverPointerToAll();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void geometryChange(const QRectF& parNew, const QRectF& parOld) override;
+    void mousePressEvent(QMouseEvent* parEvent) override { parEvent->accept(); }
+
+private:
+    Collider* ColliderUnderPointer() const;
+    void DeliverPointer();
+
+    QPointer<Collider> hovered;
+    QPointer<Collider> pressed;
+};
+
+/// Where any item is on screen: a world node's position, or the centre of an ordinary item.
+QPointF ScreenPointOf(QQuickItem* parItem);
+/// Where any item is in the world. An interface item counts as `parDepth` in front of the camera.
+QVector3D WorldPointOf(QQuickItem* parItem, float parDepth = 5);
+
+/// A world node that keeps under an interface item, so that anchors and layouts can place things of the world.
+class WorldAnchor : public WorldNode {
+    Q_OBJECT
+    QML_ELEMENT
+
+    LINK(QQuickItem, follows);
+    /// The distance in front of the camera.
+    FIELD(float, depth, 5);
+
+protected:
+    void OnEnable() override { OnFrame(); }
+    void OnFrame() override;
+};
+
+} // namespace engine

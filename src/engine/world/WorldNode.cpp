@@ -1,0 +1,88 @@
+#include "engine/world/WorldNode.h"
+
+namespace engine {
+namespace {
+
+/// Nothing can be recovered from a scale of zero, so that axis is left as it is.
+QVector3D Divide(QVector3D parValue, QVector3D parScale) {
+    for (int locAxis = 0; locAxis < 3; ++locAxis)
+        if (!qFuzzyIsNull(parScale[locAxis]))
+            parValue[locAxis] /= parScale[locAxis];
+    return parValue;
+}
+
+} // namespace
+
+QVector3D Pose::Undo(QVector3D parPoint) const {
+    return Divide(rotation.conjugated().rotatedVector(parPoint - position), scale);
+}
+
+WorldNode::WorldNode() {
+    connect(this, &WorldNode::sortingOrderChanged, this, &WorldNode::Invalidate);
+}
+
+void WorldNode::SetLocalPosition(QVector3D parPosition) {
+    if (std::exchange(localPose.position, parPosition) != parPosition)
+        Moved();
+}
+
+void WorldNode::SetLocalRotation(QQuaternion parRotation) {
+    if (std::exchange(localPose.rotation, parRotation) == parRotation)
+        return;
+    localEulerAngles = parRotation.toEulerAngles();
+    Moved();
+}
+
+void WorldNode::SetLocalEulerAngles(QVector3D parAngles) {
+    if (std::exchange(localEulerAngles, parAngles) == parAngles)
+        return;
+    localPose.rotation = QQuaternion::fromEulerAngles(parAngles);
+    Moved();
+}
+
+void WorldNode::SetLocalScale(QVector3D parScale) {
+    if (std::exchange(localPose.scale, parScale) != parScale)
+        Moved();
+}
+
+void WorldNode::SetPosition(QVector3D parPosition) {
+    SetLocalPosition(ParentPose().Undo(parPosition));
+}
+
+void WorldNode::SetRotation(QQuaternion parRotation) {
+    SetLocalRotation(ParentPose().rotation.conjugated() * parRotation);
+}
+
+void WorldNode::SetWorldPose(Pose parPose) {
+    SetPosition(parPose.position);
+    SetRotation(parPose.rotation);
+    SetLocalScale(Divide(parPose.scale, ParentPose().scale));
+}
+
+const Pose& WorldNode::WorldPose() const {
+    if (std::exchange(worldRevision, revision) != revision) {
+        const Pose locParent = ParentPose();
+        worldPose = {locParent.Apply(localPose.position), locParent.rotation * localPose.rotation,
+                     locParent.scale * localPose.scale};
+    }
+    return worldPose;
+}
+
+Pose WorldNode::ParentPose() const {
+    for (const QQuickItem* locItem = ParentOf(this); locItem; locItem = ParentOf(locItem))
+        if (const auto* locNode = qobject_cast<const WorldNode*>(locItem))
+            return locNode->WorldPose();
+    return {};
+}
+
+void WorldNode::Moved() {
+    Invalidate();
+    emit localPoseChanged();
+}
+
+void WorldNode::itemChange(ItemChange parChange, const ItemChangeData& parData) {
+    Invalidate();
+    Node::itemChange(parChange, parData);
+}
+
+} // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+#include <QQuaternion>
+#include <QVector3D>
+
+namespace engine {
+
+/// A place, a turn and a size in world space: x right, y up, z away.
+struct Pose {
+    /// A point of this pose's own space, in the space around it; and back.
+    QVector3D Apply(QVector3D parPoint) const { return position + rotation.rotatedVector(parPoint * scale); }
+    QVector3D Undo(QVector3D parPoint) const;
+
+    QVector3D position;
+    QQuaternion rotation;
+    QVector3D scale{1, 1, 1};
+};
+
+/// A scene object in world space. It has no look of its own: `Surface`s below it give it one.
+/// Its item's `x`, `y`, `scale` and `rotation` mean nothing; its `opacity` and `visible` count as usual.
+class WorldNode : public Node {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVector3D localPosition READ LocalPosition WRITE SetLocalPosition NOTIFY localPoseChanged)
+    Q_PROPERTY(QVector3D localEulerAngles READ LocalEulerAngles WRITE SetLocalEulerAngles NOTIFY localPoseChanged)
+    Q_PROPERTY(QVector3D localScale READ LocalScale WRITE SetLocalScale NOTIFY localPoseChanged)
+
+public:
+    /// Added to the order of every surface below. A higher order is drawn on top whatever its depth.
+    SHOWN(int, sortingOrder);
+
+    WorldNode();
+
+    QVector3D LocalPosition() const { return localPose.position; }
+    QQuaternion LocalRotation() const { return localPose.rotation; }
+    /// Degrees, applied around z, then x, then y.
+    QVector3D LocalEulerAngles() const { return localEulerAngles; }
+    QVector3D LocalScale() const { return localPose.scale; }
+    void SetLocalPosition(QVector3D parPosition);
+    void SetLocalRotation(QQuaternion parRotation);
+    void SetLocalEulerAngles(QVector3D parAngles);
+    void SetLocalScale(QVector3D parScale);
+
+    QVector3D Position() const { return WorldPose().position; }
+    QQuaternion Rotation() const { return WorldPose().rotation; }
+    QVector3D WorldScale() const { return WorldPose().scale; }
+    QVector3D Forward() const { return Rotation().rotatedVector({0, 0, 1}); }
+    QVector3D Upward() const { return Rotation().rotatedVector({0, 1, 0}); }
+    QVector3D Rightward() const { return Rotation().rotatedVector({1, 0, 0}); }
+    void SetPosition(QVector3D parPosition);
+    void SetRotation(QQuaternion parRotation);
+
+    const Pose& WorldPose() const;
+    void SetWorldPose(Pose parPose);
+
+    /// Counts changes to any world node, so that what follows from them is worked out only when needed.
+    static quint64 Revision() { return revision; }
+    static void Invalidate() { ++revision; }
+
+signals:
+    void localPoseChanged();
+
+protected:
+    void itemChange(ItemChange parChange, const ItemChangeData& parData) override;
+
+private:
+    Pose ParentPose() const;
+    void Moved();
+
+    static inline quint64 revision = 1;
+    Pose localPose;
+    QVector3D localEulerAngles;
+    mutable Pose worldPose;
+    mutable quint64 worldRevision = 0;
+};
+
+} // namespace engine

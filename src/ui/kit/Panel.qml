@@ -1,0 +1,28 @@
+import QtQuick
+import Quorin.Ui
+
+// Slate with a thin gold edge. Only a look: it takes no clicks.
+Rectangle {
+    id: panel
+
+    property color edgeTop: Theme.goldLight
+    property color edgeBottom: Theme.goldDark
+    property color faceTop: Theme.slate
+    property color faceBottom: Theme.slateDark
+    property real edge: Theme.edge
+
+    radius: Theme.radius
+    gradient: Gradient {
+        GradientStop { position: 0; color: panel.edgeTop }
+        GradientStop { position: 1; color: panel.edgeBottom }
+    }
+
+    Rectangle {
+        radius: panel.radius - panel.edge
+        anchors { fill: parent; margins: panel.edge }
+        gradient: Gradient {
+            GradientStop { position: 0; color: panel.faceTop }
+            GradientStop { position: 1; color: panel.faceBottom }
+        }
+    }
+}

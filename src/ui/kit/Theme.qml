@@ -1,0 +1,51 @@
+pragma Singleton
+import QtQuick
+
+// Every colour, font and spacing of the game. Sizes are for a 1920x1080 canvas.
+QtObject {
+    readonly property color seaLight: "#1d5266"
+    readonly property color seaDark: "#080d1a"
+    readonly property color slate: "#222d46"
+    readonly property color slateLight: "#31406a"
+    readonly property color slateDark: "#141b2e"
+    readonly property color goldLight: "#fbe7a6"
+    readonly property color gold: "#e8b854"
+    readonly property color goldDark: "#b07c2a"
+    readonly property color amberLight: "#ffd777"
+    readonly property color amberDark: "#dc922c"
+    readonly property color parchment: "#f3e9cf"
+    readonly property color parchmentDark: "#dcc9a0"
+    readonly property color ink: "#33250f"
+    readonly property color choice: "#8eeaff"
+    readonly property color danger: "#ff7d73"
+    readonly property color success: "#8fdc7a"
+    readonly property color rivalLight: "#d9b8f5"
+    readonly property color rivalDark: "#6b3d96"
+    readonly property color veil: "#c0050810"
+    readonly property color text: "#f6f0de"
+    readonly property color textMuted: "#9fb0c9"
+
+    readonly property color prairie: "#d3c285"
+    readonly property color forest: "#6cc260"
+    readonly property color lake: "#5fb0f0"
+    readonly property color mountain: "#ec7f62"
+    readonly property color desert: "#f4c04e"
+
+    readonly property string titleFont: "Vollkorn"
+    readonly property string textFont: "Inter"
+    readonly property int logoSize: 132
+    readonly property int titleSize: 52
+    readonly property int headingSize: 34
+    readonly property int textSize: 26
+    readonly property int smallSize: 20
+
+    readonly property int gapSmall: 8
+    readonly property int gap: 18
+    readonly property int gapLarge: 36
+    readonly property int radius: 16
+    readonly property real edge: 2
+    readonly property int controlHeight: 68
+
+    readonly property real disabledOpacity: 0.4
+    readonly property int quickMs: 120
+}

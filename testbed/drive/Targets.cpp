@@ -1,0 +1,110 @@
+#include "drive/Targets.h"
+
+#include "engine/scene/Stage.h"
+#include "engine/text/Label.h"
+#include "engine/world/World.h"
+
+namespace drive {
+namespace {
+
+using Test = std::function<bool(QObject*)>;
+
+bool Inherits(const QObject* parObject, const QString& parClass) {
+    for (const QMetaObject* locClass = parObject->metaObject(); locClass; locClass = locClass->superClass())
+        if (QLatin1String(locClass->className()).contains(parClass) && PlainClassName(*locClass) == parClass)
+            return true;
+    return false;
+}
+
+QString TextOf(QObject* parObject) {
+    if (const auto* locLabel = qobject_cast<engine::Label*>(parObject))
+        return locLabel->ShownText();
+    if (parObject->inherits("QQuickTextInput"))
+        return parObject->property("displayText").toString();
+    return parObject->inherits("QQuickText") ? parObject->property("text").toString()
+                                             : parObject->property("shownText").toString();
+}
+
+QList<QObject*> FindAll(const Test& parTest) {
+    QList<QObject*> locFound;
+    engine::VisitTree(engine::Stage::Get().Canvas(), false, [&](QObject* parObject) {
+        if (parTest(parObject))
+            locFound.append(parObject);
+    });
+    std::ranges::stable_partition(locFound, [](QObject* parObject) { return IsShown(ItemOf(parObject)); });
+    return locFound;
+}
+
+/// A label is often repeated behind a dialog; the one that can be pressed is meant.
+QObject* FindText(const QString& parText) {
+    QList<QObject*> locFound = FindAll([&](QObject* parObject) { return TextOf(parObject) == parText; });
+    std::ranges::stable_partition(locFound, [](QObject* parObject) {
+        QQuickItem* locItem = ItemOf(parObject);
+        const QQuickItem* locPressed = engine::Stage::Get().PressTargetAt(AimAt(locItem));
+        return IsShown(locItem) && locPressed && locPressed->isAncestorOf(locItem);
+    });
+    return locFound.value(0);
+}
+
+QObject* FindField(const QString& parClass, const QStringList& parPath) {
+    for (QObject* locObject : FindAll([&](QObject* parObject) { return Inherits(parObject, parClass); })) {
+        for (const QString& locField : parPath)
+            locObject = locObject ? locObject->property(locField.toUtf8()).value<QObject*>() : nullptr;
+        if (const QQuickItem* locItem = ItemOf(locObject); locObject && (!locItem || locItem->isVisible()))
+            return locObject;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QObject* FindTarget(const QString& parTarget) {
+    const QString locValue = parTarget.section(':', 1);
+    if (parTarget.startsWith("text:"))
+        return FindText(locValue);
+    if (parTarget.startsWith("entity:"))
+        return FindAll([&](QObject* parObject) {
+                   return Inherits(parObject, "GameEntity") && parObject->property("entityId").toString() == locValue;
+               })
+            .value(0);
+    if (QObject* locFound = FindField(parTarget.section('.', 0, 0), parTarget.split('.').mid(1)))
+        return locFound;
+    return FindAll([&](QObject* parObject) { return parObject->objectName() == parTarget; }).value(0);
+}
+
+QQuickItem* ItemOf(QObject* parObject) {
+    const auto* locScript = dynamic_cast<engine::Script*>(parObject);
+    return locScript ? locScript->Item() : qobject_cast<QQuickItem*>(parObject);
+}
+
+bool IsShown(QQuickItem* parItem) {
+    constexpr double FAINTEST = 0.02;
+    double locOpacity = parItem && parItem->isVisible() ? 1 : 0;
+    for (; parItem; parItem = parItem->parentItem())
+        locOpacity *= parItem->opacity();
+    return locOpacity > FAINTEST;
+}
+
+QPointF AimAt(QQuickItem* parItem) {
+    const engine::World* locWorld = qobject_cast<engine::WorldNode*>(parItem) ? engine::World::Of(parItem) : nullptr;
+    if (locWorld && locWorld->camera)
+        for (const engine::Collider* locCollider : engine::GetComponentsInChildren<engine::Collider>(parItem))
+            if (locCollider->IsActiveAndEnabled() && locCollider->Body())
+                return locWorld->camera->WorldToScreen(locCollider->Body()->WorldPose().Apply(locCollider->centre));
+    return engine::ScreenPointOf(parItem);
+}
+
+QStringList ShownTexts(QQuickItem* parRoot) {
+    QStringList locTexts;
+    engine::VisitTree(parRoot, false, [&](QObject* parObject) {
+        if (const QString locText = TextOf(parObject); !locText.isEmpty() && IsShown(ItemOf(parObject)))
+            locTexts.append(locText);
+    });
+    return locTexts;
+}
+
+QString PlainClassName(const QMetaObject& parClass) {
+    return QString(parClass.className()).section("::", -1).section("_QML", 0, 0);
+}
+
+} // namespace drive

@@ -1,0 +1,149 @@
+#include "engine/world/World.h"
+#include "engine/picture/Sprite.h"
+#include "engine/scene/Scenes.h"
+#include "engine/text/Label.h"
+#include "engine/tween/Animator.h"
+#include "engine/world/Surface.h"
+#include "support/ClientTest.h"
+#include "ui/kit/Clickable.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+struct WorldTest : test::ClientTest {
+    WorldTest() {
+        Launch();
+        scene = Create(R"(Item {
+            anchors.fill: parent
+            Backdrop {}
+            World {
+                anchors.fill: parent
+                camera: Camera { localEulerAngles: "45,0,0"; localPosition: "0,10,-10" }
+                WorldNode { objectName: "near"; localPosition: "0,0,-0.5"
+                    Collider { shape: Collider.Ball; size: "2,2,2" }
+                    Surface { width: 200; height: 200
+                        Sprite { objectName: "nearFace"; anchors.fill: parent; name: "ui/emblem" } } }
+                WorldNode { objectName: "dock"; localScale: "2,2,2"
+                    WorldNode { objectName: "cell"; localPosition: "0,0,0.5"
+                        Collider { shape: Collider.Hexagon; size: "2,1,1.73" }
+                        Surface { facing: Surface.Ground; width: 200; height: 173
+                            Panel { objectName: "cellFace"; anchors.fill: parent
+                                Label { padding: 9; text: "<b>a</b> <color=red>b</color> <img>" } } } } }
+            }
+            TextButton { objectName: "cover"; x: 100; y: 100; text: "Press"; isPrimary: true }
+        })");
+        Frames(1);
+        for (const char* locName : {"near", "cell"})
+            for (const auto& [locSignal, locEvent] :
+                 {std::pair{&Collider::onPointerDown, " down"}, {&Collider::onPointerUp, " up"}})
+                Subscribe(GetComponent<Collider>(Named(locName)), locSignal, scene,
+                          [=, this] { events.append(QString(locName) + locEvent); });
+    }
+
+    template <class T = QQuickItem>
+    T* Named(const char* parName) const {
+        return scene->findChild<T*>(parName);
+    }
+
+    QQuickItem* scene;
+    QStringList events;
+};
+
+TEST_F(WorldTest, SurfacesAreProjectedAndStackedByDepthAcrossBranches) {
+    Shot("world");
+    const QPointF locExpected(960, 540 - std::sqrt(0.5) * 540 / 6.5);
+    EXPECT_LT(QLineF(ScreenPointOf(Named("cellFace")), locExpected).length(), 0.1);
+    const auto locIsNearOnTop = [&] {
+        return Named("nearFace")->parentItem()->z() > Named("cellFace")->parentItem()->z();
+    };
+    EXPECT_TRUE(locIsNearOnTop());
+
+    Named<WorldNode>("dock")->sortingOrder = 1;
+    Frames(1);
+    EXPECT_FALSE(locIsNearOnTop());
+
+    SetActive(Named("dock"), false);
+    EXPECT_FALSE(Named("cellFace")->isVisible());
+}
+
+TEST_F(WorldTest, TheNearestEnabledColliderTakesThePressAndItsRelease) {
+    Do("press near");
+    Do("move cover");
+    Do("release");
+    GetComponent<Collider>(Named("near"))->SetBehaviourEnabled(false);
+    Do("click near");
+    EXPECT_THAT(events, ElementsAre("near down", "near up", "cell down", "cell up"));
+}
+
+TEST_F(WorldTest, InterfaceAboveTheWorldTakesTheClick) {
+    int locClicks = 0;
+    Subscribe(Named<Kestrom::Clickable>("cover"), &Kestrom::Clickable::onClick, scene, [&] { ++locClicks; });
+    Named("cover")->setPosition(ScreenPointOf(Named("near")) - QPointF(50, 30));
+    Do("click near");
+    EXPECT_EQ(locClicks, 1);
+    EXPECT_TRUE(Named<Kestrom::Clickable>("cover")->isHovered);
+    EXPECT_THAT(events, ElementsAre());
+    EXPECT_THAT(Texts(), testing::UnorderedElementsAre("a b <img>", "Press"));
+}
+
+TEST_F(WorldTest, ReparentingKeepsTheWorldPose) {
+    auto* locNear = Named<WorldNode>("near");
+    SetParent(locNear, Named("cell"), Placement::KEEP_WORLD);
+    EXPECT_EQ(locNear->Position(), QVector3D(0, 0, -0.5));
+    EXPECT_EQ(locNear->LocalScale(), QVector3D(0.5, 0.5, 0.5));
+
+    const QPointer<QQuickItem> locFace = Named("nearFace");
+    Destroy(Named("dock"));
+    Frames(1);
+    EXPECT_FALSE(locFace);
+}
+
+using AnimatorTest = test::ClientTest;
+
+TEST_F(AnimatorTest, PlaysTriggersAtItsSpeedRaisesCuesAndRestartsOnActivation) {
+    Launch();
+    QQuickItem* locItem = Create(R"(Item { id: item
+        Animator { entry: "Idle"; speed: 2
+            Clip { name: "Idle"; Track { target: item; property: "x"; values: [5] } }
+            Clip { name: "Open"; duration: 2
+                Track { target: item; property: "x"; values: [null, 105]; easing: Easing.Linear }
+                Cue { name: "Half"; time: 1 } }
+            Clip { flag: "Lit"; layer: 1; Track { target: item; property: "y"; values: [0, 9]; times: [0, 0.1] } }
+        }
+        AudioSource { group: AudioGroup.MUSIC }
+    })");
+    Animator& locAnimator = *GetComponent<Animator>(locItem);
+    QStringList locCues;
+    Subscribe(&locAnimator, &Animator::onCue, locItem, [&](const QString& parName) { locCues.append(parName); });
+
+    locAnimator.SetTrigger("Open");
+    locAnimator.SetBool("Lit", true);
+    Wait(0.25);
+    EXPECT_NEAR(locItem->x(), 30, 0.01);
+    EXPECT_EQ(locItem->y(), 9);
+    EXPECT_THAT(locCues, ElementsAre());
+    Wait(1);
+    EXPECT_EQ(locItem->x(), 105);
+    EXPECT_THAT(locCues, ElementsAre("Half"));
+
+    SetActive(locItem, false);
+    SetActive(locItem, true);
+    EXPECT_EQ(locItem->x(), 5);
+    EXPECT_FALSE(locAnimator.GetBool("Lit"));
+}
+
+using StartTest = test::ClientTest;
+
+TEST_F(StartTest, TheLoadingSceneGivesWayToTheMainScene) {
+    Launch();
+    driver->Start();
+    Do("await InitialLoadingScreen");
+    Frames(2);
+    Shot("loading");
+    Do("await ApplicationManager");
+    EXPECT_FALSE(Scenes::Get().Find("initialLoading"));
+}
+
+} // namespace
