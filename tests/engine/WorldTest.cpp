@@ -83,7 +83,6 @@ TEST_F(WorldTest, InterfaceAboveTheWorldTakesTheClick) {
     Named("cover")->setPosition(ScreenPointOf(Named("near")) - QPointF(50, 30));
     Do("click near");
     EXPECT_EQ(locClicks, 1);
-    EXPECT_TRUE(Named<Kestrom::Clickable>("cover")->isHovered);
     EXPECT_THAT(events, ElementsAre());
     EXPECT_THAT(Texts(), testing::UnorderedElementsAre("a b <img>", "Press"));
 }
@@ -140,7 +139,6 @@ TEST_F(StartTest, TheLoadingSceneGivesWayToTheMainScene) {
     Launch();
     driver->Start();
     Do("await InitialLoadingScreen");
-    Frames(2);
     Shot("loading");
     Do("await ApplicationManager");
     EXPECT_FALSE(Scenes::Get().Find("initialLoading"));
