@@ -52,6 +52,8 @@ Driver::Driver(const Kestrom::Configuration& parConfiguration, const engine::Eng
     locStage.requestActivate();
     if (!QTest::qWaitForWindowExposed(&locStage))
         engine::Log::Warning("The window did not appear");
+    // Qt drops a move to where it last saw the pointer, even when that was in an earlier window.
+    qt_handleMouseEvent(&locStage, {}, locStage.mapToGlobal(QPointF()), {}, {}, QEvent::MouseMove, {}, 0);
     engine::Engine::Get().SetDrawing(options.isRealtime);
     if (options.isRealtime)
         FrameLoop::Get().Run();

@@ -83,6 +83,7 @@ TEST_F(WorldTest, InterfaceAboveTheWorldTakesTheClick) {
     Named("cover")->setPosition(ScreenPointOf(Named("near")) - QPointF(50, 30));
     Do("click near");
     EXPECT_EQ(locClicks, 1);
+    EXPECT_TRUE(Named<Kestrom::Clickable>("cover")->isHovered);
     EXPECT_THAT(events, ElementsAre());
     EXPECT_THAT(Texts(), testing::UnorderedElementsAre("a b <img>", "Press"));
 }

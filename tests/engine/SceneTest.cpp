@@ -1,0 +1,174 @@
+#include "engine/input/Input.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
+#include "support/ClientTest.h"
+#include "ui/kit/Clickable.h"
+
+#include <QTest>
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+QStringList steps;
+
+template <class Base>
+struct Probe : Base {
+    void Note(const char* parStep) { steps.append(this->objectName() + parStep); }
+    void OnCreate() override { Note(".create"); }
+    void OnEnable() override { Note(".enable"); }
+    void OnFirstFrame() override { Note(".first"); }
+    void OnDisable() override { Note(".disable"); }
+    void OnDestroy() override { Note(".destroy"); }
+};
+
+struct SceneTest : test::ClientTest {
+    SceneTest() {
+        Launch();
+        steps.clear();
+    }
+
+    static QString TakeSteps() { return std::exchange(steps, {}).join(' '); }
+    Node* NewNode() { return CreateNode<Node>(Stage::Get().Canvas()); }
+};
+
+Routine Count(int* parCount, std::function<void()> parEachStep) {
+    // Heap memory, so that the sanitizers see a frame that is leaked or destroyed too early.
+    const QString locHeld(100, 'x');
+    for (;;) {
+        parEachStep();
+        *parCount += int(locHeld.size()) / 100;
+        co_await NextFrame{};
+    }
+}
+
+TEST_F(SceneTest, StepsRunParentsFirstAndFollowInheritedActivity) {
+    QQuickItem* locGroup = Create("Item { visible: false }");
+    auto* locParent = CreateNode<Probe<Node>>(locGroup, "a");
+    CreateNode<Probe<Node>>(locParent, "b");
+    AddComponent<Probe<Behaviour>>(locParent)->setObjectName("c");
+    SetActive(CreateNode<Probe<Node>>(locParent, "never"), false);
+    EXPECT_EQ(TakeSteps(), "");
+
+    SetActive(locGroup, true);
+    EXPECT_EQ(TakeSteps(), "a.create c.create b.create a.enable c.enable b.enable");
+    Frames(2);
+    EXPECT_EQ(TakeSteps(), "a.first c.first b.first");
+
+    SetActive(locGroup, false);
+    EXPECT_TRUE(locParent->IsActiveSelf());
+    SetActive(locGroup, true);
+    Frames(1);
+    EXPECT_EQ(TakeSteps(), "a.disable c.disable b.disable a.enable c.enable b.enable");
+
+    Destroy(locParent);
+    Destroy(locParent);
+    EXPECT_EQ(TakeSteps(), "");
+    Frames(1);
+    EXPECT_EQ(TakeSteps(), "a.disable c.disable b.disable a.destroy c.destroy b.destroy");
+}
+
+TEST_F(SceneTest, ARoutineMayEndItsOwnObjectFromAnyDepth) {
+    const std::vector<std::function<void(Node*)>> locEndings{
+        [](Node* parNode) { parNode->SetActive(false); },
+        [](Node* parNode) { parNode->StopAllRoutines(); },
+        [](Node* parNode) { Destroy(parNode); },
+    };
+    for (const auto& locEnd : locEndings) {
+        for (const int locFatalStep : {0, 2}) {
+            Node* locNode = NewNode();
+            int locCount = 0;
+            const std::function<void()> locEachStep = [&] {
+                if (locCount == locFatalStep)
+                    locEnd(locNode);
+            };
+            const RoutineHandle locHandle =
+                locNode->StartRoutine([&]() -> Routine { co_await Count(&locCount, locEachStep); });
+            Frames(5);
+            EXPECT_FALSE(locHandle.IsRunning());
+            // Destruction waits for the end of a frame, so it may let one more step through.
+            EXPECT_NEAR(locCount, locFatalStep + 1.5, 0.5);
+        }
+    }
+}
+
+TEST_F(SceneTest, AFailureEndsOnlyItsRoutine) {
+    Node* locNode = NewNode();
+    int locCount = 0;
+    const std::function<void()> locFail = [] { throw Failure("broken"); };
+    locNode->StartRoutine([&]() -> Routine {
+        co_await Seconds{0.1};
+        co_await Count(&locCount, locFail);
+        ADD_FAILURE() << "went on after its child failed";
+    });
+    locNode->StartRoutine(Count(&locCount, [] {}));
+    Frames(20);
+    EXPECT_EQ(locCount, 21);
+    EXPECT_THAT(TakeLog(), ElementsAre("broken"));
+}
+
+TEST_F(SceneTest, UnloadingASceneStopsItsRoutines) {
+    const auto locLoad = Scenes::Get().Load("initialLoading", Scenes::Mode::ADDITIVE);
+    Until([&] { return locLoad->isDone; });
+    int locCount = 0;
+    CreateNode<Node>(locLoad->root)->StartRoutine(Count(&locCount, [&] {
+        if (locCount == 1)
+            Scenes::Get().Unload("initialLoading");
+    }));
+    Frames(4);
+    EXPECT_EQ(locCount, 2);
+    EXPECT_FALSE(locLoad->root);
+
+    const auto locMissing = Scenes::Get().Load("../nowhere", Scenes::Mode::SINGLE);
+    Until([&] { return locMissing->isDone; });
+    EXPECT_THAT(TakeLog(), ElementsAre("Missing scene ../nowhere"));
+}
+
+TEST_F(SceneTest, QmlAnimationsAndPausesFollowTheOneClock) {
+    QQuickItem* locItem = Create(R"(Item { SequentialAnimation on x {
+        PauseAnimation { duration: 60000 }
+        NumberAnimation { from: 0; to: 100; duration: 10000 } } })");
+    Wait(65);
+    EXPECT_NEAR(locItem->x(), 50, 1);
+}
+
+TEST_F(SceneTest, TheWindowDrawsOnlyWhenSomethingChanged) {
+    Engine::Get().SetDrawing(true);
+    QQuickItem* locItem = Create("Rectangle { width: 9; height: 9 }");
+    int locDraws = 0;
+    QObject::connect(&Stage::Get(), &QQuickWindow::afterRendering, locItem, [&] { ++locDraws; });
+    const auto locDrawsAfterAWhile = [&] {
+        for (int locRound = 0; locRound < 5; ++locRound) {
+            QTest::qWait(10);
+            Frames(1);
+        }
+        return std::exchange(locDraws, 0);
+    };
+    EXPECT_GT(locDrawsAfterAWhile(), 0);
+    EXPECT_EQ(locDrawsAfterAWhile(), 0);
+    locItem->setX(5);
+    EXPECT_EQ(locDrawsAfterAWhile(), 1);
+}
+
+TEST_F(SceneTest, AQuickTouchIsAPressAndThenAReleaseAndClicksAButton) {
+    auto* locButton = qobject_cast<Kestrom::Clickable*>(Create("TextButton {}"));
+    int locClicks = 0;
+    Subscribe(locButton, &Kestrom::Clickable::onClick, locButton, [&] { ++locClicks; });
+    const std::unique_ptr<QPointingDevice> locScreen(QTest::createTouchDevice());
+    QTest::touchEvent(&Stage::Get(), locScreen.get()).press(0, {20, 20});
+    QTest::touchEvent(&Stage::Get(), locScreen.get()).release(0, {20, 20});
+
+    const Input& locInput = Input::Get();
+    Frames(1);
+    EXPECT_TRUE(locInput.IsTouchSupported() && locInput.IsButtonDown(Qt::LeftButton) && locInput.TouchCount() == 1);
+    Frames(1);
+    EXPECT_TRUE(locInput.IsButtonUp(Qt::LeftButton) && locInput.IsPointerPresent());
+    Frames(1);
+    EXPECT_FALSE(locInput.IsButtonUp(Qt::LeftButton) || locInput.IsPointerPresent());
+    EXPECT_EQ(locClicks, 1);
+}
+
+} // namespace
