@@ -1,6 +1,8 @@
 #include "core/app/ApplicationManager.h"
 
 #include "core/app/Configuration.h"
+#include "core/screens/GameStateManager.h"
+#include "core/screens/QuorinSceneManager.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 
@@ -24,6 +26,8 @@ ApplicationManager::~ApplicationManager() {
 void ApplicationManager::OnCreate() {
     applicationManager = this;
     ReadSettings();
+    quorinSceneManager = engine::CreateNode<QuorinSceneManager>(this, "QuorinSceneManager");
+    gameStateManager = engine::CreateNode<GameStateManager>(this, "GameStateManager");
     engine::ThisDevice().KeepScreenAwake();
 }
 
