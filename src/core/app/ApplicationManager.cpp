@@ -3,6 +3,9 @@
 #include "core/app/Configuration.h"
 #include "core/screens/GameStateManager.h"
 #include "core/screens/QuorinSceneManager.h"
+#include "core/net/account/AuthenticationManager.h"
+#include "core/net/account/SessionStatsManager.h"
+#include "core/signin/EventTrackingManager.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 
@@ -28,6 +31,10 @@ void ApplicationManager::OnCreate() {
     ReadSettings();
     quorinSceneManager = engine::CreateNode<QuorinSceneManager>(this, "QuorinSceneManager");
     gameStateManager = engine::CreateNode<GameStateManager>(this, "GameStateManager");
+    // The old scene runs on while the new one loads, and may have completed its sign-in meanwhile.
+    AuthenticationManager::EndSignIn();
+    sessionStatsManager = engine::AddComponent<SessionStatsManager>(this);
+    eventTrackingManager = engine::AddComponent<EventTrackingManager>(this);
     engine::ThisDevice().KeepScreenAwake();
 }
 
@@ -41,6 +48,7 @@ void ApplicationManager::ReadSettings() {
 }
 
 void ApplicationManager::SignOut() {
+    AuthenticationManager::EndSignIn();
     engine::Scenes::Get().Load("initialLoading", engine::Scenes::Mode::SINGLE);
 }
 

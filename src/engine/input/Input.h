@@ -39,6 +39,7 @@ public:
     bool IsKeyUp(Qt::Key parKey) const { return keysUp.contains(parKey); }
     bool IsKeyHeld(Qt::Key parKey) const { return keysHeld.contains(parKey); }
     bool IsAnyKeyDown() const { return !keysDown.isEmpty(); }
+    bool IsAnythingHeld() const { return current.buttons || !keysHeld.isEmpty() || IsAnyKeyDown(); }
 
     void BeginFrame();
 

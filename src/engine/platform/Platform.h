@@ -97,10 +97,15 @@ private:
     virtual void OpenInBrowser(const QUrl& parUrl) = 0;
 };
 
+class Analytics;
+/// Writes the events to the log, and sends them nowhere.
+std::shared_ptr<Analytics> MakeLocalAnalytics();
+
 struct PlatformServices {
     std::shared_ptr<Preferences> preferences;
     std::shared_ptr<Credentials> credentials;
     std::shared_ptr<Device> device;
+    std::shared_ptr<Analytics> analytics = MakeLocalAnalytics();
 };
 
 class Platform : public PlatformServices, public Service<Platform> {
