@@ -1,0 +1,61 @@
+#include "standin/StandIn.h"
+
+#include "standin/store/SampleData.h"
+#include "standin/world/AccountArea.h"
+#include "standin/world/EndpointsArea.h"
+#include "standin/world/FriendsArea.h"
+#include "standin/world/Records.h"
+#include "standin/world/SignInArea.h"
+
+namespace standin {
+
+StandIn::StandIn(Settings parSettings)
+    : settings(std::move(parSettings)), keys(settings.keyFolder), cards(settings.resourceFolder),
+      accounts(settings.folder + "/accounts.json"), world("WorldServer", keys, settings.worldPort),
+      http(settings.httpPort) {
+    CreateSampleAccounts(accounts, cards, settings.passwords);
+    accounts.Save();
+
+    // In the order in which they send their data at sign-in.
+    areas.push_back(std::make_unique<EndpointsArea>(*this));
+    areas.push_back(std::make_unique<SignInArea>(*this));
+    areas.push_back(std::make_unique<AccountArea>(*this));
+    areas.push_back(std::make_unique<FriendsArea>(*this));
+}
+
+void StandIn::Tick(double parSeconds) {
+    world.Tick(parSeconds);
+    for (const auto& locArea : areas)
+        locArea->Tick(parSeconds);
+}
+
+QMap<QString, QString> StandIn::ClientConfiguration() const {
+    QMap<QString, QString> locValues{{"defaultServerIp", "127.0.0.1"},
+                                     {"worldPort", QString::number(world.Port())},
+                                     {"certificate", keys.CertificateFile()},
+                                     // These tokens must not replace a real server's in the keyring.
+                                     {"credentialStore", "file"}};
+    locValues.insert(Get<EndpointsArea>().Addresses());
+    return locValues;
+}
+
+void StandIn::On(const QString& parName, Handler parHandler) {
+    world.On(parName, [this, parHandler](Connection& parClient, const Command& parCommand) {
+        if (Account* locAccount = accounts.Find(parClient.accountId)) {
+            parHandler(parClient, *locAccount, parCommand);
+            accounts.Save();
+        }
+    });
+}
+
+void StandIn::SendTo(qint64 parAccountId, const QString& parLine) {
+    if (Connection* locClient = world.Find(parAccountId))
+        locClient->Send(parLine);
+}
+
+void StandIn::SetField(Account& parAccount, const QString& parName, const QString& parValue) {
+    parAccount.fields[parName] = parValue;
+    SendTo(parAccount.id, SetLine("ACCOUNT", parAccount.id, parName, parValue));
+}
+
+} // namespace standin

@@ -1,0 +1,81 @@
+#include "standin/StandIn.h"
+#include "standin/store/Files.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QTimer>
+#include <csignal>
+#include <iostream>
+
+namespace {
+
+constexpr int TICK_MILLISECONDS = 20;
+volatile std::sig_atomic_t isStopping = false;
+
+standin::Settings ReadCommandLine() {
+    const QString locData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QCommandLineOption locFolder("data", "Where accounts, keys, settings.json and client.ini are kept.", "folder",
+                                       locData + "/quorin-standin");
+    const QCommandLineOption locResources("resources", "The folder that holds the card table.", "folder",
+                                          QCoreApplication::applicationDirPath() + "/../share/quorin");
+    QCommandLineParser locParser;
+    locParser.setApplicationDescription("Stands in for Quorin's servers, on this machine only.");
+    locParser.addHelpOption();
+    locParser.addOptions({locFolder, locResources});
+    locParser.process(*qApp);
+    const QString locPath = QDir(locParser.value(locFolder)).absolutePath();
+    return {.folder = locPath,
+            .keyFolder = locPath,
+            .resourceFolder = locParser.value(locResources),
+            .worldPort = 2201,
+            .httpPort = 2280};
+}
+
+/// The last line tells whoever started the stand-in that a client can connect.
+void Announce(const standin::Settings& parSettings) {
+    for (const auto& [locName, locPassword] : parSettings.passwords.asKeyValueRange())
+        std::cout << "Sample account: " << locName.toStdString() << ", password: " << locPassword.toStdString() << '\n';
+    std::cout << "Client configuration: " << parSettings.folder.toStdString() << "/client.ini" << std::endl;
+}
+
+int Serve(standin::Settings parSettings) {
+    parSettings.Load();
+    QLockFile locLock(parSettings.folder + "/lock");
+    locLock.setStaleLockTime(0);
+    if (!locLock.tryLock()) {
+        std::cout << "A stand-in is already running with this data.\n";
+        Announce(parSettings);
+        return 0;
+    }
+    standin::StandIn locServer(parSettings);
+    QString locConfiguration;
+    for (const auto& [locKey, locValue] : locServer.ClientConfiguration().toStdMap())
+        locConfiguration += locKey + '=' + locValue + '\n';
+    standin::WriteFile(parSettings.folder + "/client.ini", locConfiguration.toUtf8());
+    Announce(parSettings);
+
+    QTimer locTimer;
+    QElapsedTimer locWatch;
+    locWatch.start();
+    locTimer.callOnTimeout(
+        [&] { isStopping ? QCoreApplication::quit() : locServer.Tick(locWatch.restart() / 1000.0); });
+    locTimer.start(TICK_MILLISECONDS);
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QCoreApplication locApplication(argc, argv);
+    for (const int locSignal : {SIGINT, SIGTERM})
+        std::signal(locSignal, [](int) { isStopping = true; });
+    try {
+        return Serve(ReadCommandLine());
+    } catch (const std::exception& locFailure) {
+        std::cerr << "quorin-standin: " << locFailure.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "standin/store/Accounts.h"
+
+namespace standin {
+
+/// A guest before the prologue, with a starter collection and deck.
+Account& CreateGuest(Accounts& parAccounts, const CardTable& parCards);
+/// Makes the named accounts that are missing: past the prologue, well off, and friends with each other.
+void CreateSampleAccounts(Accounts& parAccounts, const CardTable& parCards, const QMap<QString, QString>& parPasswords);
+
+} // namespace standin

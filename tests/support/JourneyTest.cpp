@@ -1,0 +1,74 @@
+#include "support/JourneyTest.h"
+
+#include "engine/resources/Resources.h"
+#include "engine/time/FrameLoop.h"
+
+namespace test {
+namespace {
+
+constexpr double SLIDE_SECONDS = 1.5;
+
+} // namespace
+
+standin::Settings StandInSettings(const QString& parFolder) {
+    static const QTemporaryDir KEYS;
+    return {.folder = parFolder, .keyFolder = KEYS.path(), .resourceFolder = engine::Resources::PackagedFolder()};
+}
+
+JourneyTest::JourneyTest() : server(StandInSettings(folder.filePath("standin"))) {
+    for (const auto& [locKey, locValue] : server.ClientConfiguration().toStdMap())
+        configuration.Set(locKey, locValue);
+    server.world.onCommand = [this](standin::Connection&, const standin::Command& parCommand) {
+        received.append(parCommand);
+    };
+}
+
+void JourneyTest::OpenSignInScreen() {
+    StartGame();
+    QObject::connect(&engine::FrameLoop::Get(), &engine::FrameLoop::onFrame, &clock,
+                     [this] { server.Tick(engine::FrameLoop::Get().DeltaTime()); });
+    Do("await WelcomeLayout 120");
+    AwaitState("WelcomeState");
+}
+
+void JourneyTest::EnterCredentials(const QString& parName, const QString& parPassword) {
+    for (const char* locStep : {"connectWithAnotherAccountButton", "alreadyHaveAnAccountButton"})
+        if (const QString locButton = QString("WelcomeLayout.") + locStep; IsShown(locButton))
+            Do("click " + locButton);
+    Fill("WelcomeLayout.userNameInputField", parName);
+    Fill("WelcomeLayout.passwordInputField", parPassword);
+    Do("click WelcomeLayout.firstConnectionLoginButton");
+}
+
+void JourneyTest::SignIn(const QString& parName) {
+    OpenSignInScreen();
+    EnterCredentials(parName, server.settings.passwords.value(parName));
+    AwaitState("HomeState");
+}
+
+void JourneyTest::Fill(const QString& parTarget, const QString& parText) {
+    Do("click " + parTarget);
+    Do("key Ctrl+A");
+    Do(parText.isEmpty() ? "key Backspace" : "type " + parText);
+}
+
+void JourneyTest::AwaitState(const QString& parState) {
+    Until([&] { return State() == parState && !engine::FrameLoop::Get().IsWaitingOnOutside(); }, 120);
+    Wait(SLIDE_SECONDS);
+}
+
+void JourneyTest::AwaitText(const QString& parText, double parSeconds) {
+    Until([&] { return Texts().contains(parText); }, parSeconds);
+}
+
+standin::Account& JourneyTest::AccountOf(const QString& parName) {
+    return engine::Require(server.accounts.FindByName(parName), "account " + parName);
+}
+
+QList<standin::Command> JourneyTest::Received(const QString& parName) const {
+    QList<standin::Command> locFound = received;
+    locFound.removeIf([&](const standin::Command& parCommand) { return parCommand.name != parName; });
+    return locFound;
+}
+
+} // namespace test

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "standin/StandIn.h"
+#include "support/ClientTest.h"
+
+namespace test {
+
+/// Settings for a stand-in on free ports, with its data in `parFolder`. One key pair serves the whole run.
+standin::Settings StandInSettings(const QString& parFolder);
+
+/// The real client against the stand-in, over loopback sockets and on one hand-advanced clock.
+/// The sample accounts are Maren and Tobin.
+class JourneyTest : public ClientTest {
+protected:
+    JourneyTest();
+
+    /// Starts or restarts the client, and runs until the sign-in screen can be used.
+    void OpenSignInScreen();
+    /// From the sign-in screen's first panel: types the two and presses the button.
+    void EnterCredentials(const QString& parName, const QString& parPassword);
+    /// From start-up to the home screen, by real clicks.
+    void SignIn(const QString& parName = "Maren");
+
+    /// Replaces a text field's content, by real input.
+    void Fill(const QString& parTarget, const QString& parText);
+    QString State() { return Do("state").toString(); }
+    /// Runs until the state is current and its scene has slid in.
+    void AwaitState(const QString& parState);
+    /// Runs until a label shows exactly this text.
+    void AwaitText(const QString& parText, double parSeconds = 30);
+    standin::Account& AccountOf(const QString& parName);
+    /// The commands of that name that the world server has received.
+    QList<standin::Command> Received(const QString& parName) const;
+
+    standin::StandIn server;
+
+private:
+    QList<standin::Command> received;
+    QObject clock;
+};
+
+} // namespace test
