@@ -1,0 +1,21 @@
+#include "data/records/MarketItem.h"
+
+#include "engine/text/Convert.h"
+
+namespace Kestrom {
+
+void MarketItem::SetProperty(const QString& parKey, const QString& parValue) {
+    constexpr QStringView PRICE_SUFFIX = u"Price";
+    if (!parKey.contains(PRICE_SUFFIX))
+        return Data::SetProperty(parKey, parValue);
+    const auto locCurrency = engine::Parse<MarketCurrency>(parKey.chopped(PRICE_SUFFIX.size()).toUpper());
+    prices.insert(locCurrency, engine::Parse<int>(parValue));
+    UpdateObserverTable();
+}
+
+void MarketItem::SetEffectiveStorePrice(int parPrice, const QString& parCurrencySymbol) {
+    effectiveStorePrice = parPrice;
+    effectiveStoreCurrencySymbol = parCurrencySymbol;
+}
+
+} // namespace Kestrom

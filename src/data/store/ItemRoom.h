@@ -1,0 +1,53 @@
+#pragma once
+
+#include "data/store/Room.h"
+
+namespace Kestrom {
+
+class Card;
+
+/// The copies of one card in a room, as they were when it was handed out.
+class Item {
+public:
+    Card* card = nullptr;
+    int count = 0;
+
+    int GetCount() const { return count; }
+};
+
+/// A room of card copies. A card and its gold variant are counted apart.
+class ItemRoom : public Room {
+    Q_OBJECT
+
+public:
+    explicit ItemRoom(QString parRoomName);
+
+    bool IsEmpty() const { return datas.isEmpty(); }
+    bool HasItem(const Card* parCard) const { return datas.contains(parCard); }
+    /// The count is 0 for a card that the room does not hold.
+    Item GetItem(const Card* parCard) const { return datas.value(parCard, {const_cast<Card*>(parCard), 0}); }
+    /// By card id, the plain card before the gold one.
+    QList<Item> GetItems() const;
+    void Clear() override;
+
+signals:
+    void onAddItem(const Kestrom::Item& parItem);
+    /// The item may already have left the room.
+    void onRemoveItem(const Kestrom::Item& parItem);
+
+protected:
+    void Add(Data& parData, int parQuantity) override;
+    void Remove(Data& parData, int parQuantity) override;
+    virtual void ClearItem(const Card* parCard, int parCount);
+    /// Quantities come from the server, so sums are made in 64 bits and then limited.
+    static int Saturate(qint64 parCount);
+    int SumOfCounts() const;
+
+    QHash<const Card*, Item> datas;
+
+private:
+    Item ChangeCount(Card* parCard, qint64 parDelta);
+    void OnItemChanged(const Item& parItem, qint64 parDelta);
+};
+
+} // namespace Kestrom
