@@ -1,11 +1,15 @@
 #include "core/app/ApplicationManager.h"
 
 #include "core/app/Configuration.h"
+#include "core/app/PackagedContent.h"
 #include "core/screens/GameStateManager.h"
 #include "core/screens/QuorinSceneManager.h"
 #include "core/net/account/AuthenticationManager.h"
 #include "core/net/account/SessionStatsManager.h"
 #include "core/signin/EventTrackingManager.h"
+#include "data/ResourceManager.h"
+#include "data/localisation/LocalisationManager.h"
+#include "data/store/DataManager.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 
@@ -29,6 +33,7 @@ ApplicationManager::~ApplicationManager() {
 void ApplicationManager::OnCreate() {
     applicationManager = this;
     ReadSettings();
+    CreateDataLayer();
     quorinSceneManager = engine::CreateNode<QuorinSceneManager>(this, "QuorinSceneManager");
     gameStateManager = engine::CreateNode<GameStateManager>(this, "GameStateManager");
     // The old scene runs on while the new one loads, and may have completed its sign-in meanwhile.
@@ -36,6 +41,14 @@ void ApplicationManager::OnCreate() {
     sessionStatsManager = engine::AddComponent<SessionStatsManager>(this);
     eventTrackingManager = engine::AddComponent<EventTrackingManager>(this);
     engine::ThisDevice().KeepScreenAwake();
+}
+
+void ApplicationManager::CreateDataLayer() {
+    resourceManager = engine::GetComponentInChildren<ResourceManager>(this);
+    dataManager = engine::AddComponent<DataManager>(this);
+    localisationManager = engine::AddComponent<LocalisationManager>(this);
+    localisationManager->Initialise("TABLET");
+    LoadPackagedContent(engine::Require(resourceManager, "resource manager"));
 }
 
 void ApplicationManager::ReadSettings() {

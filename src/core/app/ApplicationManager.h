@@ -64,6 +64,7 @@ protected:
     void OnCreate() override;
 
 private:
+    void CreateDataLayer();
     void ReadSettings();
 
     bool isAutoPlayEnabled = false;

@@ -5,4 +5,6 @@ import Quorin.Ui
 // Screens are loaded below this scene, so its shared panels cover them.
 ApplicationManager {
     z: 100
+
+    GameResources {}
 }

@@ -40,7 +40,8 @@ void LanguageDictionary::AddPlatformTags(const QString& parPlatformName) {
         if (!locKey.endsWith(SUFFIX))
             continue;
         const QString locKeyword = locKey.chopped(SUFFIX.size());
-        platformTags.append({'{' + locKeyword.toLower() + '}', texts.value(locKeyword + '_' + parPlatformName, locText)});
+        platformTags.append(
+            {'{' + locKeyword.toLower() + '}', texts.value(locKeyword + '_' + parPlatformName, locText)});
     }
 }
 

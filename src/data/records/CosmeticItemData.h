@@ -63,7 +63,6 @@ class CardBack : public CosmeticItemData {
 public:
     using CosmeticItemData::CosmeticItemData;
     CosmeticItemType GetCosmeticType() const override { return CosmeticItemType::CARD_BACK; }
-
 };
 
 /// The look of a player's orb.
@@ -73,7 +72,6 @@ class Orb : public CosmeticItemData {
 public:
     using CosmeticItemData::CosmeticItemData;
     CosmeticItemType GetCosmeticType() const override { return CosmeticItemType::ORB; }
-
 };
 
 /// The look of the wells on a player's side.
@@ -83,7 +81,6 @@ class Well : public CosmeticItemData {
 public:
     using CosmeticItemData::CosmeticItemData;
     CosmeticItemType GetCosmeticType() const override { return CosmeticItemType::WELL; }
-
 };
 
 } // namespace Kestrom

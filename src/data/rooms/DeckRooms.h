@@ -5,8 +5,6 @@
 
 namespace Kestrom {
 
-
-
 /// The copies that the player owns. A card stays in the room when none of it is left.
 class DataRoomCollection : public ItemRoom {
 public:

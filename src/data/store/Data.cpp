@@ -1,5 +1,6 @@
 #include "data/store/Data.h"
 
+#include "data/cards/CardTextUtils.h"
 #include "engine/text/Convert.h"
 
 namespace Kestrom {
@@ -13,10 +14,13 @@ void Data::SetProperty(const QString& parKey, const QString& parValue) {
             engine::Log::Error("Field " + parKey + " does not exist in " + metaObject()->className());
         return;
     }
-    const bool locIsVarying = locField.metaType().id() == QMetaType::Int && parValue == u"X";
-    const QVariant locValue = locIsVarying ? QVariant(-2) : engine::FromText(parValue, locField.metaType());
+    const bool locIsVarying =
+        locField.metaType().id() == QMetaType::Int && parValue == CardTextUtils::VARYING_PROPERTY_STRING;
+    const QVariant locValue =
+        locIsVarying ? QVariant(CardTextUtils::VARYING_VALUE) : engine::FromText(parValue, locField.metaType());
     if (!locValue.isValid() || !locField.write(this, locValue))
-        throw engine::Failure(QString("Key : %1; Value : %2 : Error : no %3").arg(parKey, parValue, locField.typeName()));
+        throw engine::Failure(
+            QString("Key : %1; Value : %2 : Error : no %3").arg(parKey, parValue, locField.typeName()));
     emit onSet();
 }
 
