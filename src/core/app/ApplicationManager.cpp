@@ -2,10 +2,10 @@
 
 #include "core/app/Configuration.h"
 #include "core/app/PackagedContent.h"
-#include "core/screens/GameStateManager.h"
-#include "core/screens/QuorinSceneManager.h"
 #include "core/net/account/AuthenticationManager.h"
 #include "core/net/account/SessionStatsManager.h"
+#include "core/screens/GameStateManager.h"
+#include "core/screens/QuorinSceneManager.h"
 #include "core/signin/EventTrackingManager.h"
 #include "data/ResourceManager.h"
 #include "data/localisation/LocalisationManager.h"

@@ -1,5 +1,6 @@
 #include "data/records/Account.h"
 
+#include "core/net/account/AuthenticationManager.h"
 #include "data/localisation/Localise.h"
 
 namespace Kestrom {
@@ -20,8 +21,13 @@ void Account::SetProperty(const QString& parKey, const QString& parValue) {
     Data::SetProperty(parKey, parValue);
     if (previousConstructedGodRank < 0)
         previousConstructedGodRank = constructedGodRank;
-    if (parKey == u"status" && !parValue.isEmpty() && status != AccountStatus::GUEST)
-        emit onNamedStatusSet();
+    if (parKey == u"status" && !parValue.isEmpty())
+        DropGuestTokenIfNamed();
+}
+
+void Account::DropGuestTokenIfNamed() const {
+    if (status != AccountStatus::GUEST && DataManager::Get().GetYouAccount() == this)
+        AuthenticationManager::GetAuthenticationManager()->DestroyToken(AuthenticationManager::TokenType::WEAK);
 }
 
 QString Account::GetUserName() const {

@@ -65,6 +65,8 @@ public:
     QQueue<PandoraRun> pendingPandoraRunStates;
 
     void SetProperty(const QString& parKey, const QString& parValue) override;
+    /// Once the local account is no guest, its guest token is of no more use.
+    void DropGuestTokenIfNamed() const;
 
     /// As the player chose it, so escape it for a label. All guests go by one localised name.
     QString GetUserName() const;
@@ -93,8 +95,6 @@ public:
 
 signals:
     void onUpdatePandoraRun(Kestrom::Account* parAccount);
-    /// The server has set a status other than guest.
-    void onNamedStatusSet();
 };
 
 } // namespace Kestrom

@@ -113,8 +113,6 @@ public:
     void NewLandCard(Card* parCard);
 
 signals:
-    /// The local account is known to be no guest, so its guest token is of no more use.
-    void onGuestStatusEnded();
     /// A record or a room has something to tell the player on the notification banner.
     void onMessageToDisplay(const QString& parText);
 

@@ -26,10 +26,8 @@ private:
         if (locStore.youAccount)
             return;
         locStore.youAccount = static_cast<Account*>(&parData);
-        connect(locStore.youAccount, &Account::onNamedStatusSet, &locStore, &DataManager::onGuestStatusEnded);
         // The server fills the record before it enters the room.
-        if (locStore.youAccount->status != AccountStatus::GUEST)
-            emit locStore.onGuestStatusEnded();
+        locStore.youAccount->DropGuestTokenIfNamed();
     }
 };
 
