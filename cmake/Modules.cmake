@@ -31,6 +31,12 @@ function(add_module name uri)
     set(cachegen NO_CACHEGEN)
   endif()
 
+  # CMake 3.25 does not run moc again for a header that was only added, unless its stamp is gone.
+  if(NOT sources STREQUAL "${QUORIN_SOURCES_${name}}")
+    set(QUORIN_SOURCES_${name} "${sources}" CACHE INTERNAL "")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+  endif()
+
   string(REPLACE "." "/" path ${uri})
   qt_add_library(${name} STATIC)
   set_target_properties(${name} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)

@@ -20,6 +20,8 @@ struct Settings {
     quint16 worldPort = 0;
     quint16 httpPort = 0;
 
+    /// Matches are shuffled from this; 0 takes a new one for each.
+    quint32 seed = 0;
     /// Any other client version is refused; empty accepts all.
     QString requiredVersion;
     /// The place at which a sign-in joins the login queue, which moves up one place a second.

@@ -1,5 +1,6 @@
 #include "standin/StandIn.h"
 
+#include "standin/game/GameArea.h"
 #include "standin/store/SampleData.h"
 #include "standin/world/AccountArea.h"
 #include "standin/world/EndpointsArea.h"
@@ -21,6 +22,7 @@ StandIn::StandIn(Settings parSettings)
     areas.push_back(std::make_unique<SignInArea>(*this));
     areas.push_back(std::make_unique<AccountArea>(*this));
     areas.push_back(std::make_unique<FriendsArea>(*this));
+    areas.push_back(std::make_unique<GameArea>(*this));
 }
 
 void StandIn::Tick(double parSeconds) {

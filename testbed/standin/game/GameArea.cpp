@@ -1,0 +1,130 @@
+#include "standin/game/GameArea.h"
+
+#include "standin/world/Records.h"
+
+namespace standin {
+namespace {
+
+constexpr int SECONDS_TO_COME_BACK = 55;
+/// Lets a client that is behind with its effects, or just reconnecting, still get the last lines.
+constexpr double SECONDS_KEPT_CLOSED = 120;
+
+QList<DeckCard> CardsOf(const CardCounts& parDeck) {
+    QList<DeckCard> locCards;
+    for (const auto [locId, locCount] : parDeck.asKeyValueRange())
+        locCards += QList<DeckCard>(locCount, {int(locId)});
+    return locCards;
+}
+
+} // namespace
+
+GameArea::GameArea(StandIn& parServer) : Area(parServer), game("GameServer", parServer.keys), book(parServer.cards) {
+    game.On("playerReady", std::bind_front(&GameArea::Join, this));
+    game.On("reconnectPlayer", std::bind_front(&GameArea::Rejoin, this));
+    for (const char* locName : {"gameReply", "he", "hd", "mulliganToggle", "mulliganConfirm", "mulliganTimerSet",
+                                "turnTimerSet", "surrender"})
+        game.On(locName, std::bind_front(&GameArea::Forward, this));
+}
+
+Contestant GameArea::Human(const Account& parAccount, const CardCounts& parDeck) {
+    return {
+        parAccount.id, {RecordLine("ACCOUNT", parAccount.id, "opponent", PublicFields(parAccount))}, CardsOf(parDeck)};
+}
+
+Contestant GameArea::Bot(const QString& parName, const CardCounts& parDeck) {
+    return {0, {RecordLine("ACCOUNT", 0, "opponent", {{"userName", parName}})}, CardsOf(parDeck), true};
+}
+
+Match& GameArea::Open(MatchSetup parSetup) {
+    parSetup.gameId = ++lastGameId;
+    parSetup.seed = server.settings.seed ? server.settings.seed + lastGameId : QRandomGenerator::global()->generate();
+    Table& locTable = tables.emplace_back(std::move(parSetup), book);
+    locTable.match.send = [&locTable](int parSide, const QString& parLine) {
+        if (Connection* locClient = locTable.seats[parSide].client)
+            locClient->Send(parLine);
+    };
+    for (const int locSide : {0, 1}) {
+        const Contestant& locContestant = locTable.match.setup.contestants[locSide];
+        const qint64 locSecret = locTable.seats[locSide].secret = qint64(QRandomGenerator::system()->generate64() >> 1);
+        if (!locContestant.isBot)
+            server.SendTo(locContestant.accountId,
+                          Line("$gameServerFound", Named("gameId", lastGameId), Named("gameServerIp", "127.0.0.1"),
+                               Named("gameServerPort", game.Port()), Named("s", locSecret)));
+    }
+    return locTable.match;
+}
+
+Match* GameArea::MatchOf(qint64 parAccountId) {
+    for (Table& locTable : tables)
+        if (!locTable.match.IsClosed() &&
+            std::ranges::count(locTable.match.setup.contestants, parAccountId, &Contestant::accountId))
+            return &locTable.match;
+    return nullptr;
+}
+
+void GameArea::OnSignOut(Account& parAccount) {
+    if (Match* locMatch = MatchOf(parAccount.id))
+        locMatch->Concede(locMatch->setup.contestants[0].accountId == parAccount.id ? 0 : 1, "disconnection");
+}
+
+std::pair<GameArea::Table*, int> GameArea::Identify(const Command& parCommand) {
+    for (Table& locTable : tables)
+        for (const int locSide : {0, 1})
+            if (locTable.match.setup.gameId == parCommand.Number("gameId") &&
+                locTable.seats[locSide].secret == parCommand.Number("s") &&
+                locTable.match.setup.contestants[locSide].accountId == parCommand.Number("accountId"))
+                return {&locTable, locSide};
+    return {};
+}
+
+void GameArea::Join(Connection& parClient, const Command& parCommand) {
+    const auto [locTable, locSide] = Identify(parCommand);
+    if (!locTable || locTable->seats[locSide].client)
+        return parClient.End();
+    parClient.accountId = parCommand.Number("accountId");
+    locTable->seats[locSide].client = &parClient;
+    locTable->match.Receive(locSide, parCommand);
+}
+
+void GameArea::Rejoin(Connection& parClient, const Command& parCommand) {
+    const auto [locTable, locSide] = Identify(parCommand);
+    if (Connection* locEarlier = locTable ? locTable->seats[locSide].client.data() : nullptr)
+        locEarlier->Resume(parClient, parCommand.Number("lastMsgNum"));
+    else
+        parClient.SendUnnumbered("$reconnectionNotAllowed");
+}
+
+void GameArea::Forward(Connection& parClient, const Command& parCommand) {
+    for (Table& locTable : tables)
+        for (const int locSide : {0, 1})
+            if (locTable.seats[locSide].client == &parClient)
+                locTable.match.Receive(locSide, parCommand);
+}
+
+void GameArea::WatchSeat(Table& parTable, int parSide, double parSeconds) {
+    Seat& locSeat = parTable.seats[parSide];
+    const Contestant& locContestant = parTable.match.setup.contestants[parSide];
+    if (locContestant.isBot || parTable.match.IsOver())
+        return;
+    const bool locIsOnline = locSeat.client && locSeat.client->IsOnline();
+    if (std::exchange(locSeat.wasOnline, locIsOnline) && !locIsOnline)
+        parTable.match.send(1 - parSide, Line("~playerLostConnection", locContestant.accountId, SECONDS_TO_COME_BACK));
+    else if (locIsOnline && locSeat.secondsAway > 0 && parTable.match.TurnCount() > 0)
+        parTable.match.send(1 - parSide, "~playerReconnected");
+    locSeat.secondsAway = locIsOnline ? 0 : locSeat.secondsAway + parSeconds;
+    if (locSeat.secondsAway > SECONDS_TO_COME_BACK)
+        parTable.match.Concede(parSide, "disconnection");
+}
+
+void GameArea::Tick(double parSeconds) {
+    game.Tick(parSeconds);
+    for (Table& locTable : tables) {
+        for (const int locSide : {0, 1})
+            WatchSeat(locTable, locSide, parSeconds);
+        locTable.match.Tick(parSeconds);
+        locTable.secondsClosed += locTable.match.IsClosed() ? parSeconds : 0;
+    }
+    tables.remove_if([](const Table& parTable) { return parTable.secondsClosed > SECONDS_KEPT_CLOSED; });
+}
+
+} // namespace standin

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "standin/StandIn.h"
+#include "standin/game/Match.h"
+
+#include <list>
+
+namespace standin {
+
+/// The game server: it seats the players of each match on a port of its own, and resumes those who drop.
+class GameArea : public Area {
+public:
+    explicit GameArea(StandIn& parServer);
+
+    static Contestant Human(const Account& parAccount, const CardCounts& parDeck);
+    /// The simple opponent, under the account id that clients keep for it.
+    static Contestant Bot(const QString& parName, const CardCounts& parDeck);
+
+    /// Gives the match its id and seed, and sends "$gameServerFound" to its humans. "$opponentFound" must have
+    /// gone out before. The match lives until a little after its "$stopGame".
+    Match& Open(MatchSetup parSetup);
+    /// The account's match, until that is closed.
+    Match* MatchOf(qint64 parAccountId);
+
+    void OnSignOut(Account& parAccount) override;
+    void Tick(double parSeconds) override;
+
+    LineServer game;
+
+private:
+    struct Seat {
+        qint64 secret = 0;
+        QPointer<Connection> client;
+        bool wasOnline = false;
+        double secondsAway = 0;
+    };
+    struct Table {
+        Table(MatchSetup parSetup, const CardBook& parBook) : match(std::move(parSetup), parBook) {}
+
+        Match match;
+        std::array<Seat, 2> seats;
+        double secondsClosed = 0;
+    };
+
+    /// The table and side that a command's game id, account id and secret stand for.
+    std::pair<Table*, int> Identify(const Command& parCommand);
+    void Join(Connection& parClient, const Command& parCommand);
+    void Rejoin(Connection& parClient, const Command& parCommand);
+    void Forward(Connection& parClient, const Command& parCommand);
+    void WatchSeat(Table& parTable, int parSide, double parSeconds);
+
+    CardBook book;
+    std::list<Table> tables;
+    qint64 lastGameId = 0;
+};
+
+} // namespace standin

@@ -1,0 +1,178 @@
+#pragma once
+
+#include "standin/game/Board.h"
+#include "standin/wire/Line.h"
+
+#include <QRandomGenerator>
+#include <QSet>
+#include <deque>
+#include <functional>
+
+namespace standin {
+
+struct DeckCard {
+    int id;
+    bool isGold = false;
+};
+
+struct Contestant {
+    qint64 accountId = 0;
+    /// The data lines that tell a client about this account. They go out before the players are made.
+    QStringList accountLines;
+    QList<DeckCard> deck;
+    /// Played by the simple opponent.
+    bool isBot = false;
+    int life = 20;
+};
+
+struct MatchSetup {
+    qint64 gameId = 1;
+    /// Against the simple opponent, the human comes first.
+    std::array<Contestant, 2> contestants;
+    QString gameMode = "CONSTRUCTED";
+    /// With a quest the match is of type PVE.
+    int questId = -1;
+    bool isPractice = false;
+    QString shore;
+    quint32 seed = 1;
+};
+
+/// One match under plain rules. It knows nothing of sockets: commands come in, and lines go out through `send`.
+/// Its work is divided over MatchFlow.cpp, MatchChoices.cpp and MatchEffects.cpp.
+class Match {
+public:
+    static constexpr int GAME_ID = 1;
+    static constexpr int CANCEL_ID = 4;
+    static constexpr int END_TURN_ID = 5;
+    static constexpr int NO_WINNER = -1;
+
+    /// One answer of the open query.
+    struct Choice {
+        QString answer;
+        /// How much the simple opponent likes it. Ending the turn is worth nothing.
+        double worth;
+        std::function<void()> take;
+    };
+    using Choices = std::vector<Choice>;
+
+    Match(MatchSetup parSetup, const CardBook& parBook);
+    Match(const Match&) = delete;
+
+    /// The match starts once every human has sent "playerReady".
+    void Receive(int parSide, const Command& parCommand);
+    void Tick(double parSeconds);
+    void Concede(int parSide, const QString& parMotive);
+
+    static int PlayerId(int parSide) { return 2 + parSide; }
+    bool IsOver() const { return phase >= Phase::OVER; }
+    /// The end panel has had its time, and "$stopGame" is out.
+    bool IsClosed() const { return phase == Phase::CLOSED; }
+    int Winner() const { return winner; }
+    int ActiveSide() const { return active; }
+    int TurnCount() const { return turnCount; }
+    const Board& GetBoard() const { return board; }
+    /// Of the active side; empty when nobody is asked.
+    const Choices& OpenChoices() const { return choices; }
+    /// What the simple opponent would answer.
+    const Choice& BestChoice();
+    /// Every "gameReply" that was taken, in order.
+    const QStringList& Replies() const { return replies; }
+
+    const MatchSetup setup;
+    std::function<void(int parSide, const QString& parLine)> send;
+    /// Called once, well before "$stopGame", so that rewards can go out first.
+    std::function<void()> onOver;
+
+private:
+    enum class Phase { WAITING, MULLIGAN, PLAYING, OVER, CLOSED };
+
+    struct Side {
+        std::deque<Piece*> deck;
+        std::vector<Piece*> hand;
+        Piece* orb = nullptr;
+        /// The cards whose faces this side's client has been told.
+        QSet<int> known;
+        int quorin = 0;
+        int fatigue = 0;
+        bool isReady = false;
+        bool hasKeptHand = false;
+    };
+
+    template <class... Parts>
+    void Tell(const QString& parName, const Parts&... parParts) {
+        for (const int locSide : {0, 1})
+            TellSide(locSide, Line(parName, parParts...));
+    }
+    void TellSide(int parSide, const QString& parLine) const;
+
+    void Start();
+    void Introduce(int parSide);
+    void KeepHand(int parSide);
+    void BeginTurn(int parSide);
+    void EndTurn();
+    void Finish(int parWinner, const QString& parMotive);
+
+    void Ask(int parSourceId, Choices parChoices);
+    void Answer(const QString& parAnswer);
+    /// Offers `parNext` behind a first answer that picks their source, unless there are none.
+    void Offer(Choices& parChoices, int parSourceId, Choices parNext);
+    Choices TurnChoices();
+    Choices LandChoices(const QString& parColour);
+    Choices CardChoices(Piece& parCard);
+    Choices CreatureChoices(Piece& parCreature);
+    Choices TargetChoices(Piece& parSource, const std::function<void(Piece*)>& parTake);
+    bool CanAfford(const Piece& parCard) const;
+    int LandCount(int parSide, const QString& parColour) const;
+    double WorthOfStanding(const Cell& parCell);
+
+    Piece& NewPiece(const CardRules& parRules, int parOwner, bool parIsGold = false);
+    void Show(const Piece& parCard, bool parIsPublic);
+    void MoveZone(Piece& parCard, const QString& parZone);
+    void TellCounts(int parSide);
+    void Draw(int parSide, const QString& parZone = "hand");
+    void Gain(int parSourceId, int parAmount);
+    void BuildLand(const QString& parColour, Cell& parCell);
+    void Pay(Piece& parCard);
+    void Summon(Piece& parCard, Cell& parCell);
+    void PlayEvent(Piece& parCard, Piece* parTarget);
+    void Resolve(Piece& parSource, Piece* parTarget);
+    void Place(Piece& parPiece, Cell& parCell, const QString& parHow);
+    void Lift(Piece& parPiece);
+    void Walk(Piece& parCreature, Cell& parCell);
+    void Harvest(Piece& parCreature);
+    void Fight(Piece& parAttacker, Piece& parVictim);
+    void Hurt(int parSourceId, Piece& parVictim, int parAmount, const char* parCombatFlags = "false|false");
+    void Remove(Piece& parPiece, const QString& parLine);
+    void BuryTheDead();
+    std::vector<Piece*> OnBoard(int parSide, const char* parType);
+
+    const CardBook& book;
+    QRandomGenerator chance;
+    Board board;
+    std::deque<Piece> pieces;
+    std::array<Side, 2> sides;
+    Choices choices;
+    QStringList replies;
+    Phase phase = Phase::WAITING;
+    int active = 0;
+    int turnCount = 0;
+    int winner = NO_WINNER;
+    bool hasUsedAction = false;
+    /// Seconds left of the mulligan, the turn or the end panel.
+    double timeLeft = 0;
+    double botPause = 0;
+    bool isTurnTimerShown = false;
+};
+
+/// The actions of which a player takes one each turn. Lands come with their colour.
+struct TurnAction {
+    int id;
+    const char* label;
+    const char* colour;
+};
+inline constexpr TurnAction TURN_ACTIONS[] = {{6, "createPrairie", "human"},  {7, "createForest", "green"},
+                                              {8, "createLake", "blue"},      {9, "createMountain", "red"},
+                                              {10, "createDesert", "yellow"}, {11, "quorinGain", nullptr},
+                                              {12, "draw", nullptr}};
+
+} // namespace standin
