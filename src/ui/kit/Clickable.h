@@ -1,18 +1,19 @@
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "ui/kit/Selectable.h"
 
 namespace Kestrom {
 
 /// The base of everything that is pressed: it has the states and events, and its QML file has the look.
-/// While it is not interactable it still keeps presses from whatever lies below.
-class Clickable : public engine::Node {
+/// A long touch counts as a right click where somebody listens for one.
+class Clickable : public Selectable {
     Q_OBJECT
     QML_ELEMENT
 
-    SHOWN(bool, interactable, true);
-    SHOWN(bool, isHovered);
     SHOWN(bool, isPressed);
+    /// Empty for silence.
+    FIELD(QString, clickSound, "sounds/ui/click");
+    FIELD(QString, hoverSound);
 
 public:
     Clickable();
@@ -22,12 +23,19 @@ signals:
     void onRightClick();
 
 protected:
+    /// What a click does before `onClick` is raised.
+    virtual void OnClicked() {}
+
     void OnDisable() override;
-    void hoverEnterEvent(QHoverEvent*) override { isHovered = true; }
-    void hoverLeaveEvent(QHoverEvent*) override { isHovered = false; }
     void mousePressEvent(QMouseEvent* parEvent) override;
     void mouseReleaseEvent(QMouseEvent* parEvent) override;
     void mouseUngrabEvent() override { isPressed = false; }
+    void keyPressEvent(QKeyEvent* parEvent) override;
+
+private:
+    void Activate();
+
+    double pressTime = 0;
 };
 
 } // namespace Kestrom

@@ -1,8 +1,13 @@
 pragma Singleton
 import QtQuick
+import Quorin.Ui
 
 // Every colour, font and spacing of the game. Sizes are for a 1920x1080 canvas.
 QtObject {
+    readonly property MobileFriendlyTransformManager screen: MobileFriendlyTransformManager {}
+    // A phone: the same canvas on a few inches, so type and controls are larger.
+    readonly property bool isSmall: screen.IsMobile()
+
     readonly property color seaLight: "#1d5266"
     readonly property color seaDark: "#080d1a"
     readonly property color slate: "#222d46"
@@ -21,6 +26,12 @@ QtObject {
     readonly property color success: "#8fdc7a"
     readonly property color rivalLight: "#d9b8f5"
     readonly property color rivalDark: "#6b3d96"
+    readonly property color rubyLight: "#c9524c"
+    readonly property color rubyDark: "#6e1f26"
+    readonly property color steelLight: "#66728f"
+    readonly property color steelDark: "#39425a"
+    readonly property color well: "#0b1120"
+    readonly property color shadow: "#70000000"
     readonly property color veil: "#c0050810"
     readonly property color text: "#f6f0de"
     readonly property color textMuted: "#9fb0c9"
@@ -34,18 +45,19 @@ QtObject {
     readonly property string titleFont: "Vollkorn"
     readonly property string textFont: "Inter"
     readonly property int logoSize: 132
-    readonly property int titleSize: 52
-    readonly property int headingSize: 34
-    readonly property int textSize: 26
-    readonly property int smallSize: 20
+    readonly property int titleSize: isSmall ? 58 : 52
+    readonly property int headingSize: isSmall ? 42 : 34
+    readonly property int textSize: isSmall ? 33 : 26
+    readonly property int smallSize: isSmall ? 27 : 20
 
     readonly property int gapSmall: 8
     readonly property int gap: 18
     readonly property int gapLarge: 36
     readonly property int radius: 16
     readonly property real edge: 2
-    readonly property int controlHeight: 68
+    readonly property int controlHeight: isSmall ? 90 : 68
 
     readonly property real disabledOpacity: 0.4
     readonly property int quickMs: 120
+    readonly property int calmMs: 220
 }

@@ -1,0 +1,24 @@
+import QtQuick
+import Quorin.Ui
+
+// A round toggle with an icon or a short text, lit in its hue while it is on.
+Toggle {
+    id: toggle
+
+    property real size: Theme.controlHeight
+    property color hue: Theme.seaLight
+    property alias icon: face.icon
+    property alias text: face.text
+
+    implicitWidth: size
+    implicitHeight: size
+
+    RoundFace {
+        id: face
+
+        control: toggle
+        isChosen: toggle.isOn
+        baseHue: toggle.isOn ? toggle.hue : Qt.darker(toggle.hue, 1.9)
+        baseTint: toggle.isOn ? "white" : Theme.parchmentDark
+    }
+}

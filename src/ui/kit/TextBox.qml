@@ -1,0 +1,66 @@
+import QtQuick
+import Quorin.Ui
+
+// A text field in a dark hollow, with an optional icon.
+MobileFriendlyTextInput {
+    id: box
+
+    property alias icon: picture.icon
+    property alias font: input.font
+    property alias horizontalAlignment: input.horizontalAlignment
+
+    implicitWidth: 460
+    implicitHeight: Theme.controlHeight * 0.92
+    opacity: interactable ? 1 : Theme.disabledOpacity
+    editor: input
+    isFocused: input.activeFocus
+    onTextChanged: if (input.text !== text) input.text = text
+
+    Well {
+        anchors.fill: parent
+        border.color: box.isFocused ? Theme.choice : box.isHovered && box.interactable ? Theme.gold : Theme.steelLight
+    }
+
+    Icon {
+        id: picture
+
+        x: Theme.gap
+        size: box.height * 0.46
+        tint: Theme.textMuted
+        anchors.verticalCenter: parent.verticalCenter
+    }
+
+    Label {
+        text: box.placeholder
+        visible: !input.text && !input.preeditText
+        color: Theme.steelLight
+        font.pixelSize: input.font.pixelSize
+        elide: Text.ElideRight
+        horizontalAlignment: input.horizontalAlignment
+        verticalAlignment: Text.AlignVCenter
+        anchors.fill: input
+    }
+
+    TextInput {
+        id: input
+
+        enabled: box.interactable
+        validator: box.validator
+        maximumLength: box.characterLimit > 0 ? box.characterLimit : 32767
+        echoMode: box.isPassword ? TextInput.Password : TextInput.Normal
+        passwordCharacter: "•"
+        clip: true
+        selectByMouse: true
+        color: Theme.text
+        selectionColor: Theme.seaLight
+        selectedTextColor: "white"
+        font { family: Theme.textFont; pixelSize: Theme.textSize }
+        verticalAlignment: TextInput.AlignVCenter
+        anchors {
+            fill: parent
+            leftMargin: picture.icon ? picture.x + picture.width + Theme.gapSmall * 1.5 : Theme.gap
+            rightMargin: Theme.gap
+        }
+        onTextChanged: box.text = text
+    }
+}

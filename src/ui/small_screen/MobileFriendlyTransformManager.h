@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace Kestrom {
+
+/// The two arrangements of its item, each as values by property name: `mobileValues: ({ "font.pixelSize": 40 })`.
+class MobileFriendlyTransform : public engine::Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+
+    FIELD(QVariantMap, defaultValues);
+    FIELD(QVariantMap, mobileValues);
+
+public:
+    void LoadSnapshot(bool parIsMobile);
+};
+
+/// Knows whether the screen is a small one, and gives the items of its scene their arrangement once.
+class MobileFriendlyTransformManager : public engine::Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+
+    LIST(Kestrom::MobileFriendlyTransform, managedTransforms);
+
+public:
+    /// QML reads it as `Theme.isSmall`.
+    Q_INVOKABLE static bool IsMobile();
+
+protected:
+    void OnCreate() override;
+};
+
+} // namespace Kestrom

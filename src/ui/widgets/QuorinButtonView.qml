@@ -1,0 +1,40 @@
+import QtQuick
+import Quorin.Ui
+
+// The look of every `QuorinButtonDock`.
+QuorinButton {
+    id: button
+
+    readonly property bool hasText: caption.text !== ""
+    readonly property real iconLimit: height * 0.56
+
+    buttonText: caption.label
+    buttonIcon: caption.sprite
+    interactable: dock?.interactable ?? true
+    implicitWidth: hasText ? Math.max(200, caption.implicitWidth + Theme.gapLarge * 2) : implicitHeight
+    implicitHeight: Theme.controlHeight
+    anchors.fill: parent
+
+    ButtonFace {
+        id: face
+
+        control: button
+        isPrimary: button.dock?.isPrimary ?? false
+        isDanger: button.dock?.isDanger ?? false
+
+        Caption {
+            id: caption
+
+            readonly property bool iconFills: !button.hasText && (button.dock?.autoExpandIconIfNoText ?? false)
+            readonly property real padding: button.dock?.autoExpandIconPadding ?? 0
+            readonly property color iconColor: button.dock?.buttonIconColor ?? "white"
+
+            text: !button.dock?.textKeyword ? "" : button.dock.isRawText ? button.dock.textKeyword : button.dock.textKeyword
+            color: face.captionColor
+            iconWidth: iconFills ? button.width - padding * 2 : Math.min(button.dock?.buttonIconWidth ?? 0, button.iconLimit)
+            iconHeight: iconFills ? button.height - padding * 2 : Math.min(button.dock?.buttonIconHeight ?? 0, button.iconLimit)
+            sprite.name: button.dock?.buttonIconSprite ?? ""
+            sprite.tint: !face.isLive || Qt.colorEqual(iconColor, "white") && sprite.name.startsWith("icons/") ? color : iconColor
+        }
+    }
+}
