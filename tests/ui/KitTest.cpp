@@ -42,7 +42,7 @@ constexpr auto SAMPLER = R"qml(Item { anchors.fill: parent
         Gauge { value: 0.6 }
         ScrollPanel { objectName: "scroll"; width: 600; height: 200
             Column { width: parent.width
-                Repeater { model: 12; MenuRow { width: parent.width; text: "Row " + index } } } }
+                Repeater { model: 12; MenuRow { width: 560; text: "Row " + index } } } }
     }
 })qml";
 

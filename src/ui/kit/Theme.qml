@@ -4,9 +4,8 @@ import Quorin.Ui
 
 // Every colour, font and spacing of the game. Sizes are for a 1920x1080 canvas.
 QtObject {
-    readonly property MobileFriendlyTransformManager screen: MobileFriendlyTransformManager {}
     // A phone: the same canvas on a few inches, so type and controls are larger.
-    readonly property bool isSmall: screen.IsMobile()
+    readonly property bool isSmall: Arrangement.IsMobile()
 
     readonly property color seaLight: "#1d5266"
     readonly property color seaDark: "#080d1a"

@@ -25,10 +25,20 @@ class MobileFriendlyTransformManager : public engine::Behaviour {
 
 public:
     /// QML reads it as `Theme.isSmall`.
-    Q_INVOKABLE static bool IsMobile();
+    static bool IsMobile();
 
 protected:
     void OnCreate() override;
+};
+
+/// Tells the theme which arrangement to use.
+class Arrangement : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    Q_INVOKABLE bool IsMobile() const { return MobileFriendlyTransformManager::IsMobile(); }
 };
 
 } // namespace Kestrom
