@@ -18,7 +18,7 @@ Toggle {
 
         control: toggle
         isChosen: toggle.isOn
-        baseHue: toggle.isOn ? toggle.hue : Qt.darker(toggle.hue, 1.9)
+        baseHue: Qt.darker(toggle.hue, toggle.isOn ? 1.45 : 2.3)
         baseTint: toggle.isOn ? "white" : Theme.parchmentDark
     }
 }

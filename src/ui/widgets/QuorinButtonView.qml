@@ -1,4 +1,5 @@
 import QtQuick
+import Quorin.Data
 import Quorin.Ui
 
 // The look of every `QuorinButtonDock`.
@@ -29,7 +30,7 @@ QuorinButton {
             readonly property real padding: button.dock?.autoExpandIconPadding ?? 0
             readonly property color iconColor: button.dock?.buttonIconColor ?? "white"
 
-            text: !button.dock?.textKeyword ? "" : button.dock.isRawText ? button.dock.textKeyword : button.dock.textKeyword
+            text: !button.dock?.textKeyword ? "" : button.dock.isRawText ? button.dock.textKeyword : Loc.tr(button.dock.textKeyword)
             color: face.captionColor
             iconWidth: iconFills ? button.width - padding * 2 : Math.min(button.dock?.buttonIconWidth ?? 0, button.iconLimit)
             iconHeight: iconFills ? button.height - padding * 2 : Math.min(button.dock?.buttonIconHeight ?? 0, button.iconLimit)
