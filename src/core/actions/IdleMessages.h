@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/actions/SchedulableServerAction.h"
+
+// Messages that take a turn and change nothing.
+namespace Kestrom {
+
+/// A message that means nothing to a client.
+class Ignore : public SchedulableServerAction {
+    Q_OBJECT
+
+protected:
+    engine::Routine ConcreteRun() override { return Next(); }
+};
+
+/// A message about something that this client does not show.
+class Todo : public Ignore {
+    Q_OBJECT
+};
+
+/// A pause of whole seconds between two actions of a match.
+class Sleep : public SchedulableServerAction {
+    Q_OBJECT
+
+protected:
+    void Initialize() override { duration = Parameter<int>(1); }
+    engine::Routine ConcreteRun() override { return Next(duration); }
+
+private:
+    int duration = 0;
+};
+
+} // namespace Kestrom

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace Kestrom {
+
+/// What the layers below the match may ask of it. The match root made last is the current one.
+class CurrentMatch {
+public:
+    /// Null outside a match.
+    static CurrentMatch* Get() { return current; }
+
+    CurrentMatch(const CurrentMatch&) = delete;
+    CurrentMatch& operator=(const CurrentMatch&) = delete;
+
+    virtual bool Animates() const = 0;
+    virtual bool HasGameEnded() const = 0;
+    virtual qint64 WorldGameId() const = 0;
+
+    /// Stops being the current match, ahead of its destruction at the end of the frame.
+    void Withdraw() {
+        if (current == this)
+            current = nullptr;
+    }
+
+protected:
+    CurrentMatch() { current = this; }
+    ~CurrentMatch() { Withdraw(); }
+
+private:
+    static inline CurrentMatch* current = nullptr;
+};
+
+} // namespace Kestrom

@@ -1,0 +1,50 @@
+#include "core/net/GameNetworkManager.h"
+
+#include "core/net/CurrentMatch.h"
+
+namespace Kestrom {
+
+void GameNetworkManager::OnCreate() {
+    NetworkManager::OnCreate();
+    current = this;
+}
+
+void GameNetworkManager::HandleConnectionIssue() {
+    StopListening();
+    if (!IsCurrentlyIngame())
+        return;
+    engine::SetActive(reconnectionPanel, true);
+    AttemptToReconnect();
+}
+
+void GameNetworkManager::AppendSeat(qint64 parGameId) {
+    AppendParameter("gameId", parGameId);
+    AppendParameter("accountId", accountId);
+    AppendParameter("s", secret);
+}
+
+void GameNetworkManager::SendPlayerReady(qint64 parGameId) {
+    AppendSeat(parGameId);
+    SendCommand("playerReady");
+}
+
+bool GameNetworkManager::SendReconnectionMessage() {
+    if (IsCurrentlyIngame()) {
+        AppendSeat(CurrentMatch::Get()->WorldGameId());
+        AppendParameter("lastMsgNum", lastMessageSequenceNumber);
+        SendNonSequencedEncryptedCommand("reconnectPlayer");
+    }
+    return true;
+}
+
+void GameNetworkManager::GiveUp() {
+    StopListening();
+    StartRoutine(OnReconnectionFailed());
+}
+
+engine::Routine GameNetworkManager::OnReconnectionFailed() {
+    return SignOutWithMessage(lastMessageSequenceNumber == 0 ? "GAME_SERVER_CONNECTION_FAILED"
+                                                             : "GAME_SERVER_RECONNECTION_FAILED");
+}
+
+} // namespace Kestrom

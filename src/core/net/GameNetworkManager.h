@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/net/NetworkManager.h"
+
+namespace Kestrom {
+
+/// The connection to the game server of one match. It lives in the in-game scene.
+class GameNetworkManager : public NetworkManager {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// Null while the in-game scene is not loaded.
+    static GameNetworkManager* Current() { return current; }
+
+    ServerType GetServerType() const override { return ServerType::GameServer; }
+    engine::Routine Connect() override { return Open(gameServerPort); }
+    void HandleConnectionIssue() override;
+
+    /// Takes the player's seat in the match.
+    void SendPlayerReady(qint64 parGameId);
+    /// Tells the player that the game server cannot be reached, and signs out.
+    void GiveUp();
+
+    int gameServerPort = 0;
+    qint64 secret = 0;
+    qint64 accountId = 0;
+
+protected:
+    void OnCreate() override;
+    bool SendReconnectionMessage() override;
+    engine::Routine OnReconnectionFailed() override;
+
+private:
+    void AppendSeat(qint64 parGameId);
+
+    static inline QPointer<GameNetworkManager> current;
+};
+
+} // namespace Kestrom
