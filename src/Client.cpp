@@ -1,5 +1,7 @@
 #include "Client.h"
 
+#include "Messages.h"
+#include "core/net/Secrets.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
@@ -18,9 +20,19 @@ Q_IMPORT_QML_PLUGIN(Quorin_EconomyPlugin)
 Q_IMPORT_QML_PLUGIN(Quorin_HomePlugin)
 
 namespace Kestrom {
+namespace {
+
+// Before any thread that may log exists.
+void MaskLog() {
+    engine::Log::SetMask(MaskSecrets);
+}
+Q_CONSTRUCTOR_FUNCTION(MaskLog)
+
+} // namespace
 
 Client::Client(const Configuration& parConfiguration, const engine::EngineSetup& parSetup) : gameEngine(parSetup) {
     Configuration::Current() = parConfiguration;
+    RegisterMessages(messages);
     engine::Stage::Get().setTitle("Quorin");
 }
 

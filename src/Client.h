@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/actions/MessageTable.h"
 #include "core/app/Configuration.h"
 #include "engine/Engine.h"
 
@@ -18,6 +19,7 @@ public:
     void Start();
 
 private:
+    MessageTable messages;
     engine::Engine gameEngine;
 };
 

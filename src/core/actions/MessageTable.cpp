@@ -99,7 +99,8 @@ std::shared_ptr<ServerAction> MessageTable::Make(QStringList parParts) const {
     const QString locName = parParts.value(0);
     const auto locEntry = entries.constFind(locName);
     if (locEntry == entries.cend() || !locEntry->make) {
-        engine::Log::Warning("Command " + locName + (locEntry == entries.cend() ? " does not exist !" : " has no class !"));
+        engine::Log::Warning("Command " + locName +
+                             (locEntry == entries.cend() ? " does not exist !" : " has no class !"));
         return nullptr;
     }
     auto locAction = locEntry->make();

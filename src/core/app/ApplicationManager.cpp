@@ -1,7 +1,10 @@
 #include "core/app/ApplicationManager.h"
 
+#include "core/actions/Scheduler.h"
+#include "core/actions/ServerActionManager.h"
 #include "core/app/Configuration.h"
 #include "core/app/PackagedContent.h"
+#include "core/net/WorldNetworkManager.h"
 #include "core/net/account/AuthenticationManager.h"
 #include "core/net/account/SessionStatsManager.h"
 #include "core/screens/GameStateManager.h"
@@ -33,13 +36,23 @@ ApplicationManager::~ApplicationManager() {
 void ApplicationManager::OnCreate() {
     applicationManager = this;
     ReadSettings();
-    CreateDataLayer();
-    quorinSceneManager = engine::CreateNode<QuorinSceneManager>(this, "QuorinSceneManager");
-    gameStateManager = engine::CreateNode<GameStateManager>(this, "GameStateManager");
     // The old scene runs on while the new one loads, and may have completed its sign-in meanwhile.
     AuthenticationManager::EndSignIn();
+    if (!isSoftInitialised)
+        scheduler = engine::AddComponent<Scheduler>(this);
+
+    CreateDataLayer();
+    quorinSceneManager = engine::CreateNode<QuorinSceneManager>(this, "QuorinSceneManager");
     sessionStatsManager = engine::AddComponent<SessionStatsManager>(this);
     eventTrackingManager = engine::AddComponent<EventTrackingManager>(this);
+    worldNetworkManager = engine::AddComponent<WorldNetworkManager>(this);
+
+    if (!isSoftInitialised) {
+        serverActionManager = engine::AddComponent<ServerActionManager>(this);
+        gameStateManager = engine::CreateNode<GameStateManager>(this, "GameStateManager");
+        engine::Log::Info(QString("Currently running version is %1 -> %2")
+                              .arg(buildVersionNumber, worldNetworkManager->defaultServerIp));
+    }
     engine::ThisDevice().KeepScreenAwake();
 }
 

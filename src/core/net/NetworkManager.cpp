@@ -108,7 +108,8 @@ void NetworkManager::TreatInput(const QByteArray& parBytes) {
     const qsizetype locKeptSize = serverInput.size();
     const QByteArray locInput = std::exchange(serverInput, {}).append(parBytes);
     qsizetype locStart = 0;
-    for (qsizetype locEnd = locInput.indexOf('\n', locKeptSize); locEnd >= 0; locEnd = locInput.indexOf('\n', locStart)) {
+    for (qsizetype locEnd = locInput.indexOf('\n', locKeptSize); locEnd >= 0;
+         locEnd = locInput.indexOf('\n', locStart)) {
         if (!TreatLine(QString::fromUtf8(locInput.constData() + locStart, locEnd - locStart).remove('"')))
             return HandleConnectionIssue();
         locStart = locEnd + 1;

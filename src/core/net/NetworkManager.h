@@ -50,7 +50,7 @@ public:
     void AppendParameter(const QString& parName, const QString& parValue);
     /// Numbers travel in decimal, enumerations by name, and flags as "1" and "0".
     template <class T>
-        requires std::is_integral_v<T> || std::is_enum_v<T>
+    requires std::is_integral_v<T> || std::is_enum_v<T>
     void AppendParameter(const QString& parName, T parValue) {
         if constexpr (std::is_enum_v<T>)
             AppendParameter(parName, engine::EnumName(parValue));

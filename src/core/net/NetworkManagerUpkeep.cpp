@@ -20,8 +20,8 @@ qint64 TicksAgo(double parSeconds) {
 } // namespace
 
 void NetworkManager::OnEnable() {
-    WhileEnabled(
-        engine::Subscribe(&engine::Stage::Get(), &engine::Stage::onFocusChanged, this, &NetworkManager::OnFocusChanged));
+    WhileEnabled(engine::Subscribe(&engine::Stage::Get(), &engine::Stage::onFocusChanged, this,
+                                   &NetworkManager::OnFocusChanged));
 }
 
 void NetworkManager::InitialiseConnection(InstanceMode parMode) {

@@ -11,11 +11,10 @@ constexpr auto SECRET_NAMES = R"(\w*(?:[Tt]oken|[Pp]assword|[Ss]ecret|[Nn]once)|
 } // namespace
 
 QString MaskSecrets(const QString& parText) {
-    static const QRegularExpression SECRET(
-        QString(R"(\b(?:%1):\K[^|\s]+)"         // a parameter of a line
-                R"(|\b[0-9a-fA-F]{40,}\b)"      // a digest, or an encrypted command
-                R"(|\beyJ[\w=-]+\.[\w.=+/-]+)") // a signed token
-            .arg(SECRET_NAMES));
+    static const QRegularExpression SECRET(QString(R"(\b(?:%1):\K[^|\s]+)"         // a parameter of a line
+                                                   R"(|\b[0-9a-fA-F]{40,}\b)"      // a digest, or an encrypted command
+                                                   R"(|\beyJ[\w=-]+\.[\w.=+/-]+)") // a signed token
+                                               .arg(SECRET_NAMES));
     return QString(parText).replace(SECRET, MASK);
 }
 
