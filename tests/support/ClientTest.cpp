@@ -1,6 +1,8 @@
 #include "support/ClientTest.h"
 
+#include "core/actions/ServerActionManager.h"
 #include "core/app/ApplicationManager.h"
+#include "core/net/WorldNetworkManager.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/Stage.h"
@@ -60,6 +62,17 @@ QJsonValue ClientTest::Do(const QString& parCommand) {
     if (!locAnswer["ok"].toBool())
         GiveUp(parCommand + ": " + locAnswer["error"].toString());
     return locAnswer["value"];
+}
+
+void ClientTest::Feed(std::initializer_list<QString> parLines) {
+    using Kestrom::ApplicationManager;
+    auto& locActions = engine::Require(ApplicationManager::serverActionManager, "started game");
+    for (const QString& locLine : parLines)
+        locActions.Receive(locLine, ApplicationManager::worldNetworkManager);
+    Until([] {
+        return !ApplicationManager::serverActionManager ||
+               ApplicationManager::serverActionManager->serverActions.empty();
+    });
 }
 
 void ClientTest::Frames(int parCount) {

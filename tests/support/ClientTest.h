@@ -33,6 +33,9 @@ protected:
     QJsonValue Do(const QString& parCommand);
     QStringList Texts(const QString& parTarget = {}) { return Do("texts " + parTarget).toVariant().toStringList(); }
     bool IsShown(const QString& parTarget) const { return drive::IsShown(drive::ItemOf(drive::FindTarget(parTarget))); }
+    /// Gives the client lines without their numbers, as if from the world server, and runs until all are started.
+    void Feed(const QString& parLine) { Feed({parLine}); }
+    void Feed(std::initializer_list<QString> parLines);
     void Frames(int parCount);
     void Wait(double parSeconds) { driver->Wait(parSeconds); }
     /// Runs frames until the condition holds, and ends the test when it never does.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/net/CurrentMatch.h"
+
+#include <QObject>
+
+namespace test {
+
+/// Is the current match for as long as it exists.
+struct FakeMatch : QObject, Kestrom::CurrentMatch {
+    bool Animates() const override { return animate; }
+    bool HasGameEnded() const override { return hasGameEnded; }
+    qint64 WorldGameId() const override { return worldGameId; }
+
+    bool animate = true;
+    bool hasGameEnded = false;
+    qint64 worldGameId = 77;
+};
+
+} // namespace test
