@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+// What follows the graphics quality that the options set.
+namespace Kestrom {
+
+/// Lets a scene file leave costly decoration out: `visible: Quality.isHigh`.
+class Quality : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    SHOWN(bool, isHigh);
+
+public:
+    Quality();
+};
+
+/// Placed in a `ParticleSystem`, it keeps that stopped at low quality.
+class ParticleSystemQualityController : public engine::Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+
+    FIELD(bool, forceOnInLow);
+
+protected:
+    void OnCreate() override;
+
+private slots:
+    void ApplyQuality();
+
+private:
+    bool isHeldBack = false;
+};
+
+} // namespace Kestrom

@@ -1,0 +1,67 @@
+#include "ui/options/ResolutionManager.h"
+
+#include "engine/platform/Platform.h"
+#include "engine/scene/Stage.h"
+#include "engine/text/Format.h"
+
+#include <QQmlProperty>
+#include <QScreen>
+#include <cmath>
+
+using namespace engine;
+
+namespace Kestrom {
+namespace {
+
+constexpr double POWER_SAVING_SCALE = 0.75;
+
+/// Halves go to the even neighbour.
+int Reduce(int parPixels) {
+    return int(std::lrint(parPixels * POWER_SAVING_SCALE));
+}
+
+} // namespace
+
+ResolutionManager::ResolutionManager() {
+    const Resolution locNative = GetNativeResolution();
+    if (!Prefs().HasKey(SCREEN_RESOLUTION_WIDTH_REFERENCE_ID)) {
+        Prefs().SetInt(SCREEN_RESOLUTION_WIDTH_REFERENCE_ID, locNative.width);
+        Prefs().SetInt(SCREEN_RESOLUTION_HEIGHT_REFERENCE_ID, locNative.height);
+        Prefs().Save();
+    }
+    const Resolution locReduced{Reduce(locNative.width), Reduce(locNative.height)};
+    availableResolutions = {locNative, locReduced};
+    Log::Info(FormatInvariant("Native resolution is {0}x{1}", locNative.width, locNative.height));
+    Log::Info(FormatInvariant("PowerSaving resolution is {0}x{1}", locReduced.width, locReduced.height));
+
+    connect(&Stage::Get(), &QWindow::widthChanged, this, &ResolutionManager::FitPictureToWindow);
+    connect(&Stage::Get(), &QWindow::heightChanged, this, &ResolutionManager::FitPictureToWindow);
+}
+
+Resolution ResolutionManager::GetNativeResolution() {
+    const QSize locScreen = ThisDevice().facts.screenSize;
+    return {Prefs().GetInt(SCREEN_RESOLUTION_WIDTH_REFERENCE_ID, locScreen.width()),
+            Prefs().GetInt(SCREEN_RESOLUTION_HEIGHT_REFERENCE_ID, locScreen.height()),
+            qRound(Stage::Get().screen()->refreshRate())};
+}
+
+bool ResolutionManager::IsFullScreen() {
+    return Stage::Get().windowStates().testFlag(Qt::WindowFullScreen);
+}
+
+void ResolutionManager::SetResolution(int parIndex, bool parIsFullScreen) {
+    currentResolutionIndex = std::clamp(parIndex, 0, int(availableResolutions.size()) - 1);
+    if (parIsFullScreen != IsFullScreen())
+        Stage::Get().setWindowStates(Stage::Get().windowStates() ^ Qt::WindowFullScreen);
+    FitPictureToWindow();
+}
+
+void ResolutionManager::FitPictureToWindow() {
+    const Stage& locStage = Stage::Get();
+    const bool locIsReduced = currentResolutionIndex == POWER_SAVING_INDEX;
+    QQmlProperty::write(locStage.Canvas(), "layer.textureSize", locStage.size() * POWER_SAVING_SCALE);
+    QQmlProperty::write(locStage.Canvas(), "layer.smooth", true);
+    QQmlProperty::write(locStage.Canvas(), "layer.enabled", locIsReduced);
+}
+
+} // namespace Kestrom
