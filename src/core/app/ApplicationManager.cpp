@@ -15,6 +15,8 @@
 #include "data/store/DataManager.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "ui/options/ResolutionManager.h"
+#include "ui/sound/SoundManager.h"
 
 namespace Kestrom {
 namespace {
@@ -41,6 +43,8 @@ void ApplicationManager::OnCreate() {
     if (!isSoftInitialised)
         scheduler = engine::AddComponent<Scheduler>(this);
 
+    resolutionManager = engine::AddComponent<ResolutionManager>(this);
+    soundManager = engine::GetComponentInChildren<SoundManager>(this);
     CreateDataLayer();
     quorinSceneManager = engine::CreateNode<QuorinSceneManager>(this, "QuorinSceneManager");
     sessionStatsManager = engine::AddComponent<SessionStatsManager>(this);

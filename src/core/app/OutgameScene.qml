@@ -6,5 +6,6 @@ import Quorin.Ui
 ApplicationManager {
     z: 100
 
+    GameSound {}
     GameResources {}
 }

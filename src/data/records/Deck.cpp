@@ -1,5 +1,6 @@
 #include "data/records/Deck.h"
 
+#include "core/net/WorldNetworkManager.h"
 #include "data/cards/Card.h"
 #include "data/rooms/DeckRooms.h"
 #include "data/store/DataManager.h"
@@ -25,7 +26,8 @@ void Deck::UpdateId(qint64 parId) {
 }
 
 bool Deck::IsComplete() const {
-    return dataRoomDeck->GetSize() == DECK_SIZE;
+    return dataRoomDeck->GetSize() == DECK_SIZE ||
+           ApplicationManager::worldNetworkManager->serverInstanceMode != InstanceMode::prod;
 }
 
 int Deck::GetCardCount(int parCardId) const {

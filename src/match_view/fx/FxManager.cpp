@@ -1,8 +1,10 @@
 #include "match_view/fx/FxManager.h"
 
+#include "core/app/ApplicationManager.h"
 #include "match_view/InspectTemplate.h"
 #include "match_view/fx/SimpleFx.h"
 #include "match_view/fx/SoundFx.h"
+#include "ui/sound/SoundManager.h"
 
 #include <QMetaProperty>
 
@@ -19,6 +21,12 @@ void SetField(Fx& parFx, const QString& parName, const QVariant& parValue) {
 }
 
 } // namespace
+
+void FxManager::OnCreate() {
+    if (SoundManager* locSounds = ApplicationManager::soundManager)
+        locSounds->RouteSoundFx(this,
+                                [this](const QString& parClip) { Param("sound", parClip).PlayFx(soundFxTemplate); });
+}
 
 double FxManager::PlayFx(QQmlComponent* parTemplate, WorldNode* parTarget) {
     const QVariantMap locParameters = std::exchange(parameters, {});

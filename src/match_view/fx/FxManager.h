@@ -102,6 +102,9 @@ public:
     /// Null, with a warning, for a name that no effect has.
     QQmlComponent* GetNamedFxTemplate(const QString& parAnimationName);
 
+protected:
+    void OnCreate() override;
+
 private:
     std::map<std::pair<const Zone*, const Zone*>, QPointer<QQmlComponent>> zoneMoveEffects;
     std::map<QString, QQmlComponent*> gameNamedFxDictionary;

@@ -79,7 +79,8 @@ bool OptionsLayout::GetIsDeckHandInfoShown() {
 }
 
 int OptionsLayout::GetGraphicsQuality() {
-    return IsOn(GRAPHIC_QUALITY_SETTING_PREFERENCE_ID, HasLittleMemory()) ? GRAPHIC_LEVEL_LOWEST : GRAPHIC_LEVEL_HIGHEST;
+    return IsOn(GRAPHIC_QUALITY_SETTING_PREFERENCE_ID, HasLittleMemory()) ? GRAPHIC_LEVEL_LOWEST
+                                                                          : GRAPHIC_LEVEL_HIGHEST;
 }
 
 void OptionsLayout::ApplyFocus(bool parHasFocus) {

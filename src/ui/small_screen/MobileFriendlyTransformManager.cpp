@@ -1,6 +1,7 @@
 #include "ui/small_screen/MobileFriendlyTransformManager.h"
 
 #include "engine/platform/Platform.h"
+#include "ui/options/ResolutionManager.h"
 
 #include <QQmlProperty>
 
@@ -21,7 +22,8 @@ void MobileFriendlyTransform::LoadSnapshot(bool parIsMobile) {
 
 bool MobileFriendlyTransformManager::IsMobile() {
     const engine::DeviceFacts& locDevice = engine::ThisDevice().facts;
-    const QSizeF locSize = locDevice.screenSize;
+    const Resolution locNative = ResolutionManager::GetNativeResolution();
+    const QSizeF locSize(locNative.width, locNative.height);
     if (locSize.isEmpty() || locSize.width() / locSize.height() < NARROWEST_RATIO)
         return false;
     return locDevice.dpi <= 0 ||

@@ -16,7 +16,8 @@ SoundChannel::Layer* SoundChannel::GetUnusedLayer(const QString& parClip, MixerG
     }
     if (usedLayers.size() == std::ssize(layers))
         usedLayers.removeFirst();
-    Layer& locLayer = *std::ranges::find_if(layers, [this](Layer& parLayer) { return !usedLayers.contains(&parLayer); });
+    Layer& locLayer =
+        *std::ranges::find_if(layers, [this](Layer& parLayer) { return !usedLayers.contains(&parLayer); });
     usedLayers.append(&locLayer);
     locLayer.sequence.Kill();
     AudioSource& locSource = *locLayer.source;

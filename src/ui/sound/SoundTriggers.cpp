@@ -29,7 +29,8 @@ void SoundAmbientTrigger::OnEnable() {
 
 void SoundRandomPitch::OnEnable() {
     StartTimer(soundDelay, [this] {
-        Require(audioSource, "audio source").pitch = random::Real(originalPitch - deltaPitch, originalPitch + deltaPitch);
+        Require(audioSource, "audio source").pitch =
+            random::Real(originalPitch - deltaPitch, originalPitch + deltaPitch);
         audioSource->Play();
     });
 }
