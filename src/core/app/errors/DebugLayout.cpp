@@ -1,0 +1,16 @@
+#include "core/app/errors/DebugLayout.h"
+
+#include "core/app/ApplicationManager.h"
+
+namespace Kestrom {
+
+void DebugLayout::OnCreate() {
+    exitButton->AddClickListener(this, [] { ApplicationManager::applicationManager->Exit(); });
+}
+
+void DebugLayout::ResetLayout() {
+    SetActive(false);
+    debugText = QString();
+}
+
+} // namespace Kestrom
