@@ -4,6 +4,9 @@
 #include "core/actions/ServerActionManager.h"
 #include "core/app/Configuration.h"
 #include "core/app/PackagedContent.h"
+#include "core/app/errors/DebugLayout.h"
+#include "core/app/errors/ErrorReporter.h"
+#include "core/app/regions/GameServerPinger.h"
 #include "core/net/WorldNetworkManager.h"
 #include "core/net/account/AuthenticationManager.h"
 #include "core/net/account/SessionStatsManager.h"
@@ -17,6 +20,7 @@
 #include "engine/scene/Scenes.h"
 #include "ui/options/ResolutionManager.h"
 #include "ui/sound/SoundManager.h"
+#include "engine/scene/Stage.h"
 
 namespace Kestrom {
 namespace {
@@ -24,6 +28,13 @@ namespace {
 template <class... Managers>
 void Forget(Managers*&... parManagers) {
     ((parManagers = nullptr), ...);
+}
+
+void FollowFocusWithVolume(bool parHasFocus) {
+    if (parHasFocus)
+        engine::Audio::Get().SetMasterVolume(engine::Prefs().GetFloat("mainVolume", 1));
+    else if (engine::Prefs().GetInt("doesMuteInBackground", 1) > 0)
+        engine::Audio::Get().SetMasterVolume(0);
 }
 
 } // namespace
@@ -40,8 +51,12 @@ void ApplicationManager::OnCreate() {
     ReadSettings();
     // The old scene runs on while the new one loads, and may have completed its sign-in meanwhile.
     AuthenticationManager::EndSignIn();
-    if (!isSoftInitialised)
+    debugLayout = engine::GetComponentInChildren<DebugLayout>(this, true);
+    if (!isSoftInitialised) {
+        engine::AddComponent<ErrorReporter>(this);
+        engine::Require(debugLayout, "error panel").ResetLayout();
         scheduler = engine::AddComponent<Scheduler>(this);
+    }
 
     resolutionManager = engine::AddComponent<ResolutionManager>(this);
     soundManager = engine::GetComponentInChildren<SoundManager>(this);
@@ -57,6 +72,8 @@ void ApplicationManager::OnCreate() {
         engine::Log::Info(QString("Currently running version is %1 -> %2")
                               .arg(buildVersionNumber, worldNetworkManager->defaultServerIp));
     }
+    gameServerPinger = engine::AddComponent<GameServerPinger>(this);
+    engine::Subscribe(&engine::Stage::Get(), &engine::Stage::onFocusChanged, this, FollowFocusWithVolume);
     engine::ThisDevice().KeepScreenAwake();
 }
 
@@ -75,6 +92,13 @@ void ApplicationManager::ReadSettings() {
     isInFullErrorReportMode = locSettings.Flag("isInFullErrorReportMode");
     isSoftInitialised = locSettings.Flag("isSoftInitialised");
     isInDebugMode = locSettings.Flag("isInDebugMode");
+}
+
+void ApplicationManager::SendGameServerPings() {
+    if (const QString locPings = gameServerPinger->PingsText(); !locPings.isEmpty()) {
+        worldNetworkManager->AppendParameter("pings", locPings);
+        worldNetworkManager->SendCommand("gameServerPings");
+    }
 }
 
 void ApplicationManager::SignOut() {

@@ -5,7 +5,9 @@
 namespace Kestrom {
 
 class DataManager;
+class DebugLayout;
 class EventTrackingManager;
+class GameServerPinger;
 class GameStateManager;
 class InputManager;
 class LocalisationManager;
@@ -27,6 +29,8 @@ class ApplicationManager : public engine::Node {
     QML_ELEMENT
 
 public:
+    enum class PlatformType { PC, TABLET };
+
     // Each is null until the root has published it, and again once the root is gone.
     static inline ApplicationManager* applicationManager = nullptr;
     static inline Scheduler* scheduler = nullptr;
@@ -53,12 +57,16 @@ public:
     bool IsAutoPlayEnabled() const { return isAutoPlayEnabled; }
     void SignOut();
     void Exit();
+    /// Tells the world server how far each region of game servers is. Call it before asking for a match.
+    void SendGameServerPings();
 
     QString buildVersionNumber;
     bool isInTestMode = false;
     bool isInFullErrorReportMode = false;
     bool isSoftInitialised = false;
     bool isInDebugMode = false;
+    PlatformType currentPlatform = PlatformType::TABLET;
+    DebugLayout* debugLayout = nullptr;
 
 protected:
     void OnCreate() override;
@@ -67,6 +75,7 @@ private:
     void CreateDataLayer();
     void ReadSettings();
 
+    GameServerPinger* gameServerPinger = nullptr;
     bool isAutoPlayEnabled = false;
 };
 

@@ -8,4 +8,6 @@ ApplicationManager {
 
     GameSound {}
     GameResources {}
+
+    DebugView { x: Theme.gap; y: 150; z: 1000 }
 }
