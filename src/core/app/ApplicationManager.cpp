@@ -18,9 +18,9 @@
 #include "data/store/DataManager.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
 #include "ui/options/ResolutionManager.h"
 #include "ui/sound/SoundManager.h"
-#include "engine/scene/Stage.h"
 
 namespace Kestrom {
 namespace {
