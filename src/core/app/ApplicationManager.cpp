@@ -21,6 +21,7 @@
 #include "engine/scene/Stage.h"
 #include "ui/options/ResolutionManager.h"
 #include "ui/sound/SoundManager.h"
+#include "match/input/InputManager.h"
 
 namespace Kestrom {
 namespace {
@@ -61,6 +62,7 @@ void ApplicationManager::OnCreate() {
     resolutionManager = engine::AddComponent<ResolutionManager>(this);
     soundManager = engine::GetComponentInChildren<SoundManager>(this);
     CreateDataLayer();
+    inputManager = engine::CreateNode<InputManager>(this, "InputManager");
     quorinSceneManager = engine::CreateNode<QuorinSceneManager>(this, "QuorinSceneManager");
     sessionStatsManager = engine::AddComponent<SessionStatsManager>(this);
     eventTrackingManager = engine::AddComponent<EventTrackingManager>(this);

@@ -1,0 +1,83 @@
+#include "match/IngameSceneLayout.h"
+
+#include "core/app/ApplicationManager.h"
+#include "core/net/GameNetworkManager.h"
+#include "match/QuorinGame.h"
+#include "match/input/DragArrow.h"
+#include "match/input/InputManager.h"
+#include "match_view/hud/IngameLayout.h"
+#include "ui/small_screen/MobileFriendlyTransformManager.h"
+
+namespace Kestrom {
+
+IngameSceneLayout* IngameSceneLayout::GetIngameSceneLayout() {
+    const QuorinSceneManager* locScenes = ApplicationManager::quorinSceneManager;
+    return locScenes ? locScenes->GetSceneLayout<IngameSceneLayout>(SceneType::INGAME) : nullptr;
+}
+
+QuorinGame* IngameSceneLayout::GetQuorinGame() {
+    const IngameSceneLayout* locScene = GetIngameSceneLayout();
+    return locScene ? locScene->quorinGame.data() : nullptr;
+}
+
+IngameSceneLayout& IngameSceneLayout::Get() {
+    return engine::Require(GetIngameSceneLayout(), QStringLiteral("in-game scene"));
+}
+
+IngameLayout* IngameSceneLayout::GetIngameGui() const {
+    return ingameGui;
+}
+
+GameNetworkManager* IngameSceneLayout::GetGameNetworkManager() const {
+    return gameNetworkManager;
+}
+
+double IngameSceneLayout::GetCameraOrthographicSize() const {
+    return MobileFriendlyTransformManager::IsMobile() ? cameraOrthographicSizeMobile : cameraOrthographicSize;
+}
+
+void IngameSceneLayout::OnCreate() {
+    SceneLayout::OnCreate();
+    gameCamera->SetActive(false);
+    gameCamera->orthographicSize = GetCameraOrthographicSize();
+    InputManager::Get().dragArrow = dragArrow;
+}
+
+void IngameSceneLayout::OnDestroy() {
+    if (quorinGame)
+        quorinGame->Withdraw();
+    if (InputManager* locInput = ApplicationManager::inputManager)
+        locInput->SetCursorState(CursorState::NORMAL);
+}
+
+engine::Routine IngameSceneLayout::ConcretePostInitialise() {
+    InstantiateQuorinGame();
+    co_await engine::NextFrame{};
+}
+
+QuorinGame* IngameSceneLayout::InstantiateQuorinGame() {
+    if (quorinGame) {
+        engine::Log::Error("Quorin Game already instantiated");
+        return nullptr;
+    }
+    quorinGame = engine::Instantiate<QuorinGame>(quorinGameTemplate, quorinGameDock);
+    quorinGame->SetGameCamera(gameCamera, gameCameraAnimator);
+    quorinGame->SetActive(false);
+    return quorinGame;
+}
+
+void IngameSceneLayout::DestroyQuorinGame() {
+    if (!quorinGame)
+        return engine::Log::Error("Quorin Game is not instantiated yet");
+    quorinGame->SetActive(false);
+    quorinGame->DestroyGame();
+    quorinGame->Withdraw();
+    engine::Destroy(std::exchange(quorinGame, nullptr));
+}
+
+void IngameSceneLayout::SelectIngameGui() {
+    engine::SetActive(ingameGui, true);
+    ingameGui->Initialise();
+}
+
+} // namespace Kestrom

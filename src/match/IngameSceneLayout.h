@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/screens/SceneLayout.h"
+#include "engine/tween/Animator.h"
+
+Q_MOC_INCLUDE("core/net/GameNetworkManager.h")
+Q_MOC_INCLUDE("match/input/DragArrow.h")
+Q_MOC_INCLUDE("match_view/hud/IngameLayout.h")
+
+namespace Kestrom {
+
+class DragArrow;
+class GameNetworkManager;
+class IngameLayout;
+class IngameResourceManager;
+class QuorinGame;
+
+/// The root of the in-game scene. It makes the match root, and holds what outlasts one: the connection to the
+/// game server, the camera and the heads-up display.
+class IngameSceneLayout : public SceneLayout {
+    Q_OBJECT
+    QML_ELEMENT
+
+    FIELD(double, cameraOrthographicSize, 6.5);
+    FIELD(double, cameraOrthographicSizeMobile, 4);
+    LINK(QQmlComponent, quorinGameTemplate);
+    LINK(QQuickItem, quorinGameDock);
+    LINK(Kestrom::GameNetworkManager, gameNetworkManager);
+    LINK(engine::Camera, gameCamera);
+    LINK(engine::Animator, gameCameraAnimator);
+    LINK(Kestrom::DragArrow, dragArrow);
+    LINK(Kestrom::IngameLayout, ingameGui);
+
+public:
+    IngameResourceManager* ingameResourceManager = nullptr;
+
+public:
+    /// These two give none while the scene is not loaded.
+    static IngameSceneLayout* GetIngameSceneLayout();
+    static QuorinGame* GetQuorinGame();
+    /// A `Failure` while the scene is not loaded.
+    static IngameSceneLayout& Get();
+
+    SceneType GetSceneType() const override { return SceneType::INGAME; }
+    IngameLayout* GetIngameGui() const;
+    IngameResourceManager* GetIngameResourceManager() const { return ingameResourceManager; }
+    GameNetworkManager* GetGameNetworkManager() const;
+    double GetCameraOrthographicSize() const;
+
+    /// The new root stays hidden until the server creates the game.
+    QuorinGame* InstantiateQuorinGame();
+    void DestroyQuorinGame();
+    void SelectIngameGui();
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    engine::Routine ConcretePostInitialise() override;
+
+private:
+    QPointer<QuorinGame> quorinGame;
+};
+
+} // namespace Kestrom

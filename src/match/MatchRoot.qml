@@ -1,0 +1,167 @@
+import QtQuick
+import Quorin.Data
+import Quorin.Engine
+import Quorin.Match
+import Quorin.MatchView
+import Quorin.Ui
+
+QuorinGame {
+    id: game
+
+    property real pixelsPerUnit: 83
+    property vector3d viewPosition
+    readonly property real halfWidth: width / 2 / pixelsPerUnit
+    readonly property real halfHeight: height / 2 / pixelsPerUnit
+
+    function uniform(factor) { return Qt.vector3d(factor, factor, factor) }
+
+    anchors.fill: parent
+    cancelComponent: cancel
+    boardManager: board
+    playerIngameDeckLayout: playerDeck
+    opponentIngameDeckLayout: opponentDeck
+    playerHandZone: playerHand
+    opponentHandZone: opponentHand
+    player2HandZone: judgedHand
+    playerMulliganZone: playerMulligan
+    opponentMulliganZone: opponentMulligan
+    pickZone: pick
+    outOfTheGameZone: outside
+    artifactsZone: artifacts
+    cardPlayedZoom: playedCard
+    shoreDock: shore
+    locationsDock: cells
+    instancedZonesDock: zones
+    itIsYourTurnEventText: yourTurn
+    pandoraOpensEventText: pandoraOpens
+    artifactFoundEventText: artifactFound
+    playerOrderEventText: playerOrder
+    opponentStillMulliganEventText: stillChoosing
+    hackClickCatcher: clickCatcher
+    mulliganConfirmButton: confirm
+
+    // The middle cell lies at the origin.
+    BoardManager { id: board; locationSize: 2.16; initialOffset: Qt.vector3d(2.8648, 0, -1.2996) }
+
+    WorldNode { id: shore }
+    WorldNode { id: cells }
+    WorldNode { id: zones }
+
+    // Turned like the camera: x and y run across the screen from its centre, z is the depth.
+    WorldNode {
+        localPosition: game.viewPosition
+        localEulerAngles: Qt.vector3d(45, 0, 0)
+
+        CancelComponent {
+            id: cancel
+
+            // Right of the board, where a click is sure to hit nothing else.
+            localPosition: Qt.vector3d(game.halfWidth - 1.5, 1.5, 40)
+
+            CollisionComponent { Collider { size: Qt.vector3d(200, 200, 1); priority: -1 } }
+        }
+
+        HandZone {
+            id: playerHand
+
+            sortingOrder: 10
+            localPosition: Qt.vector3d(0, 1.15 - game.halfHeight, 6)
+            localScale: game.uniform(0.8)
+            handScreenRatio: Theme.isSmall ? 6 : 7.4
+            fanRadius: 36
+            cardOffsetZ: -0.3
+            cardsZoomScaleFactor: 1.7
+            cardsZoomPositionOffset: Qt.vector3d(0, 2.6, -5)
+            cardsZoomPositionOffsetMobile: Qt.vector3d(-2, 5.4, -5)
+            cardsZoomOutInitialPositionOffset: Qt.vector3d(0, 0.8, 0)
+            cardsObserverZoomPositionOffset: Qt.vector3d(0, 1, -5)
+        }
+
+        // Upside down, with the backs to the viewer.
+        HandZone {
+            id: opponentHand
+
+            sortingOrder: 10
+            localPosition: Qt.vector3d(0, game.halfHeight + 0.2, 9)
+            localEulerAngles: Qt.vector3d(180, 0, 0)
+            localScale: game.uniform(0.45)
+            fanRadius: 28
+            cardOffsetZ: 0.3
+            cardsZoomOutInitialPositionOffset: Qt.vector3d(0, 0.8, 0)
+            cardsObserverZoomPositionOffset: Qt.vector3d(0, 1.2, 5)
+        }
+
+        HandZone {
+            id: judgedHand
+
+            sortingOrder: 10
+            localPosition: Qt.vector3d(0, game.halfHeight - 0.2, 9)
+            localScale: game.uniform(0.45)
+            handScreenRatio: 11
+            cardOffsetZ: -0.3
+            cardsZoomScaleFactor: 2.8
+            cardsZoomScaleFactorMobile: 4
+            cardsZoomPositionOffset: Qt.vector3d(0, -6, -5)
+            cardsZoomPositionOffsetMobile: Qt.vector3d(0, -8.4, -5)
+            cardsZoomOutInitialPositionOffset: Qt.vector3d(0, -0.8, 0)
+            cardsObserverZoomPositionOffset: Qt.vector3d(0, -2, -5)
+        }
+
+        MulliganRow {
+            id: playerMulligan
+
+            sortingOrder: 40
+            localPosition: Qt.vector3d(0, 0.1, 7)
+            maximumWidth: game.halfWidth * 2
+            buttonPanel: mulliganPanel
+            backgroundSprite: mulliganShade
+        }
+
+        // The opponent chooses out of sight.
+        MulliganRow {
+            id: opponentMulligan
+
+            localPosition: Qt.vector3d(0, game.halfHeight + 5, 9)
+            localEulerAngles: Qt.vector3d(180, 0, 0)
+            cardScale: 0.45
+        }
+
+        ChoiceShade { id: mulliganShade; visible: false }
+        ChoiceShade { visible: pick.cardCount > 0 }
+
+        PickZone {
+            id: pick
+
+            sortingOrder: 40
+            localPosition: Qt.vector3d(0, 0.5, 7)
+            localScale: game.uniform(Math.min(1, (game.halfWidth * 2 - 1) / Math.max(1, cardCount * 4.34)))
+            cardsZoomPositionOffset: Qt.vector3d(0, 0.2, -1)
+            cardsZoomOutInitialPositionOffset: Qt.vector3d(0, 0.1, 0)
+        }
+
+        WorldNode { id: playedCard; sortingOrder: 60; localPosition: Qt.vector3d(2.9 - game.halfWidth, 0.6, 5); localScale: game.uniform(1.2) }
+        IngameDeckLayout { id: playerDeck; localPosition: Qt.vector3d(1.3 - game.halfWidth, 3.2 - game.halfHeight, 10) }
+        IngameDeckLayout { id: opponentDeck; localPosition: Qt.vector3d(1.3 - game.halfWidth, game.halfHeight - 3.2, 10) }
+        OutOfTheGameZone { id: outside; localPosition: Qt.vector3d(0, -game.halfHeight - 12, 8) }
+        ArtifactsZone { id: artifacts; sortingOrder: 60; localPosition: Qt.vector3d(0, 0, 8) }
+    }
+
+    Column {
+        id: mulliganPanel
+
+        visible: false
+        y: game.height / 2 + 290
+        spacing: Theme.gap
+        anchors.horizontalCenter: parent.horizontalCenter
+
+        Label { key: "MULLIGAN_INSTRUCTIONS"; anchors.horizontalCenter: parent.horizontalCenter }
+        TextButton { id: confirm; key: "MULLIGAN_CONFIRM"; isPrimary: true; width: 340; anchors.horizontalCenter: parent.horizontalCenter }
+    }
+
+    EventBanner { id: yourTurn; isBrief: true }
+    EventBanner { id: pandoraOpens; isBrief: true }
+    EventBanner { id: artifactFound; isBrief: true }
+    EventBanner { id: playerOrder; anchors.verticalCenterOffset: -350 }
+    EventBanner { id: stillChoosing; dialogText: Loc.tr("OPPONENT_STILL_CHOOSING"); anchors.verticalCenterOffset: -350 }
+    Hitbox { id: clickCatcher; anchors.fill: parent }
+}

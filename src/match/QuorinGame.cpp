@@ -1,0 +1,130 @@
+#include "match/QuorinGame.h"
+
+#include "core/screens/GameStateManager.h"
+#include "data/ResourceManager.h"
+#include "data/rooms/DataRoomGameSpectators.h"
+#include "data/store/DataManager.h"
+#include "match/IngameSceneLayout.h"
+#include "match/entities/GameCard.h"
+#include "match/entities/Location.h"
+#include "match/entities/NaturalAbility.h"
+#include "match/entities/Player.h"
+#include "match/entities/Shore.h"
+#include "match/zones/ArtifactsZone.h"
+#include "match/zones/HandZone.h"
+#include "match/zones/MulliganZone.h"
+#include "match_view/hud/EventTextLayout.h"
+#include "match_view/hud/IngameLayout.h"
+#include "ui/kit/Clickable.h"
+
+namespace Kestrom {
+
+QuorinGame& RequireGame() {
+    return engine::Require(IngameSceneLayout::GetQuorinGame(), QStringLiteral("match root"));
+}
+
+void QuorinGame::OnCreate() {
+    for (EventTextLayout* locText : {itIsYourTurnEventText, pandoraOpensEventText, artifactFoundEventText,
+                                     playerOrderEventText, opponentStillMulliganEventText})
+        engine::SetActive(locText, false);
+    HideHackClickCatcher();
+    engine::Subscribe(mulliganConfirmButton, &Clickable::onClick, playerMulliganZone.data(),
+                      &MulliganZone::OnMulliganConfirmButton);
+    DataManager::Get()
+        .GetRoom<DataRoomGameSpectators>(DataManager::DATAROOM_NAME_ID_GAME_SPECTATORS)
+        ->FollowMatch(this, [this] { return hasVictoryBeenReceived; });
+    NaturalAbility::CancelPingTimer();
+}
+
+void QuorinGame::AddGameEntity(GameEntity* parEntity) {
+    if (GetGameEntity(parEntity->gameId)) {
+        engine::Log::Warning(QString("Entity id : %1 already exist !").arg(parEntity->gameId));
+        throw engine::Failure(QString("Entity %1 cannot be registered twice").arg(parEntity->gameId));
+    }
+    gameEntities[parEntity->gameId] = parEntity;
+}
+
+void QuorinGame::RemoveGameEntity(GameEntity* parEntity) {
+    gameEntities.remove(parEntity->gameId);
+}
+
+void QuorinGame::AddLocation(Location* parLocation) {
+    AddGameEntity(parLocation);
+    engine::SetParent(parLocation, locationsDock);
+}
+
+QList<GameEntity*> QuorinGame::GetGameEntities() const {
+    QList<GameEntity*> locEntities(gameEntities.begin(), gameEntities.end());
+    locEntities.removeAll(nullptr);
+    return locEntities;
+}
+
+bool QuorinGame::IsMyTurn() const {
+    return me && me->gameId == currentPlayerTurnGameId;
+}
+
+bool QuorinGame::IsMulliganPhase() const {
+    return engine::IsActiveSelf(playerMulliganZone) && engine::IsActiveSelf(opponentMulliganZone);
+}
+
+HandZone* QuorinGame::GetHand() const {
+    return playerHandZone;
+}
+
+HandZone* QuorinGame::GetOpponentHand() const {
+    return him ? qobject_cast<HandZone*>(him->GetZone(ZoneType::hand)) : nullptr;
+}
+
+void QuorinGame::SetGameCamera(engine::Camera* parCamera, engine::Animator* parAnimator) {
+    gameCamera = parCamera;
+    gameCameraAnimator = parAnimator;
+}
+
+Shore* QuorinGame::GetCurrentShore() const {
+    return currentShore;
+}
+
+void QuorinGame::StartGame() {
+    animate = true;
+    engine::SetActive(gameCamera, true);
+    engine::Log::Info("The window cannot be brought to the front on this platform");
+}
+
+void QuorinGame::DestroyGame() {
+    StopArrowLoop();
+    for (GameEntity* locEntity : GetGameEntities()) {
+        if (locEntity == this || qobject_cast<Player*>(locEntity) || qobject_cast<ButtonEntity*>(locEntity))
+            continue;
+        engine::Destroy(locEntity->SeparateToken());
+        engine::Destroy(locEntity);
+    }
+    for (Player* locPlayer : std::as_const(players)) {
+        if (!locPlayer)
+            continue;
+        locPlayer->ClearZones();
+        engine::Destroy(locPlayer);
+    }
+    currentQuery.reset();
+}
+
+void QuorinGame::AddPuzzlePiece(GameCard* parCard) {
+    artifactsZone->AddCard(parCard);
+}
+
+void QuorinGame::PickShore(const QString& parShoreName) {
+    if (QQmlComponent* locTemplate = ResourceManager::LoadShoreTemplate(parShoreName))
+        engine::Destroy(std::exchange(currentShore, engine::Instantiate<Shore>(locTemplate, shoreDock)));
+}
+
+void QuorinGame::ShowOpponentStillMulligan() {
+    opponentStillMullganSequence.Kill();
+    opponentStillMullganSequence = engine::Timeline().AppendInterval(2.5).AppendCallback(
+        this, [this] { engine::SetActive(opponentStillMulliganEventText, true); });
+}
+
+void QuorinGame::HideOpponentStillMulligan() {
+    std::exchange(opponentStillMullganSequence, {}).Kill();
+    engine::SetActive(opponentStillMulliganEventText, false);
+}
+
+} // namespace Kestrom

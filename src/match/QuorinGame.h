@@ -1,0 +1,186 @@
+#pragma once
+
+#include "core/net/CurrentMatch.h"
+#include "engine/tween/Animator.h"
+#include "engine/tween/Tween.h"
+#include "engine/world/Camera.h"
+#include "match/MatchEnums.h"
+#include "match/entities/GameEntity.h"
+
+Q_MOC_INCLUDE("match/board/BoardManager.h")
+Q_MOC_INCLUDE("match/entities/CancelComponent.h")
+Q_MOC_INCLUDE("match/zones/ArtifactsZone.h")
+Q_MOC_INCLUDE("match/zones/HandZone.h")
+Q_MOC_INCLUDE("match/zones/MulliganZone.h")
+Q_MOC_INCLUDE("match/zones/PickZone.h")
+Q_MOC_INCLUDE("match_view/hud/EventTextLayout.h")
+Q_MOC_INCLUDE("match_view/hud/IngameDeckLayout.h")
+Q_MOC_INCLUDE("ui/kit/Clickable.h")
+
+namespace engine {
+class AudioSource;
+}
+
+namespace Kestrom {
+
+class ArtifactsZone;
+class BoardManager;
+class CancelComponent;
+class Clickable;
+class EventTextLayout;
+class FxManager;
+class GameCard;
+class HandZone;
+class IngameDeckLayout;
+class Location;
+class MulliganZone;
+class OutOfTheGameZone;
+class PickZone;
+class Player;
+class Query;
+class Shore;
+class TokenHoverZoom;
+
+/// The root of one match: every entity by its id, the players, and the query that awaits an answer.
+/// It decides nothing: it offers the answers that the server listed, and sends back the one chosen.
+class QuorinGame : public GameEntity, public CurrentMatch {
+    Q_OBJECT
+    QML_ELEMENT
+
+    LINK(Kestrom::CancelComponent, cancelComponent);
+    LINK(Kestrom::BoardManager, boardManager);
+
+public:
+    QPointer<FxManager> fxManager;
+    LINK(Kestrom::IngameDeckLayout, playerIngameDeckLayout);
+    LINK(Kestrom::IngameDeckLayout, opponentIngameDeckLayout);
+    LINK(Kestrom::HandZone, playerHandZone);
+    LINK(Kestrom::HandZone, opponentHandZone);
+    /// The opponent's hand as a judge sees it.
+    LINK(Kestrom::HandZone, player2HandZone);
+    LINK(Kestrom::MulliganZone, playerMulliganZone);
+    LINK(Kestrom::MulliganZone, opponentMulliganZone);
+    LINK(Kestrom::PickZone, pickZone);
+    LINK(Kestrom::OutOfTheGameZone, outOfTheGameZone);
+    LINK(Kestrom::ArtifactsZone, artifactsZone);
+    LINK(engine::WorldNode, cardPlayedZoom);
+
+public:
+    QPointer<TokenHoverZoom> tokenHoverZoom;
+    LINK(engine::WorldNode, shoreDock);
+    LINK(engine::WorldNode, locationsDock);
+    LINK(engine::WorldNode, instancedZonesDock);
+    LINK(Kestrom::EventTextLayout, itIsYourTurnEventText);
+    LINK(Kestrom::EventTextLayout, pandoraOpensEventText);
+    LINK(Kestrom::EventTextLayout, artifactFoundEventText);
+    LINK(Kestrom::EventTextLayout, playerOrderEventText);
+    LINK(Kestrom::EventTextLayout, opponentStillMulliganEventText);
+    LINK(QQuickItem, hackClickCatcher);
+    LINK(Kestrom::Clickable, mulliganConfirmButton);
+    FIELD(double, changeColorDuration, 0.5);
+    FIELD(double, winAnimationDuration, 2);
+    FIELD(double, loseAnimationDuration, 1);
+
+public:
+    enum class GameType { PVE, PVP, NONE };
+    Q_ENUM(GameType)
+
+    /// Fails when the id is taken.
+    void AddGameEntity(GameEntity* parEntity);
+    void RemoveGameEntity(GameEntity* parEntity);
+    void AddLocation(Location* parLocation);
+    /// None for an unknown id, or an entity of another kind.
+    template <class T = GameEntity>
+    T* GetGameEntity(int parGameId) const {
+        return qobject_cast<T*>(gameEntities.value(parGameId).data());
+    }
+    /// Fails where `GetGameEntity` gives none.
+    template <class T = GameEntity>
+    T& RequireEntity(int parGameId) const {
+        return engine::Require(GetGameEntity<T>(parGameId), QString("entity %1").arg(parGameId));
+    }
+    QList<GameEntity*> GetGameEntities() const;
+
+    void SetCurrentQuery(std::shared_ptr<Query> parQuery) { currentQuery = std::move(parQuery); }
+    std::shared_ptr<Query> GetCurrentQuery() const { return currentQuery; }
+    /// Runs the current query again, unless queries are locked.
+    void UpdateCurrentQuery();
+    void EnableEntities(const QList<int>& parGameIds);
+    void ReEnableEntities();
+    void DisableAllGameEntities();
+    void DisableAllZoomedCards();
+
+    using GameEntity::SendGameReply;
+    /// These drop a reply that the current query does not accept.
+    void SendGameReply(int parGameReply);
+    void SendGameReply(int parGameReplyA, int parGameReplyB);
+    bool CheckIsReplyAllowedByHintedAnswers(int parGameId);
+    void ShowHintArrows(bool parAreShown);
+    void ClearHintedAnswers();
+    void PlayArrowSounds();
+    void StopArrowLoop();
+
+    bool IsSpectator() const { return spectatorRole != SpectatorRole::NONE; }
+    bool IsMyTurn() const;
+    bool Animates() const override { return animate; }
+    bool HasGameEnded() const override { return hasGameEnded; }
+    qint64 WorldGameId() const override { return worldGameId; }
+    bool IsTimed() const { return gameType == GameType::PVP; }
+    bool CanBePaused() const { return false; }
+    bool IsMulliganPhase() const;
+    HandZone* GetHand() const;
+    HandZone* GetOpponentHand() const;
+    engine::Camera* GetCamera() const { return gameCamera; }
+    engine::Animator* GetCameraAnimator() const { return gameCameraAnimator; }
+    void SetGameCamera(engine::Camera* parCamera, engine::Animator* parAnimator);
+    Shore* GetCurrentShore() const;
+
+    void StartGame();
+    /// Destroys every card, token, cell, zone and player. The root and the display's buttons stay.
+    void DestroyGame();
+    void AddPuzzlePiece(GameCard* parCard);
+    void PickShore(const QString& parShoreName);
+    void ShowHackClickCatcher() { engine::SetActive(hackClickCatcher, true); }
+    void HideHackClickCatcher() { engine::SetActive(hackClickCatcher, false); }
+    void ShowOpponentStillMulligan();
+    void HideOpponentStillMulligan();
+
+    qint64 worldGameId = 0;
+    GameType gameType = GameType::NONE;
+    int questModelId = -1;
+    SpectatorRole spectatorRole = SpectatorRole::SPECTATOR;
+    Ref<Player> me;
+    Ref<Player> him;
+    QList<Ref<Player>> players;
+    /// False until the match starts, so that the lines that rebuild a match apply at once.
+    bool animate = false;
+    int currentPlayerTurnGameId = 0;
+    int turnCount = 0;
+    /// While set, a query is kept but not offered.
+    bool doesLockPlayerQuery = true;
+    bool hasGameEnded = false;
+    bool hasVictoryBeenReceived = false;
+    bool isTournament = false;
+    /// The only answers that a guided match lets through; none for no restriction.
+    QList<Ref<GameEntity>> hintedPossibleAnswers;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void SendGameReply(const QString& parGameReply);
+    bool IsCellQuery(const QList<int>& parGameIds) const;
+
+    QMap<int, Ref<GameEntity>> gameEntities;
+    std::shared_ptr<Query> currentQuery;
+    QPointer<Shore> currentShore;
+    engine::AudioSource* arrowLoopSoundFx = nullptr;
+    QPointer<engine::Camera> gameCamera;
+    QPointer<engine::Animator> gameCameraAnimator;
+    engine::Tween opponentStillMullganSequence;
+};
+
+/// The current match root; a `Failure` without one.
+QuorinGame& RequireGame();
+
+} // namespace Kestrom

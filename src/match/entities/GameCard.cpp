@@ -1,0 +1,139 @@
+#include "match/entities/GameCard.h"
+
+#include "data/cards/CardTextUtils.h"
+#include "match/IngameSceneLayout.h"
+#include "match/QuorinGame.h"
+#include "match/entities/CancelComponent.h"
+#include "match/entities/Player.h"
+#include "match/entities/TokenComponent.h"
+#include "match/input/InputManager.h"
+#include "match/zones/PickZone.h"
+
+namespace Kestrom {
+
+using engine::GetComponent;
+
+void GameCard::Initialise(int parGameId, Card* parCard, bool parIsOptionCard) {
+    isOptionCard = parIsOptionCard;
+    GameEntity::Initialise(parGameId);
+    card = parCard;
+    SetActive(false);
+    costs = engine::Require(parCard, "card record").costs;
+    connect(this, &GameEntity::onSendGameReplyCallbacks, this, &GameCard::ZoomOut, Qt::UniqueConnection);
+}
+
+void GameCard::ResetTransform() {
+    if (SeparateToken())
+        Token()->ResetTransform();
+}
+
+void GameCard::SetOwner(Player* parOwner) {
+    owner = parOwner;
+}
+
+Player* GameCard::GetOwner() const {
+    return owner;
+}
+
+void GameCard::SetController(Player* parController) {
+    controller = parController;
+}
+
+Player* GameCard::GetController() const {
+    return controller;
+}
+
+QString GameCard::GetRawCardText() const {
+    return customText ? *customText : card ? card->GetText() : QString();
+}
+
+void GameCard::EnableCollider() {
+    if (GameEntity* locToken = SeparateToken())
+        locToken->EnableCollider();
+    else
+        GameEntity::EnableCollider();
+}
+
+void GameCard::DisableCollider() {
+    GameEntity::DisableCollider();
+    if (GameEntity* locToken = SeparateToken())
+        locToken->DisableCollider();
+}
+
+void GameCard::DisableCollider(bool parDoesDisableCard, bool parDoesDisableToken) {
+    if (parDoesDisableCard)
+        GameEntity::DisableCollider();
+    GameEntity* locToken = parDoesDisableToken ? SymbolicEntity() : nullptr;
+    const GameEntity* locDragged = InputManager::Get().GetDragSource();
+    if (locToken && !(locDragged && locDragged->gameId == gameId))
+        locToken->DisableCollider();
+}
+
+bool GameCard::IsDragging() const {
+    return GameEntity::IsDragging();
+}
+
+void GameCard::ZoomOut() {}
+
+void GameCard::SetOptionCard(int parGameId, GameCard* parOriginalCard, bool parSplendor) {
+    const QString locCardText = engine::Require(parOriginalCard->card, "card record").GetText();
+    splendor = parSplendor;
+    originalCard = parOriginalCard;
+    customText = CardTextUtils::GetOptionText(locCardText, int(parOriginalCard->optionCardIds.size()));
+    parOriginalCard->optionCardIds.append(parGameId);
+    engine::Subscribe(this, &GameEntity::onSendGameReplyCallbacks, this, &GameCard::OnOptionCardChosen);
+    engine::Subscribe(this, &GameEntity::enableEventHandler, this, &GameCard::OnOptionCardEnabled);
+    engine::Subscribe(this, &GameEntity::disableEventHandler, this, &GameCard::OnOptionCardDisabled);
+}
+
+void GameCard::OnOptionCardChosen() {
+    RequireGame().cancelComponent->RemoveCancelAction(this);
+    if (!originalCard)
+        return;
+    originalCard->HideOptionCards();
+    originalCard->CopyOptionValues(this);
+}
+
+void GameCard::OnOptionCardEnabled() {
+    QuorinGame& locGame = RequireGame();
+    locGame.cancelComponent->AddCancelAction(this, [this] {
+        if (originalCard)
+            originalCard->HideOptionCards();
+    });
+    SetActive(true);
+    locGame.pickZone->AddCard(this);
+}
+
+void GameCard::OnOptionCardDisabled() {
+    SetActive(false);
+    RequireGame().pickZone->RemoveCard(this);
+}
+
+void GameCard::UpdateFromOptionCard(int parOptionCardId) {
+    if (auto* locOption = RequireGame().GetGameEntity<GameCard>(parOptionCardId);
+        locOption && optionCardIds.contains(parOptionCardId))
+        CopyOptionValues(locOption);
+}
+
+void GameCard::CopyOptionValues(GameCard* parOptionCard) {
+    splendor = parOptionCard->splendor;
+    customText = parOptionCard->customText;
+}
+
+void GameCard::ClearOptions() {
+    customText.reset();
+    optionCardIds.clear();
+}
+
+void GameCard::HideOptionCards() {
+    for (const int locId : optionCardIds)
+        engine::SetActive(RequireGame().GetGameEntity(locId), false);
+}
+
+void CardTypeMethods::InitialiseComponent(CardType parType, GameCard* parCard) {
+    const bool locHasLife = parType == CardType::CREATURE || parType == CardType::STRUCTURE || parType == CardType::ORB;
+    if ((locHasLife || parType == CardType::LAND) && !parCard->Token())
+        engine::AddComponent<TokenComponent>(parCard);
+}
+
+} // namespace Kestrom

@@ -1,0 +1,131 @@
+// How the match root offers the answers of a query, and sends the one chosen.
+
+#include "core/app/ApplicationManager.h"
+#include "core/net/GameNetworkManager.h"
+#include "engine/audio/AudioSource.h"
+#include "match/IngameSceneLayout.h"
+#include "match/QuorinGame.h"
+#include "match/entities/CancelComponent.h"
+#include "match/entities/GameCard.h"
+#include "match/entities/Location.h"
+#include "match/input/DragArrow.h"
+#include "match/input/InputManager.h"
+#include "match/query/Query.h"
+#include "match_view/hud/IngameLayout.h"
+
+namespace Kestrom {
+
+void QuorinGame::UpdateCurrentQuery() {
+    if (currentQuery && !doesLockPlayerQuery)
+        StartRoutine(currentQuery->Run());
+}
+
+void QuorinGame::EnableEntities(const QList<int>& parGameIds) {
+    if (IsMyTurn() || spectatorRole == SpectatorRole::JUDGE) {
+        for (GameEntity* locEntity : GetGameEntities()) {
+            locEntity->EnableCollider();
+            if (parGameIds.contains(locEntity->gameId) && !locEntity->isGameReplyLocked)
+                locEntity->EnableGameReply();
+            else
+                locEntity->DisableGameReply();
+        }
+    }
+    IngameSceneLayout::Get().GetIngameGui()->UpdateButtons();
+
+    // A click must reach a cell through whatever stands on it.
+    if (!IsCellQuery(parGameIds))
+        return;
+    for (GameEntity* locEntity : GetGameEntities()) {
+        if (parGameIds.contains(locEntity->gameId))
+            locEntity->EnableCollider();
+        else if (auto* locCard = qobject_cast<GameCard*>(locEntity))
+            locCard->DisableCollider(false, true);
+        else
+            locEntity->DisableCollider();
+    }
+}
+
+bool QuorinGame::IsCellQuery(const QList<int>& parGameIds) const {
+    bool locHasCell = false;
+    for (const int locId : parGameIds) {
+        const auto* locCard = GetGameEntity<GameCard>(locId);
+        const Card* locRecord = locCard ? locCard->card.data() : nullptr;
+        if (locRecord && locRecord->type != CardType::LAND)
+            return false;
+        locHasCell = locHasCell || locRecord || GetGameEntity<Location>(locId);
+    }
+    return locHasCell;
+}
+
+void QuorinGame::ReEnableEntities() {
+    if (const auto locQuery = currentQuery)
+        EnableEntities(locQuery->GetGameObjectIds());
+}
+
+void QuorinGame::DisableAllGameEntities() {
+    for (GameEntity* locEntity : GetGameEntities())
+        locEntity->DisableGameReply();
+    IngameSceneLayout::Get().GetIngameGui()->UpdateButtons();
+}
+
+void QuorinGame::DisableAllZoomedCards() {}
+
+void QuorinGame::SendGameReply(int parGameReply) {
+    if (!currentQuery || !currentQuery->IsReplyValid(parGameReply))
+        return;
+    StopArrowLoop();
+    engine::Destroy(std::exchange(arrowLoopSoundFx, nullptr));
+    SendGameReply(QString::number(parGameReply));
+}
+
+void QuorinGame::SendGameReply(int parGameReplyA, int parGameReplyB) {
+    if (currentQuery && currentQuery->IsReplyValid(parGameReplyA, parGameReplyB))
+        SendGameReply(QString("%1>%2").arg(parGameReplyA).arg(parGameReplyB));
+}
+
+void QuorinGame::SendGameReply(const QString& parGameReply) {
+    if (IsSpectator())
+        return;
+    DisableAllGameEntities();
+    currentQuery.reset();
+    InputManager::Get().ResetDrag(false);
+    GameNetworkManager& locConnection = *IngameSceneLayout::Get().GetGameNetworkManager();
+    locConnection.AppendParameter("gameObjectId", parGameReply);
+    locConnection.SendCommand("gameReply");
+}
+
+void QuorinGame::PlayArrowSounds() {
+    constexpr double LOOP_DELAY = 0.2;
+    const DragArrow& locArrow = engine::Require(InputManager::Get().dragArrow, "arrow");
+    if (!arrowLoopSoundFx)
+        arrowLoopSoundFx = engine::AddComponent<engine::AudioSource>(this);
+    arrowLoopSoundFx->clip = locArrow.arrowLoopAudioClip;
+    arrowLoopSoundFx->loop = true;
+    arrowLoopSoundFx->Play(LOOP_DELAY);
+}
+
+void QuorinGame::StopArrowLoop() {
+    if (arrowLoopSoundFx)
+        arrowLoopSoundFx->Stop();
+}
+
+bool QuorinGame::CheckIsReplyAllowedByHintedAnswers(int parGameId) {
+    hintedPossibleAnswers.removeIf([](const GameEntity* parHinted) { return !parHinted; });
+    if (hintedPossibleAnswers.isEmpty() || std::ranges::any_of(hintedPossibleAnswers, [&](const GameEntity* parHinted) {
+            return parHinted->gameId == parGameId;
+        }))
+        return true;
+    // Restarts their animation.
+    ShowHintArrows(false);
+    ShowHintArrows(true);
+    return false;
+}
+
+void QuorinGame::ShowHintArrows(bool parAreShown) {}
+
+void QuorinGame::ClearHintedAnswers() {
+    ShowHintArrows(false);
+    hintedPossibleAnswers.clear();
+}
+
+} // namespace Kestrom

@@ -1,0 +1,23 @@
+#include "match/zones/ArtifactsZone.h"
+
+#include "match/IngameSceneLayout.h"
+#include "match/entities/GameCard.h"
+
+namespace Kestrom {
+
+GameCard* ArtifactsZone::GetActiveArtefact() const {
+    return activeArtifact;
+}
+
+void ArtifactsZone::SetActiveArtifact(GameCard* parCard) {
+    SendActiveArtifactToPuzzle();
+    activeArtifact = parCard;
+}
+
+void ArtifactsZone::SendActiveArtifactToPuzzle() {
+    const GameCard* locArtifact = std::exchange(activeArtifact, nullptr);
+    if (!locArtifact)
+        return;
+}
+
+} // namespace Kestrom

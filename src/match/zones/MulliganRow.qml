@@ -1,0 +1,32 @@
+import QtQuick
+import Quorin.Engine
+import Quorin.Match
+import Quorin.Ui
+
+// Slots for the opening cards, centred on as many as were dealt.
+MulliganZone {
+    id: row
+
+    property real cardScale: Theme.isSmall ? 1.45 : 1.4
+    property real maximumWidth: 24
+    readonly property int shownCount: Math.max(3, usedSlotCount)
+    readonly property real step: Math.min(cardScale * 3.4, maximumWidth / (shownCount + 0.3))
+
+    component Slot: MulliganSlot {
+        property int place
+        readonly property int count: parent?.shownCount ?? 1
+        readonly property real step: parent?.step ?? 1
+
+        localPosition: Qt.vector3d((place - (count - 1) / 2) * step, 0, 0)
+        localScale: Qt.vector3d(1, 1, 1).times(step / 3.4)
+    }
+
+    mulliganElements: [first, second, third, fourth, fifth, sixth]
+
+    Slot { id: first; place: 0 }
+    Slot { id: second; place: 1 }
+    Slot { id: third; place: 2 }
+    Slot { id: fourth; place: 3 }
+    Slot { id: fifth; place: 4 }
+    Slot { id: sixth; place: 5 }
+}

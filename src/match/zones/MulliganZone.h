@@ -1,0 +1,61 @@
+#pragma once
+
+#include "match/zones/Zone.h"
+
+namespace Kestrom {
+
+class CardLayout;
+
+/// The slot of one opening card.
+class MulliganElementLayout : public engine::WorldNode {
+    Q_OBJECT
+    QML_ELEMENT
+
+    LINK(engine::WorldNode, cardDock);
+    LINK(QQuickItem, cardDiscardText);
+
+public:
+    /// On while the card is marked for discard.
+    bool cardToggle = false;
+    Ref<GameCard> gameCard;
+};
+
+/// Shows the opening cards, and lets the player mark those to throw back.
+class MulliganZone : public Zone {
+    Q_OBJECT
+    QML_ELEMENT
+
+    LIST(Kestrom::MulliganElementLayout, mulliganElements);
+    /// The opponent's zone has neither.
+    LINK(QQuickItem, buttonPanel);
+    LINK(QQuickItem, backgroundSprite);
+    /// How many slots have been needed, so that the row can stay centred.
+    SHOWN(int, usedSlotCount);
+
+public:
+    void AddCard(GameCard* parCard) override;
+    void RemoveCard(GameCard* parCard) override;
+    void UpdateZone() override;
+
+    void OnCardClick(CardLayout* parCardLayout);
+    void OnMulliganConfirmButton();
+    void OnMulliganTogglesChanges();
+    bool HasMulliganBeenConfirmed() const { return hasMulliganBeenConfirmed; }
+
+    MulliganElementLayout* GetMulliganElementLayout(const GameCard* parCard) const;
+    engine::WorldNode* GetDockTransform(const GameCard* parCard) const;
+    void OnReachFinalPosition(GameCard* parCard);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override { ShowPanel(false); }
+
+private:
+    void ShowPanel(bool parIsShown);
+
+    bool hasMulliganBeenConfirmed = false;
+    /// Slots that were given back, oldest first.
+    QList<MulliganElementLayout*> freeSlots;
+};
+
+} // namespace Kestrom
