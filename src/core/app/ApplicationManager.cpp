@@ -19,9 +19,9 @@
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
+#include "match/input/InputManager.h"
 #include "ui/options/ResolutionManager.h"
 #include "ui/sound/SoundManager.h"
-#include "match/input/InputManager.h"
 
 namespace Kestrom {
 namespace {
