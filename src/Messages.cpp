@@ -2,12 +2,14 @@
 
 #include "core/actions/LinkMessages.h"
 #include "data/store/DataMessages.h"
+#include "ui/dialogs/PromptMessages.h"
 
 namespace Kestrom {
 
 void RegisterMessages(MessageTable& parTable) {
     RegisterLinkMessages(parTable);
     RegisterDataMessages(parTable);
+    RegisterPromptMessages(parTable);
 }
 
 } // namespace Kestrom

@@ -1,5 +1,5 @@
 // Lights, ornaments and pointers of the interface kit.
-import { GOLD, across, down, picture, radial, tag } from "../lib/svg.mjs";
+import { GOLD, across, down, icon, picture, radial, tag } from "../lib/svg.mjs";
 
 const disc = (fill) => tag("circle", { cx: 64, cy: 64, r: 64, fill });
 picture("ui/glow", 128, 128, disc(radial([["#fff", 0.9, 0], ["#fff", 0.55, 0.4], ["#fff", 0.16, 0.72], ["#fff", 0, 1]])));
@@ -14,6 +14,12 @@ picture("ui/stud", 26, 18, tag("path", { d: "M1 9L13 1L25 9L13 17Z", fill: down(
 picture("ui/corner", 56, 56,
   tag("path", { d: "M2 54V18Q2 2 18 2H54M10 36V22M22 10H36", fill: "none", stroke: "#d9ab52", "stroke-width": 2, "stroke-linecap": "round" }),
   tag("path", { d: "M9 9L19 12L22 22L12 19Z", fill: down(...GOLD) }));
+
+picture("ui/ring", 128, 128, [0, 120, 240].map((angle) => tag("g", { transform: `rotate(${angle} 64 64)` },
+  tag("path", { d: "M64 5A59 59 0 0 1 122 54", fill: "none", stroke: down([GOLD[1], 0], GOLD[0]), "stroke-width": 3, "stroke-linecap": "round" }),
+  tag("circle", { cx: 122, cy: 54, r: 3.5, fill: "#8eeaff" }))));
+picture("ui/wayfarer", 128, 128, disc(radial(["#2f79b5", "#10294a"], 0.5, 0.4, 0.6)),
+  icon("hooded-figure", 66, 66, 84, "#06101e", { opacity: 0.5 }), icon("hooded-figure", 64, 63, 84, down("#f2fbff", "#9fd4f5")));
 
 const pointer = (colours, size = 1) => tag("g", { transform: `scale(${size})` },
   tag("path", { d: "M3 3L54 26L33 33L26 54Z", fill: down(...colours), stroke: "#141b2e", "stroke-width": 4, "stroke-linejoin": "round" }),

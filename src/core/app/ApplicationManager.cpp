@@ -12,6 +12,7 @@
 #include "core/net/account/SessionStatsManager.h"
 #include "core/screens/GameStateManager.h"
 #include "core/screens/QuorinSceneManager.h"
+#include "core/screens/SceneLayout.h"
 #include "core/signin/EventTrackingManager.h"
 #include "data/ResourceManager.h"
 #include "data/localisation/LocalisationManager.h"
@@ -22,6 +23,7 @@
 #include "match/input/InputManager.h"
 #include "ui/options/ResolutionManager.h"
 #include "ui/sound/SoundManager.h"
+#include "ui/GuiManager.h"
 
 namespace Kestrom {
 namespace {
@@ -42,7 +44,7 @@ void FollowFocusWithVolume(bool parHasFocus) {
 
 ApplicationManager::~ApplicationManager() {
     if (applicationManager == this)
-        Forget(applicationManager, scheduler, resolutionManager, inputManager, resourceManager, quorinSceneManager,
+        Forget(applicationManager, guiManager, scheduler, resolutionManager, inputManager, resourceManager, quorinSceneManager,
                soundManager, dataManager, storeManager, sessionStatsManager, outgameHintManager, eventTrackingManager,
                tutorialManager, worldNetworkManager, localisationManager, serverActionManager, gameStateManager);
 }
@@ -67,6 +69,7 @@ void ApplicationManager::OnCreate() {
     sessionStatsManager = engine::AddComponent<SessionStatsManager>(this);
     eventTrackingManager = engine::AddComponent<EventTrackingManager>(this);
     worldNetworkManager = engine::AddComponent<WorldNetworkManager>(this);
+    ConnectInterface();
 
     if (!isSoftInitialised) {
         serverActionManager = engine::AddComponent<ServerActionManager>(this);
@@ -85,6 +88,17 @@ void ApplicationManager::CreateDataLayer() {
     localisationManager = engine::AddComponent<LocalisationManager>(this);
     localisationManager->Initialise("TABLET");
     LoadPackagedContent(engine::Require(resourceManager, "resource manager"));
+}
+
+void ApplicationManager::ConnectInterface() {
+    guiManager = engine::GetComponentInChildren<GuiManager>(this);
+    NotificationsLayout* locBanner = GuiManager::Get().notificationsLayout;
+    engine::Subscribe(dataManager, &DataManager::onMessageToDisplay, locBanner, &NotificationsLayout::DisplayMessage);
+    worldNetworkManager->reconnectionPanel = locBanner->worldReconnectionPanel;
+    guiManager->enterHome = [] {
+        engine::Require(gameStateManager, "state machine").HandleMessage(MessageType::GO_TO_HOME);
+        return SceneLayout::WaitUntilInitialised(SceneLayout::SceneType::HOME);
+    };
 }
 
 void ApplicationManager::ReadSettings() {

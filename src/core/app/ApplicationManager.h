@@ -9,6 +9,7 @@ class DebugLayout;
 class EventTrackingManager;
 class GameServerPinger;
 class GameStateManager;
+class GuiManager;
 class InputManager;
 class LocalisationManager;
 class OutgameHintManager;
@@ -33,6 +34,7 @@ public:
 
     // Each is null until the root has published it, and again once the root is gone.
     static inline ApplicationManager* applicationManager = nullptr;
+    static inline GuiManager* guiManager = nullptr;
     static inline Scheduler* scheduler = nullptr;
     static inline ResolutionManager* resolutionManager = nullptr;
     static inline InputManager* inputManager = nullptr;
@@ -73,6 +75,7 @@ protected:
 
 private:
     void CreateDataLayer();
+    void ConnectInterface();
     void ReadSettings();
 
     GameServerPinger* gameServerPinger = nullptr;

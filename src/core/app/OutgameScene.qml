@@ -10,4 +10,8 @@ ApplicationManager {
     GameResources {}
 
     DebugView { x: Theme.gap; y: 150; z: 1000 }
+
+    GuiView {
+        id: gui
+    }
 }

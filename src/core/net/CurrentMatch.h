@@ -15,6 +15,8 @@ public:
 
     virtual bool Animates() const = 0;
     virtual bool HasGameEnded() const = 0;
+    /// Whether the server has named the winner.
+    virtual bool HasReceivedVictory() const { return HasGameEnded(); }
     virtual qint64 WorldGameId() const = 0;
 
     /// Stops being the current match, ahead of its destruction at the end of the frame.

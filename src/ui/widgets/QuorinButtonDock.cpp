@@ -38,6 +38,12 @@ void QuorinButtonDock::SetMetadata() {
         return;
     button->selectPrevious = selectPrevious;
     button->selectNext = selectNext;
+    if (Tooltipable* locTooltip = button->tooltipable) {
+        locTooltip->needLocalisation = tooltipRequiresLocalisation;
+        locTooltip->message = tooltipTextKeyword;
+        locTooltip->SetDockCorrespondingCorner(tooltipDockCorrespondingCorner);
+        locTooltip->SetBehaviourEnabled(!tooltipTextKeyword.isEmpty());
+    }
 }
 
 void QuorinButtonDock::SetText(const QString& parText, bool parIsRawText) {

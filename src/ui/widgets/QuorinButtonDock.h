@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/Clickable.h"
+#include "ui/tooltips/Tooltipable.h"
 
 namespace Kestrom {
 
@@ -14,6 +15,7 @@ class QuorinButton : public Clickable {
     SHOWN(Kestrom::QuorinButtonDock*, dock);
     LINK(QQuickItem, buttonText);
     LINK(QQuickItem, buttonIcon);
+    LINK(Kestrom::Tooltipable, tooltipable);
 };
 
 /// The standard button as screens see it: a placeholder that makes the styled button when it is first enabled.
@@ -36,6 +38,7 @@ class QuorinButtonDock : public engine::Node {
     SHOWN(double, buttonIconHeight, 72);
     SHOWN(bool, autoExpandIconIfNoText);
     SHOWN(double, autoExpandIconPadding, 10);
+    FIELD(Kestrom::Tooltipable::Anchor, tooltipDockCorrespondingCorner);
     FIELD(QString, tooltipTextKeyword);
     FIELD(bool, tooltipRequiresLocalisation, true);
     LINK(QQuickItem, selectPrevious);

@@ -11,10 +11,13 @@ QuorinButton {
 
     buttonText: caption.label
     buttonIcon: caption.sprite
+    tooltipable: tooltip
     interactable: dock?.interactable ?? true
     implicitWidth: hasText ? Math.max(200, caption.implicitWidth + Theme.gapLarge * 2) : implicitHeight
     implicitHeight: Theme.controlHeight
     anchors.fill: parent
+
+    Tooltipable { id: tooltip }
 
     ButtonFace {
         id: face

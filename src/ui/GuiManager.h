@@ -1,0 +1,146 @@
+#pragma once
+
+#include "data/Enums.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
+#include "ui/notices/NotificationsLayout.h"
+#include "ui/notices/WaitingPanels.h"
+#include "ui/tooltips/Tooltipable.h"
+
+/// A panel of a higher layer: an item here, and its own class to whoever calls the getter and has its header.
+#define PANEL(Type, name, Getter)                                                                                      \
+    LINK(QQuickItem, name);                                                                                            \
+    template <class T = Type>                                                                                          \
+    T* Getter() const {                                                                                                \
+        return engine::GetComponent<T>(name);                                                                          \
+    }
+
+namespace Kestrom {
+
+class AskAccountInfoPrompt;
+class AskEmailPrompt;
+class AskUserNamePrompt;
+class ChatLayout;
+class ContainmentModeSignUpPrompt;
+class DailyQuestMenuLayout;
+class DailyQuestNotificationLayout;
+class DailyRewardPanelLayout;
+class DialogManager;
+class FriendListLayout;
+class GameSplashScreenLayout;
+class GemPurchasePanelLayout;
+class GoldMinerClaimLayout;
+class HomeStatLayout;
+class OptionsLayout;
+class PurchaseLayout;
+class RewardLayout;
+class SettingsLayout;
+class TopBarLayout;
+
+/// Holds the panels that all screens share, and the rules for the fields of an account.
+class GuiManager : public engine::Node {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_MOC_INCLUDE("ui/dialogs/DialogManager.h")
+
+    PANEL(TopBarLayout, topBarLayout, GetTopBarGui);
+    PANEL(OptionsLayout, optionsLayout, GetOptionsGui);
+    PANEL(SettingsLayout, settingsLayout, GetSettingGui);
+    PANEL(FriendListLayout, friendListLayout, GetFriendListGui);
+    PANEL(RewardLayout, rewardLayout, GetRewardLayout);
+    PANEL(DailyQuestNotificationLayout, dailyQuestNotificationLayout, GetDailyQuestNotification);
+    PANEL(HomeStatLayout, homeStatLayout, GetHomeStatLayout);
+    PANEL(AskUserNamePrompt, askUserNamePrompt, GetAskUserNamePrompt);
+    PANEL(AskEmailPrompt, askEmailPrompt, GetAskEmailPrompt);
+    PANEL(ContainmentModeSignUpPrompt, containmentModeSignUpPrompt, GetContainmentModeSignUpPrompt);
+    PANEL(AskAccountInfoPrompt, askAccountInfoPrompt, GetAskAccountInfoPrompt);
+    PANEL(ChatLayout, chatGui, GetChatGui);
+    PANEL(DailyQuestMenuLayout, dailyQuestMenuGui, GetDailyQuestGui);
+    PANEL(DailyRewardPanelLayout, dailyRewardPanelGui, GetDailyRewardPanelGui);
+    PANEL(GameSplashScreenLayout, gameSplashScreenGui, GetGameSplashScreenGui);
+    PANEL(GoldMinerClaimLayout, goldMinerClaimLayout, GetGoldMinerClaimLayout);
+    PANEL(PurchaseLayout, purchaseLayout, GetPurchaseLayout);
+    PANEL(GemPurchasePanelLayout, gemPurchasePanelLayout, GetGemPurchasePanelLayout);
+
+    LINK(Kestrom::DialogManager, dialogManager);
+    LINK(Kestrom::NotificationsLayout, notificationsLayout);
+    LINK(Kestrom::ConnectionQueueProgressLayout, connectionQueueProgressLayout);
+    LINK(Kestrom::LoadingDialog, loadingDialogGui);
+    LINK(QQuickItem, sceneLoadingPanel);
+    LINK(QQuickItem, sceneLoadingPanelLongAnimation);
+    LINK(QQuickItem, clientOutdatedPanel);
+    LINK(engine::Label, versionText);
+    LIST(Kestrom::TooltipLayout, tooltipLayouts);
+
+    LINK(QQmlComponent, accountLayoutTemplate);
+
+    FIELD(QString, cursorNormal);
+    FIELD(QString, cursorMouseDown);
+    FIELD(QString, cursorHighlight);
+    FIELD(QString, cursorCancel);
+    /// As a fraction of the picture's size.
+    FIELD(QPointF, cursorHotspot);
+
+public:
+    static constexpr int MIN_USERNAME_LENGTH = 3;
+    static constexpr int MAX_USERNAME_LENGTH = 12;
+    static constexpr int MIN_PASSWORD_LENGTH = 8;
+    static constexpr int MAX_PASSWORD_LENGTH = 32;
+    static constexpr int MIN_EMAIL_LENGTH = 1;
+    static constexpr int MAX_EMAIL_LENGTH = 50;
+    static constexpr auto EMAIL_CHECKING_REGEX = R"(\A[-0-9a-zA-Z.+_]+@[-0-9a-zA-Z.+_]+\.[a-zA-Z]{2,}\z)";
+
+    /// A `Failure` while the main scene is not loaded.
+    static GuiManager& Get();
+
+    /// Why the name is refused, localised; empty for a good one.
+    static QString CheckUsername(const QString& parUserName);
+    static bool IsValidPassword(const QString& parPassword);
+    static bool IsValidEmail(const QString& parEmail);
+    static bool IsPrologueCompleted();
+
+    DialogManager* GetDialogManager() const;
+    TooltipLayout* GetTooltipLayout(Tooltipable::TooltipDesign parDesign) const;
+
+    /// Puts the shared panels back into their idle state.
+    void ResetUi();
+    void ShowTopBar() { engine::SetActive(topBarLayout, true); }
+    void HideTopBar() { engine::SetActive(topBarLayout, false); }
+    void HideFriendList() { engine::SetActive(friendListLayout, false); }
+    void ShowOptionsGui() { engine::SetActive(optionsLayout, true); }
+    void ShowVersionNumber();
+    void ProgressConnectionQueue(int parPosition) { connectionQueueProgressLayout->Progress(parPosition); }
+    void UpdateClientVersionOutdatedPanel();
+    /// Ends once the home screen is up.
+    engine::Routine OnPrologueCompleted() { return enterHome(); }
+
+    /// It closes by itself when no answer comes.
+    void ShowLoadingScreen();
+    void HideLoadingScreen();
+    /// Both answer the duration, for the caller to wait.
+    double ShowSceneLoadingScreen(double parDuration);
+    double HideSceneLoadingScreen(double parDuration);
+
+    // The layers above fill these in.
+    std::function<engine::Routine()> enterHome;
+    /// Makes the picture of an avatar or an orb below the dock. Without it, badges show a plain one.
+    std::function<QQuickItem*(CosmeticItemType parType, int parItemId, QQuickItem* parDock)> createCosmeticVisual;
+
+signals:
+    /// For the panels that have more to reset than being hidden.
+    void onResetUi();
+    void onFriendGameInvite(int parPromptId, const QString& parUserName);
+    void onFriendGameInviteCancelled(const QString& parUserName);
+
+protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+
+private:
+    engine::Routine TimeLoadingScreenOut();
+
+    engine::RoutineHandle loadingTimeout;
+    engine::Tween sceneLoadingSequence;
+};
+
+} // namespace Kestrom

@@ -1,0 +1,27 @@
+import QtQuick
+import Quorin.Engine
+
+// The emblem inside a turning ring, for any wait.
+Item {
+    id: spinner
+
+    property real size: 120
+
+    implicitWidth: size
+    implicitHeight: size
+
+    Sprite { name: "ui/emblem"; anchors { fill: parent; margins: spinner.width * 0.1 } }
+
+    Sprite {
+        name: "ui/ring"
+        anchors.fill: parent
+
+        NumberAnimation on rotation {
+            running: spinner.visible
+            loops: Animation.Infinite
+            from: 0
+            to: 360
+            duration: 1800
+        }
+    }
+}

@@ -1,0 +1,30 @@
+#include "ui/notices/NotificationsLayout.h"
+
+#include "core/app/ApplicationManager.h"
+#include "core/net/CurrentMatch.h"
+#include "ui/kit/ControlSound.h"
+
+namespace Kestrom {
+
+void NotificationsLayout::DisplayMessage(const QString& parText) {
+    if (!IsActiveAndEnabled())
+        engine::Log::Warning("Notification layout not active for this message to be diplayed : " + parText);
+    engine::SetParent(infoMessagePanel, CurrentMatch::Get() ? ingameNotificationDock : outgameNotificationDock);
+    engine::SetActive(infoMessagePanel, true);
+    infoMessageText->SetText(parText);
+    PlayControlSound("sounds/ui/notify");
+    if (!hideTimer.IsRunning())
+        hideTimer = engine::Require(ApplicationManager::applicationManager, "application root")
+                        .StartTimer(messageTimeOut, [locSelf = QPointer(this)] {
+                            if (locSelf)
+                                locSelf->HideMessage();
+                        });
+}
+
+void NotificationsLayout::HideMessage() {
+    engine::SetActive(infoMessagePanel, false);
+    hideTimer.Stop();
+    hideTimer = {};
+}
+
+} // namespace Kestrom
