@@ -9,6 +9,7 @@ Toggle {
     property alias key: caption.key
     property alias label: caption
 
+    clickSound: "sounds/ui/toggle"
     implicitWidth: box.width + (caption.text ? Theme.gap + caption.implicitWidth : 0)
     implicitHeight: Theme.controlHeight * 0.8
     opacity: interactable ? 1 : Theme.disabledOpacity

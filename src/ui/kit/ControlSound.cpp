@@ -6,8 +6,8 @@
 namespace Kestrom {
 
 void PlayControlSound(const QString& parClip) {
-    if (SoundManager* locManager = ApplicationManager::soundManager)
-        engine::Guard([&] { locManager->PlaySoundFx(parClip); });
+    if (ApplicationManager::soundManager && !parClip.isEmpty())
+        ApplicationManager::soundManager->PlaySoundFx(parClip);
 }
 
 } // namespace Kestrom

@@ -10,6 +10,7 @@ Clickable {
     property alias hue: face.baseHue
     property alias tint: face.baseTint
 
+    hoverSound: "sounds/ui/hover"
     implicitWidth: size
     implicitHeight: size
 

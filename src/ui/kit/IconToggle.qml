@@ -10,6 +10,7 @@ Toggle {
     property alias icon: face.icon
     property alias text: face.text
 
+    clickSound: "sounds/ui/toggle"
     implicitWidth: size
     implicitHeight: size
 

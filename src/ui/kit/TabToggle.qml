@@ -10,6 +10,7 @@ Toggle {
     property alias label: caption.label
     property string icon
 
+    clickSound: "sounds/ui/toggle"
     implicitWidth: Math.max(160, caption.implicitWidth + Theme.gapLarge * 2)
     implicitHeight: Theme.controlHeight * 0.88
 

@@ -12,6 +12,7 @@ Clickable {
     property alias isPrimary: face.isPrimary
     property alias isDanger: face.isDanger
 
+    hoverSound: "sounds/ui/hover"
     implicitWidth: Math.max(200, caption.implicitWidth + Theme.gapLarge * 2)
     implicitHeight: Theme.controlHeight
 

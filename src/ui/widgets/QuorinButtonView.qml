@@ -13,6 +13,7 @@ QuorinButton {
     buttonIcon: caption.sprite
     tooltipable: tooltip
     interactable: dock?.interactable ?? true
+    hoverSound: "sounds/ui/hover"
     implicitWidth: hasText ? Math.max(200, caption.implicitWidth + Theme.gapLarge * 2) : implicitHeight
     implicitHeight: Theme.controlHeight
     anchors.fill: parent
