@@ -25,16 +25,19 @@ GuiManager& GuiManager::Get() {
 }
 
 void GuiManager::OnCreate() {
-    const std::initializer_list<QQuickItem*> locStartHidden = {
-        topBarLayout, dailyRewardPanelGui, dailyQuestMenuGui, gameSplashScreenGui, settingsLayout, friendListLayout,
-        optionsLayout, connectionQueueProgressLayout, rewardLayout, dailyQuestNotificationLayout, homeStatLayout,
-        askUserNamePrompt, askEmailPrompt, containmentModeSignUpPrompt, askAccountInfoPrompt};
+    const std::initializer_list<QQuickItem*> locStartHidden = {topBarLayout,        dailyRewardPanelGui,
+                                                               dailyQuestMenuGui,   gameSplashScreenGui,
+                                                               settingsLayout,      friendListLayout,
+                                                               optionsLayout,       connectionQueueProgressLayout,
+                                                               rewardLayout,        dailyQuestNotificationLayout,
+                                                               homeStatLayout,      askUserNamePrompt,
+                                                               askEmailPrompt,      containmentModeSignUpPrompt,
+                                                               askAccountInfoPrompt};
     for (const QQuickItem* locPanel : locStartHidden)
         if (engine::IsActiveSelf(locPanel))
-            engine::Log::Error(
-                QString("<color=red>%1 should be deactivated</color> in the editor before hitting play")
-                    .arg(locPanel->objectName().isEmpty() ? locPanel->metaObject()->className()
-                                                          : locPanel->objectName()));
+            engine::Log::Error(QString("<color=red>%1 should be deactivated</color> in the editor before hitting play")
+                                   .arg(locPanel->objectName().isEmpty() ? locPanel->metaObject()->className()
+                                                                         : locPanel->objectName()));
     engine::SetActive(dailyQuestNotificationLayout, true);
     engine::SetActive(notificationsLayout, true);
     engine::Stage::Get().SetCursor(cursorNormal, cursorHotspot);
@@ -91,8 +94,8 @@ void GuiManager::ResetUi() {
     connectionQueueProgressLayout->Hide();
     engine::SetActive(chatGui, true);
     const std::initializer_list<QQuickItem*> locIdleHidden = {
-        purchaseLayout, dailyQuestMenuGui, dailyRewardPanelGui, containmentModeSignUpPrompt,
-        friendListLayout, settingsLayout, optionsLayout, versionText};
+        purchaseLayout,   dailyQuestMenuGui, dailyRewardPanelGui, containmentModeSignUpPrompt,
+        friendListLayout, settingsLayout,    optionsLayout,       versionText};
     for (QQuickItem* locPanel : locIdleHidden)
         engine::SetActive(locPanel, false);
     HideLoadingScreen();

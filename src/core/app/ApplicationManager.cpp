@@ -21,9 +21,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "match/input/InputManager.h"
+#include "ui/GuiManager.h"
 #include "ui/options/ResolutionManager.h"
 #include "ui/sound/SoundManager.h"
-#include "ui/GuiManager.h"
 
 namespace Kestrom {
 namespace {
@@ -44,9 +44,10 @@ void FollowFocusWithVolume(bool parHasFocus) {
 
 ApplicationManager::~ApplicationManager() {
     if (applicationManager == this)
-        Forget(applicationManager, guiManager, scheduler, resolutionManager, inputManager, resourceManager, quorinSceneManager,
-               soundManager, dataManager, storeManager, sessionStatsManager, outgameHintManager, eventTrackingManager,
-               tutorialManager, worldNetworkManager, localisationManager, serverActionManager, gameStateManager);
+        Forget(applicationManager, guiManager, scheduler, resolutionManager, inputManager, resourceManager,
+               quorinSceneManager, soundManager, dataManager, storeManager, sessionStatsManager, outgameHintManager,
+               eventTrackingManager, tutorialManager, worldNetworkManager, localisationManager, serverActionManager,
+               gameStateManager);
 }
 
 void ApplicationManager::OnCreate() {

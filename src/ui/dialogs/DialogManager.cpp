@@ -95,7 +95,8 @@ void DialogManager::ShowMessage(const DialogMessage& parMessage) {
     if (!locBubble && parMessage.guiGamePrompt)
         return ShowGeneralHintPrompt(parMessage.text);
     engine::Require(locBubble, "bubble for " + parMessage.text).SetActive(true);
-    if (const IngameDialogHost* locHost = IngameDialogHost::Current(); locHost && locHost->GeneralHintPrompt() == locBubble)
+    if (const IngameDialogHost* locHost = IngameDialogHost::Current();
+        locHost && locHost->GeneralHintPrompt() == locBubble)
         return;
 
     locBubble->SetText(Localise(parMessage.text));

@@ -12,8 +12,9 @@ void ErrorPanelLayout::DisplayErrorMessage(const QString& parText) {
     PlayControlSound("sounds/ui/error");
     timer.Stop();
     // On the root, so that the time also runs while the form is hidden.
-    timer = engine::Require(ApplicationManager::applicationManager, "application root")
-                .StartTimer(displayDurationInSeconds, [locSelf = QPointer(this)] { engine::SetActive(locSelf, false); });
+    timer =
+        engine::Require(ApplicationManager::applicationManager, "application root")
+            .StartTimer(displayDurationInSeconds, [locSelf = QPointer(this)] { engine::SetActive(locSelf, false); });
 }
 
 } // namespace Kestrom

@@ -10,8 +10,8 @@ namespace Kestrom {
 
 bool Tooltipable::eventFilter(QObject*, QEvent* parEvent) {
     const QEvent::Type locType = parEvent->type();
-    const bool locIsTouch = locType == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(parEvent)->deviceType() ==
-                                                                       QInputDevice::DeviceType::TouchScreen;
+    const bool locIsTouch = locType == QEvent::MouseButtonPress &&
+                            static_cast<QMouseEvent*>(parEvent)->deviceType() == QInputDevice::DeviceType::TouchScreen;
     // Showing waits for the frame: Qt tells the item that was entered before the one that was left.
     if (locType == QEvent::HoverEnter || locIsTouch)
         hasJustBeenEntered = IsActiveAndEnabled();

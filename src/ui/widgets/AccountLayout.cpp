@@ -64,7 +64,8 @@ void AccountLayout::RefreshLevel() {
     if (point)
         point->SetText(Localise("XP", locAccount.levelXp));
     if (xpBar)
-        xpBar->setProperty("value", locAccount.nextLevelXp > 0 ? double(locAccount.levelXp) / locAccount.nextLevelXp : 0);
+        xpBar->setProperty("value",
+                           locAccount.nextLevelXp > 0 ? double(locAccount.levelXp) / locAccount.nextLevelXp : 0);
 }
 
 void AccountLayout::RefreshVisual(Visual& parVisual, QQuickItem* parDock, CosmeticItemType parType, int parItemId) {
