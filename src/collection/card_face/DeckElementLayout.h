@@ -1,0 +1,48 @@
+#pragma once
+
+#include "collection/card_face/CardHosts.h"
+#include "engine/picture/Sprite.h"
+#include "ui/kit/Clickable.h"
+#include "ui/widgets/DataLayout.h"
+
+Q_MOC_INCLUDE("collection/card_face/CardZoomLayout.h")
+
+namespace Kestrom {
+
+class CardZoomLayout;
+
+/// The base of the two views of a card that stand in a deck or a collection: the face and the row.
+class DeckElementLayout : public DataLayout {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+    LINK(engine::Sprite, cardGrayMask);
+    LINK(Kestrom::Clickable, interactionButton);
+    LINK(Kestrom::DeckPanel, deckContentPanel);
+    /// The enlarged view that a right click opens.
+    LINK(Kestrom::CardZoomLayout, cardZoomLayout);
+
+public:
+    DeckElementLayout() { setAcceptHoverEvents(true); }
+
+    /// A record that is no card is a `Failure`.
+    void SetData(Data* parData) override;
+    Card* GetCard() const;
+    virtual void DeckIn();
+    virtual void ZoomIn();
+    virtual void SetQuantity(int parQuantity);
+    virtual void SetGrayMaskVisible(bool parIsVisible) { engine::SetActive(cardGrayMask, parIsVisible); }
+
+    virtual void OnButtonClick() = 0;
+    virtual void OnMouseEnter() = 0;
+    virtual void OnMouseExit() = 0;
+
+protected:
+    void OnCreate() override;
+    void hoverEnterEvent(QHoverEvent* parEvent) override;
+    void hoverLeaveEvent(QHoverEvent* parEvent) override;
+
+    QPointer<Card> dataCard;
+};
+
+} // namespace Kestrom

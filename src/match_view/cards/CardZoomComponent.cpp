@@ -1,0 +1,139 @@
+#include "match_view/cards/CardZoomComponent.h"
+
+#include "engine/tween/Steps.h"
+#include "match/IngameSceneLayout.h"
+#include "match/QuorinGame.h"
+#include "match/entities/GameCard.h"
+#include "match/entities/Player.h"
+#include "match/input/HandCardDrag.h"
+#include "match/input/InputManager.h"
+#include "match_view/cards/IngameCardLayout.h"
+#include "match_view/cards/TokenHoverZoom.h"
+
+using namespace engine;
+
+namespace Kestrom {
+namespace {
+
+constexpr float RESTING_COLLIDER_HEIGHT = 6;
+constexpr float ZOOMED_COLLIDER_HEIGHT = 7;
+constexpr int ZOOMED_SORTING_ORDER = 100;
+
+TokenHoverZoom* HoverZoom() {
+    const QuorinGame* locGame = IngameSceneLayout::GetQuorinGame();
+    return locGame ? locGame->tokenHoverZoom.data() : nullptr;
+}
+
+} // namespace
+
+void ZoomComponent::Initialise(GameCard* parGameCard) {
+    gameCard = parGameCard;
+    ingameCardLayout = GetComponent<IngameCardLayout>(parGameCard);
+}
+
+void CardZoomComponent::OnCreate() {
+    Initialise(GetComponent<GameCard>(Item()));
+}
+
+void CardZoomComponent::OnEnable() {
+    WhileEnabled(Subscribe(gameCard, &GameEntity::onMouseEnterCallbacks, this, &CardZoomComponent::OnPointerEnter));
+    WhileEnabled(Subscribe(gameCard, &GameEntity::onMouseExitCallbacks, this, &CardZoomComponent::OnPointerExit));
+}
+
+bool CardZoomComponent::CanZoomOnCard(const GameCard* parGameCard) {
+    const QuorinGame* locGame = IngameSceneLayout::GetQuorinGame();
+    if (!parGameCard || !locGame || InputManager::Get().handCardDrag->GetConfirmingHandCard() == parGameCard)
+        return false;
+    return parGameCard->GetOwner() == locGame->me || locGame->IsSpectator();
+}
+
+void CardZoomComponent::OnPointerEnter() {
+    if (!CanZoomOnCard(gameCard))
+        return;
+    isCursorOnCard = true;
+    ZoomIn(false);
+    emit RequireGame().tokenHoverZoom->onHandCardZoomed();
+}
+
+void CardZoomComponent::OnPointerExit() {
+    if (!CanZoomOnCard(gameCard))
+        return;
+    isCursorOnCard = false;
+    if (isZoomed)
+        ZoomOut();
+}
+
+WorldNode& CardZoomComponent::Begin(bool parIsZoomed) {
+    sequence.Kill();
+    isZoomed = parIsZoomed;
+
+    WorldNode& locCollider = Require(colliderTransform, "card collider");
+    QVector3D locColliderScale = locCollider.LocalScale();
+    locColliderScale.setY(isZoomed ? ZOOMED_COLLIDER_HEIGHT : RESTING_COLLIDER_HEIGHT);
+    locCollider.SetLocalScale(locColliderScale);
+
+    IngameCardLayout& locLayout = Require(GetComponent<IngameCardLayout>(Item()), "card layout");
+    isZoomed ? locLayout.DisplayTooltip() : locLayout.HideTooltip();
+
+    // A card of a fanned hand is read upright, and in front of its neighbours.
+    WorldNode& locPart = Require(zoomableTransform, "zoomable part");
+    const bool locIsFanned = isZoomed && locLayout.isInHand;
+    locPart.SetLocalEulerAngles({0, 0, locIsFanned ? -locLayout.targetEulerAngles.z() : 0});
+    locPart.sortingOrder = isZoomed ? ZOOMED_SORTING_ORDER : 0;
+    return locPart;
+}
+
+void CardZoomComponent::ZoomIn(bool parIsObserverHighlight) {
+    WorldNode& locPart = Begin(true);
+    const float locCardScale = std::max(Require(GetComponent<WorldNode>(Item()), "card").LocalScale().x(), 0.01F);
+    const float locScale = (parIsObserverHighlight ? observerZoomScaleFactor : zoomScale) / locCardScale;
+    const QVector3D locOffset = parIsObserverHighlight ? observerZoomPositionOffset : zoomPositionOffset;
+    locPart.SetLocalPosition(locPart.LocalRotation().rotatedVector(locOffset / locCardScale));
+    locPart.SetLocalScale({locScale, locScale, locScale});
+
+    QVector3D locPosition = locPart.Position();
+    locPosition.setX(std::min(locPosition.x(), maxWorldZoomPosition.x()));
+    locPart.SetPosition(locPosition);
+    // Holds the height while the card below is still settling into its slot.
+    sequence = tween::Move(&locPart, tween::Axis::Y, locPosition.y(), 1.5).SetEase(Ease::OutExpo);
+}
+
+void CardZoomComponent::ZoomOut() {
+    WorldNode& locPart = Begin(false);
+    locPart.SetLocalPosition(zoomOutInitialPositionOffset);
+    locPart.SetLocalScale({1, 1, 1});
+    sequence = tween::LocalMove(&locPart, {}, 0.5).SetEase(Ease::OutExpo);
+}
+
+void CardZoomComponent::ResetTransform(double parResetAnimationDuration) {
+    WorldNode& locPart = Begin(false);
+    sequence = Timeline()
+                   .Append(tween::Scale(&locPart, QVector3D(1, 1, 1), parResetAnimationDuration))
+                   .Join(tween::LocalMove(&locPart, {}, parResetAnimationDuration));
+}
+
+void TokenZoomComponent::OnCreate() {
+    const GameEntity* locToken = &Require(GetComponent<GameEntity>(Item()), "token");
+    Subscribe(locToken, &GameEntity::onMouseEnterCallbacks, this, &TokenZoomComponent::ZoomIn);
+    Subscribe(locToken, &GameEntity::onMouseExitCallbacks, this, &TokenZoomComponent::StartZoomFadeTimer);
+}
+
+void TokenZoomComponent::OnDestroy() {
+    if (TokenHoverZoom* locZoom = HoverZoom())
+        locZoom->Release(gameCard);
+}
+
+void TokenZoomComponent::ZoomIn() {
+    // A token lingers for a moment after its card has gone back to the hand.
+    if (!ingameCardLayout || ingameCardLayout->isInHand)
+        return;
+    Require(HoverZoom(), "token zoom").SetCard(gameCard);
+    ingameCardLayout->DisplayTooltip();
+}
+
+void TokenZoomComponent::StartZoomFadeTimer() {
+    if (TokenHoverZoom* locZoom = HoverZoom())
+        locZoom->StartFadeTimer();
+}
+
+} // namespace Kestrom
