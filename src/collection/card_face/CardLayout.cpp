@@ -29,9 +29,8 @@ enum Trait {
     CLICKABLE = 2,
     /// Presses go to whatever lies below, such as the card's collider.
     WITHOUT_BUTTON = 4,
-    IGNORES_POINTER = 8,
-    EXPLAINS_ON_HOVER = 16,
-    SHOWS_OWNED = 32
+    EXPLAINS_ON_HOVER = 8,
+    SHOWS_OWNED = 16
 };
 
 int TraitsOf(Mode parMode) {
@@ -39,8 +38,8 @@ int TraitsOf(Mode parMode) {
                                         {Mode::INGAME, WITHOUT_BUTTON},
                                         {Mode::MULLIGAN, CLICKABLE},
                                         {Mode::HISTORY, 0},
-                                        {Mode::CARD_ZOOM, IGNORES_POINTER},
-                                        {Mode::MULTIPLE_CARDS_ZOOM, SHOWS_COUNT | IGNORES_POINTER},
+                                        {Mode::CARD_ZOOM, WITHOUT_BUTTON},
+                                        {Mode::MULTIPLE_CARDS_ZOOM, SHOWS_COUNT | WITHOUT_BUTTON},
                                         {Mode::CARD_VIEWER, 0},
                                         {Mode::CRAFT_CARD, SHOWS_COUNT},
                                         {Mode::DECK_CONTENT_CARD_PREVIEW, 0},
@@ -121,7 +120,7 @@ void CardLayout::UdpateMode(DisplayMode parCurrentDisplayMode) {
 
     interactionButton->interactable = locTraits & CLICKABLE;
     interactionButton->setEnabled(!(locTraits & WITHOUT_BUTTON));
-    cardCanvasGroup->setEnabled(!(locTraits & IGNORES_POINTER));
+    
     setAcceptHoverEvents(locTraits & EXPLAINS_ON_HOVER);
     if (currentDisplayMode == Mode::INGAME)
         engine::SetActive(cardHighlightPanel, false);

@@ -25,7 +25,6 @@ class CardLayout : public DeckElementLayout {
     Q_OBJECT
     QML_ELEMENT
 
-    LINK(QQuickItem, cardCanvasGroup);
     LINK(engine::Label, cardText);
     LINK(engine::Label, cardType);
     LINK(engine::Label, cardName);

@@ -87,7 +87,7 @@ void AbilityProtectorLayout::Deactivate() {
 
 void AbilityAquaticLayout::StartFloatingAnimation(TokenLayout* parTokenLayout) {
     engine::SetActive(floatingAnchor, true);
-    const double locSeconds = 2 + random::Range(-0.1, 0.1);
+    const double locSeconds = 2 + random::Real(-0.1, 0.1);
     floatingTweens.push_back(
         tween::PunchPosition(Require(parTokenLayout, "token").tokenAnchor, {0, 0.03F, 0}, locSeconds, 0, 0)
             .SetLoops(-1));

@@ -1,0 +1,13 @@
+import QtQuick
+import Quorin.Collection
+import Quorin.Data
+
+CardManager {
+    cardTemplate: Component { CardFace {} }
+    cardRaritySprites: ({
+        COMMON: "cards/rarity/common",
+        RARE: "cards/rarity/rare",
+        EPIC: "cards/rarity/epic",
+        LEGENDARY: "cards/rarity/legendary"
+    })
+}

@@ -1,0 +1,55 @@
+import QtQuick
+import Quorin.Collection
+import Quorin.Engine
+import Quorin.Ui
+
+CardMiniLayout {
+    id: row
+
+    component Border: Rectangle { anchors.fill: parent; radius: 4; color: "transparent" }
+
+    width: 420
+    height: 56
+    interactionButton: button
+    cardCount: count
+    cardName: title
+    cardCostLayout: costs
+    cardIllustration: illustration
+    cardGrayMask: grayMask
+    goldBorderPanel: goldBorder
+    cardsMissingBorderPanel: missingBorder
+    missingCardsQuantityColor: Theme.danger
+
+    Sprite { id: illustration; anchors { fill: parent; margins: 1 } fillMode: Sprite.Crop }
+
+    Rectangle {
+        id: countPlate
+
+        anchors { right: parent.right; top: parent.top; bottom: parent.bottom; margins: 1 }
+        width: 52
+        color: Theme.slateDark
+
+        Label { id: count; anchors.centerIn: parent; color: Theme.goldLight; font { pixelSize: 22; bold: true } }
+    }
+
+    CardCosts { id: costs; x: 4; anchors.verticalCenter: parent.verticalCenter; isRow: true; gemSize: 48 }
+
+    Label {
+        id: title
+
+        anchors { left: costs.right; right: countPlate.left; margins: 6; verticalCenter: parent.verticalCenter }
+        style: Text.Outline
+        styleColor: Theme.seaDark
+        font { family: Theme.titleFont; pixelSize: 23; bold: true }
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 14
+        elide: Text.ElideRight
+    }
+
+    Sprite { id: grayMask; anchors.fill: parent; name: illustration.name; fillMode: Sprite.Crop; tint: Theme.seaDark; opacity: 0.6; visible: false }
+    Border { border { width: 1.5; color: Theme.slateLight } }
+    Border { id: goldBorder; visible: false; border { width: 3; color: Theme.gold } }
+    Border { id: missingBorder; visible: false; border { width: 3; color: Theme.danger } }
+    Border { visible: button.isHovered; color: button.isPressed ? Theme.veil : "transparent"; border { width: 2; color: Theme.choice } }
+    Clickable { id: button; anchors.fill: parent }
+}

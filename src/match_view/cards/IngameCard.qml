@@ -1,0 +1,48 @@
+import QtQuick
+import Quorin.Engine
+import Quorin.Match
+import Quorin.MatchView
+
+// A card of the match, upright in its own x-y plane and centred on its position.
+GameCard {
+    id: card
+
+    component Side: Surface { width: 272; height: 400; facing: Surface.Upright; isDoubleSided: false }
+    component Back: Sprite { anchors { fill: parent; margins: -24 } name: "cards/back" }
+
+    sortingOrder: 100
+
+    IngameCardLayout { id: layout; cardCanvasGroup: zoomable; cardLayoutDock: faceDock; cardBackDock: backDock }
+    PowerLifeComponent {}
+    CardZoomComponent { zoomableTransform: zoomable; colliderTransform: collision }
+    HighlightCardComponent {} //@
+    RotationBySpeedScriptBis { enabled: false } //@
+
+    CollisionComponent {
+        id: collision
+
+        // The zoom counts the collider's height in sixths of the card's.
+        localScale: Qt.vector3d(1, 6, 1)
+
+        Collider { size: Qt.vector3d(2.72, 4 / 6, 0.02); priority: 3 }
+    }
+
+    WorldNode {
+        id: zoomable
+
+        Side {
+            sortingOrder: layout.isTooltipShown ? 1 : 0
+
+            Item { id: faceDock; anchors.fill: parent; opacity: layout.isRevealed ? 1 : 0 }
+            Back { visible: !layout.isRevealed }
+        }
+
+        WorldNode {
+            id: backDock
+
+            localEulerAngles: Qt.vector3d(0, 180, 0)
+
+            Side { Back {} }
+        }
+    }
+}
