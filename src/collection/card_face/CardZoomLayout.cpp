@@ -3,8 +3,6 @@
 #include "collection/card_face/CardLayout.h"
 #include "data/cards/Card.h"
 #include "data/store/ItemRoom.h"
-#include "home/top_bar/TopBarLayout.h"
-#include "ui/GuiManager.h"
 
 using namespace engine;
 
@@ -17,7 +15,6 @@ void ZoomPanel::OnCreate() {
 
 void ZoomPanel::ZoomOut() {
     SetActive(false);
-    TOPBAR
 }
 
 void CardZoomLayout::ZoomIn(Card* parCard) {

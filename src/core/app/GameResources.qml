@@ -1,4 +1,5 @@
 import QtQuick
+import Quorin.Collection
 import Quorin.Data
 import Quorin.Ui
 
@@ -14,5 +15,5 @@ ResourceManager {
         ItemRarityColor { itemRarity: Enums.ItemRarity.UNDEFINED; textColor: Theme.textMuted; borderColor: Theme.slateLight }
     ]
 
-    CardManager { id: catalogue }
+    CardCatalogue { id: catalogue }
 }

@@ -2,7 +2,6 @@
 
 #include "engine/time/Random.h"
 #include "engine/tween/Steps.h"
-#include "match_view/board/TokenLayout.h"
 
 using namespace engine;
 
@@ -85,11 +84,11 @@ void AbilityProtectorLayout::Deactivate() {
         });
 }
 
-void AbilityAquaticLayout::StartFloatingAnimation(TokenLayout* parTokenLayout) {
+void AbilityAquaticLayout::StartFloatingAnimation(WorldNode* parTokenAnchor) {
     engine::SetActive(floatingAnchor, true);
     const double locSeconds = 2 + random::Real(-0.1, 0.1);
     floatingTweens.push_back(
-        tween::PunchPosition(Require(parTokenLayout, "token").tokenAnchor, {0, 0.03F, 0}, locSeconds, 0, 0)
+        tween::PunchPosition(parTokenAnchor, {0, 0.03F, 0}, locSeconds, 0, 0)
             .SetLoops(-1));
 }
 

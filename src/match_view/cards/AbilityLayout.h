@@ -7,8 +7,6 @@
 
 namespace Kestrom {
 
-class TokenLayout;
-
 /// The badge that a token shows for one of its abilities. It belongs at the token's centre.
 class AbilityLayout : public engine::WorldNode {
     Q_OBJECT
@@ -62,7 +60,7 @@ class AbilityAquaticLayout : public AbilityLayout {
     LINK(QQuickItem, floatingAnchor);
 
 public:
-    void StartFloatingAnimation(TokenLayout* parTokenLayout);
+    void StartFloatingAnimation(engine::WorldNode* parTokenAnchor);
     void StopFloatingAnimation();
 
 protected:
