@@ -85,8 +85,9 @@ TEST_F(CardFaceTest, EveryCardHasItsPicturesAndItsTextsFitInBothLanguages) {
 }
 
 TEST_F(CardFaceTest, ShowsTheNumbersOfEachType) {
-    const std::pair<int, QStringList> CASES[] = {{30, {"2", "5", "4", "6"}}, {17, {"3", "3"}}, {90, {"3", "X"}},
-                                                 {23, {"0"}},                {301, {}},        {114, {"1", "2", "5", "5", "4"}}};
+    const std::pair<int, QStringList> CASES[] = {
+        {30, {"2", "5", "4", "6"}},      {17, {"3", "3"}}, {90, {"3", "X"}}, {23, {"0"}}, {301, {}},
+        {114, {"1", "2", "5", "5", "4"}}};
     CardLayout& locFace = Face(Plain(1), Mode::HISTORY);
     for (const auto& [locId, locNumbers] : CASES) {
         locFace.SetData(Plain(locId));
@@ -212,7 +213,7 @@ TEST_F(CardFaceTest, SeveralCardsReuseTheirFaces) {
 
 TEST_F(CardFaceTest, EveryKindOfFrameAndRowIsDrawn) {
     ApplicationManager::localisationManager->ChangeLanguage("French");
-    const QList<Card*> locCards{Plain(30),  Plain(104), Gold(79),  Plain(57), Plain(90), Plain(17),
+    const QList<Card*> locCards{Plain(30),  Plain(104), Gold(79),   Plain(57),  Plain(90), Plain(17),
                                 Plain(118), Gold(61),   Plain(301), Plain(202), Plain(47), Plain(8)};
     for (int locIndex = 0; Card * locCard : locCards) {
         CardLayout& locFace = Face(locCard, locIndex < 10 ? Mode::INGAME : Mode::COLLECTION,

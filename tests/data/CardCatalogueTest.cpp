@@ -13,8 +13,8 @@ namespace {
 struct CardCatalogueTest : test::ClientTest {
     /// Starts the game on a card table of its own.
     void StartWith(const QByteArray& parTable) {
-        configuration.Set("resources", folder.filePath("content"));
         test::WriteFile(folder.filePath("content/sorbel_shortened.txt"), parTable);
+        configuration.Set("resources", folder.filePath("content"));
         StartGame();
     }
     static Card* Plain(qint64 parId) { return DataManager::Get().GetData<Card>(parId); }
@@ -107,12 +107,10 @@ TEST_F(CardCatalogueTest, SortsByColourCostLandsNameAndGoldFirst) {
 TEST_F(CardCatalogueTest, ExpandsAndListsMarkup) {
     using namespace CardTextUtils;
     StartGame();
-    const std::pair<QString, QString> CASES[] = {{R"(a|b\nc\\nd\!)", "a|b\nc\nd!"},
-                                                 {"{taunt}, {TAUNT}", "<b>Sentinel</b>, <b>Sentinel</b>"},
-                                                 {"{bonus|1|2}", "<b>+1/+2</b>"},
-                                                 {"{bonus|1|{taunt|x}}", "<b>+1/+</b>"},
-                                                 {"a}lost{b}lost", "ab"},
-                                                 {"a{unclosed", "a"}};
+    const std::pair<QString, QString> CASES[] = {
+        {R"(a|b\nc\\nd\!)", "a|b\nc\nd!"}, {"{taunt}, {TAUNT}", "<b>Sentinel</b>, <b>Sentinel</b>"},
+        {"{bonus|1|2}", "<b>+1/+2</b>"},   {"{bonus|1|{taunt|x}}", "<b>+1/+</b>"},
+        {"a}lost{b}lost", "ab"},           {"a{unclosed", "a"}};
     for (const auto& [locRaw, locShown] : CASES)
         EXPECT_EQ(ConvertKeywords(locRaw), locShown);
     EXPECT_THAT(ExtractKeywords("x{a|{b|c}}y{d}"), ElementsAre(QStringList{"a", "{b|c}"}, QStringList{"d"}));

@@ -119,9 +119,9 @@ void CardLayout::UdpateMode(DisplayMode parCurrentDisplayMode) {
         cardMaxOccurenceCount->SetText(QString::number(dataCard->GetMaxOccurence()));
 
     interactionButton->interactable = locTraits & CLICKABLE;
-    interactionButton->setEnabled(!(locTraits & WITHOUT_BUTTON));
-    
-    setAcceptHoverEvents(locTraits & EXPLAINS_ON_HOVER);
+    interactionButton->setAcceptedMouseButtons(locTraits & WITHOUT_BUTTON ? Qt::NoButton : Qt::AllButtons);
+    interactionButton->setEnabled(!(locTraits & WITHOUT_BUTTON) || (locTraits & EXPLAINS_ON_HOVER));
+
     if (currentDisplayMode == Mode::INGAME)
         engine::SetActive(cardHighlightPanel, false);
 

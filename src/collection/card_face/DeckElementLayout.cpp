@@ -10,6 +10,8 @@ namespace Kestrom {
 void DeckElementLayout::OnCreate() {
     Subscribe(interactionButton, &Clickable::onClick, this, &DeckElementLayout::OnButtonClick);
     Subscribe(interactionButton, &Clickable::onRightClick, this, &DeckElementLayout::ZoomIn);
+    Subscribe(interactionButton, &Clickable::onPointerEnter, this, &DeckElementLayout::OnMouseEnter);
+    Subscribe(interactionButton, &Clickable::onPointerExit, this, &DeckElementLayout::OnMouseExit);
 }
 
 void DeckElementLayout::SetData(Data* parData) {
@@ -31,17 +33,6 @@ void DeckElementLayout::ZoomIn() {
 
 void DeckElementLayout::SetQuantity(int parQuantity) {
     SetGrayMaskVisible(parQuantity <= 0);
-}
-
-// Both let the event pass, for the button on the card and the world below it.
-void DeckElementLayout::hoverEnterEvent(QHoverEvent* parEvent) {
-    parEvent->ignore();
-    Guard([this] { OnMouseEnter(); });
-}
-
-void DeckElementLayout::hoverLeaveEvent(QHoverEvent* parEvent) {
-    parEvent->ignore();
-    Guard([this] { OnMouseExit(); });
 }
 
 } // namespace Kestrom

@@ -23,8 +23,6 @@ class DeckElementLayout : public DataLayout {
     LINK(Kestrom::CardZoomLayout, cardZoomLayout);
 
 public:
-    DeckElementLayout() { setAcceptHoverEvents(true); }
-
     /// A record that is no card is a `Failure`.
     void SetData(Data* parData) override;
     Card* GetCard() const;
@@ -39,8 +37,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void hoverEnterEvent(QHoverEvent* parEvent) override;
-    void hoverLeaveEvent(QHoverEvent* parEvent) override;
 
     QPointer<Card> dataCard;
 };

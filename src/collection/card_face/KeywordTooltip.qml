@@ -1,10 +1,9 @@
 import QtQuick
 import Quorin.Ui
 
-TooltipLayout {
+Item {
     width: parent ? parent.width : 0
     height: explanation.height + 22
-    tooltipText: explanation
 
     Panel { anchors.fill: parent; radius: 10; edge: 1.5 }
 

@@ -4,8 +4,6 @@
 
 namespace Kestrom {
 
-class TooltipLayout;
-
 /// The explanations of a card's keywords, beside its face on whichever side has room.
 class KeywordTooltips : public engine::Node {
     Q_OBJECT
@@ -24,7 +22,7 @@ protected:
     void OnFrame() override;
 
 private:
-    QList<TooltipLayout*> tooltips;
+    QList<QQuickItem*> tooltips;
 };
 
 } // namespace Kestrom

@@ -4,7 +4,7 @@ import Quorin.Ui
 
 // A number on a gem: "quorin", "changed", "power" or "life".
 Sprite {
-    property string gem
+    property string gem: "quorin"
     readonly property alias label: number
 
     name: "cards/gems/" + gem

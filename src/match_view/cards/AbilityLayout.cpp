@@ -87,9 +87,7 @@ void AbilityProtectorLayout::Deactivate() {
 void AbilityAquaticLayout::StartFloatingAnimation(WorldNode* parTokenAnchor) {
     engine::SetActive(floatingAnchor, true);
     const double locSeconds = 2 + random::Real(-0.1, 0.1);
-    floatingTweens.push_back(
-        tween::PunchPosition(parTokenAnchor, {0, 0.03F, 0}, locSeconds, 0, 0)
-            .SetLoops(-1));
+    floatingTweens.push_back(tween::PunchPosition(parTokenAnchor, {0, 0.03F, 0}, locSeconds, 0, 0).SetLoops(-1));
 }
 
 void AbilityAquaticLayout::StopFloatingAnimation() {

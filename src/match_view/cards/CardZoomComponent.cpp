@@ -52,7 +52,7 @@ void CardZoomComponent::OnPointerEnter() {
         return;
     isCursorOnCard = true;
     ZoomIn(false);
-    emit RequireGame().tokenHoverZoom->onHandCardZoomed();
+    emit Require(HoverZoom(), "token zoom").onHandCardZoomed();
 }
 
 void CardZoomComponent::OnPointerExit() {

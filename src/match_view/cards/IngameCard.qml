@@ -15,8 +15,6 @@ GameCard {
     IngameCardLayout { id: layout; cardCanvasGroup: zoomable; cardLayoutDock: faceDock; cardBackDock: backDock }
     PowerLifeComponent {}
     CardZoomComponent { zoomableTransform: zoomable; colliderTransform: collision }
-    HighlightCardComponent {} //@
-    RotationBySpeedScriptBis { enabled: false } //@
 
     CollisionComponent {
         id: collision

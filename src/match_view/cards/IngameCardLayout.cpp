@@ -1,6 +1,7 @@
 #include "match_view/cards/IngameCardLayout.h"
 
 #include "collection/card_face/CardCostLayout.h"
+#include "collection/card_face/KeywordTooltips.h"
 #include "core/app/ApplicationManager.h"
 #include "data/cards/CardManager.h"
 #include "engine/picture/Sprite.h"
@@ -12,10 +13,8 @@
 #include "match_view/cards/CardZoomComponent.h"
 #include "match_view/cards/PowerLifeComponent.h"
 #include "match_view/cards/PowerLifeLayout.h"
-#include "match_view/fx/FxManager.h" //@
-#include "match_view/fx/looks/RotationBySpeedScriptBis.h" //@
-#include "match_view/fx/numbers/QuantifiableFx.h" //@
-#include "match_view/highlight/HighlightComponent.h" //@
+#include "match_view/fx/FxManager.h"
+#include "match_view/fx/numbers/QuantifiableFx.h"
 
 using namespace engine;
 
@@ -51,8 +50,8 @@ void IngameCardLayout::SetData(Card* parCard) {
     isRevealed = true;
     RefreshText();
     if (auto* locPowerLife = GetComponent<PowerLifeComponent>(Item()); locPowerLife && !powerLifeSubscription)
-        powerLifeSubscription =
-            Subscribe(locPowerLife, &PowerLifeComponent::onPowerLifeUpdateEvent, this, &IngameCardLayout::UpdateDisplay);
+        powerLifeSubscription = Subscribe(locPowerLife, &PowerLifeComponent::onPowerLifeUpdateEvent, this,
+                                          &IngameCardLayout::UpdateDisplay);
     ResetLayout();
 }
 
@@ -83,9 +82,7 @@ bool IngameCardLayout::GetIsGold() const {
     return card && card->IsGold();
 }
 
-void IngameCardLayout::SetCardRotationAnimationEnabled(bool parIsEnabled) {
-    Require(GetComponent<RotationBySpeedScriptBis>(Item()), "card rotation").SetBehaviourEnabled(parIsEnabled); //@
-}
+void IngameCardLayout::SetCardRotationAnimationEnabled(bool) {}
 
 void IngameCardLayout::EnableHighlight() {
     SetActive(GetCardLayout()->cardHighlightPanel, true);
@@ -166,13 +163,13 @@ Routine IngameCardLayout::MoveToSlot(QPointer<IngameCardLayout> parLayout, doubl
 }
 
 void IngameCardLayout::ActivateObject() {
-    Require(GetComponent<HighlightCardComponent>(Item()), "card highlight").disableCollider = false; //@
     Entity()->EnableCollider();
     Require(GetComponent<CardZoomComponent>(Item()), "card zoom").SetBehaviourEnabled(true);
 }
 
 double IngameCardLayout::StartCostModifierFx(int parQuantity) {
-    const auto& locTemplate = parQuantity < 0 ? Effects().cardCostDecreaseFxTemplate : Effects().cardCostIncreaseFxTemplate;
+    const auto& locTemplate =
+        parQuantity < 0 ? Effects().cardCostDecreaseFxTemplate : Effects().cardCostIncreaseFxTemplate;
     return QuantifiableFx::PlayOn(locTemplate, parQuantity, Entity());
 }
 
