@@ -37,7 +37,11 @@ bool GameNetworkManager::SendReconnectionMessage() {
     return true;
 }
 
-void GameNetworkManager::GiveUp() {
+engine::Routine GameNetworkManager::ConnectAndSit(qint64 parGameId) {
+    co_await Connect();
+    co_await WaitForWelcome();
+    if (IsConnected() && isConnectionInitialised)
+        co_return SendPlayerReady(parGameId);
     StopListening();
     StartRoutine(OnReconnectionFailed());
 }

@@ -17,10 +17,9 @@ public:
     engine::Routine Connect() override { return Open(gameServerPort); }
     void HandleConnectionIssue() override;
 
-    /// Takes the player's seat in the match.
+    /// Connects and takes the player's seat. A server that does not answer in time leads to a sign-out.
+    engine::Routine JoinGame(qint64 parGameId) { return StartRoutine(ConnectAndSit(parGameId)).Wait(); }
     void SendPlayerReady(qint64 parGameId);
-    /// Tells the player that the game server cannot be reached, and signs out.
-    void GiveUp();
 
     int gameServerPort = 0;
     qint64 secret = 0;
@@ -32,6 +31,7 @@ protected:
     engine::Routine OnReconnectionFailed() override;
 
 private:
+    engine::Routine ConnectAndSit(qint64 parGameId);
     void AppendSeat(qint64 parGameId);
 
     static inline QPointer<GameNetworkManager> current;

@@ -89,6 +89,8 @@ protected:
 
     /// Replaces the stream with a new one. A call made while one is being opened waits for that one.
     engine::Routine Open(int parPort);
+    /// Also ends when the stream or the allowed time does.
+    engine::Routine WaitForWelcome();
     bool IsCurrentlyIngame() const;
     bool IsReconnecting() const { return reconnection.IsRunning(); }
     engine::Routine SignOutWithMessage(QString parMessageKey);

@@ -79,9 +79,15 @@ void NetworkManager::AttemptToReconnect() {
     reconnection = StartRoutine(Reconnect());
 }
 
+engine::Routine NetworkManager::WaitForWelcome() {
+    const double locDeadline = FrameLoop::Get().Now() + ALLOWED_TIME_TO_INITIALIZE;
+    while (IsConnected() && !isConnectionInitialised && FrameLoop::Get().Now() < locDeadline)
+        co_await engine::NextFrame{};
+}
+
 engine::Routine NetworkManager::Reconnect() {
     const FrameLoop& locLoop = FrameLoop::Get();
-    double locDeadline = locLoop.Now() + ALLOWED_TIME_TO_RECONNECT;
+    const double locDeadline = locLoop.Now() + ALLOWED_TIME_TO_RECONNECT;
     co_await engine::NextFrame{};
     while (!IsConnected() && locLoop.Now() < locDeadline) {
         co_await Connect();
@@ -89,9 +95,7 @@ engine::Routine NetworkManager::Reconnect() {
             co_await engine::Seconds{RETRY_INTERVAL};
     }
 
-    locDeadline = locLoop.Now() + ALLOWED_TIME_TO_INITIALIZE;
-    while (IsConnected() && !isConnectionInitialised && locLoop.Now() < locDeadline)
-        co_await engine::NextFrame{};
+    co_await WaitForWelcome();
 
     bool locIsReconnected = false;
     if (IsConnected() && isConnectionInitialised)
