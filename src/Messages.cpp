@@ -1,6 +1,7 @@
 #include "Messages.h"
 
 #include "core/actions/LinkMessages.h"
+#include "core/app/connection/ConnectionMessages.h"
 #include "data/store/DataMessages.h"
 #include "ui/dialogs/PromptMessages.h"
 
@@ -8,6 +9,7 @@ namespace Kestrom {
 
 void RegisterMessages(MessageTable& parTable) {
     RegisterLinkMessages(parTable);
+    RegisterConnectionMessages(parTable);
     RegisterDataMessages(parTable);
     RegisterPromptMessages(parTable);
 }

@@ -87,6 +87,20 @@ TEST_F(Application, ReportsUntilTheFirstErrorAndShowsItLiterally) {
     TakeLog();
 }
 
+TEST_F(Application, KnownConditionsAreExplainedInsteadOfReported) {
+    StartGame();
+    Log::Error("FMOD::Sound could not be made");
+    Log::Error("The file is corrupted!");
+    Wait(1);
+    EXPECT_EQ(Texts().filter(QRegularExpression("sound driver|files are damaged")).size(), 2);
+    EXPECT_FALSE(IsShown("DebugLayout"));
+    EXPECT_THAT(reports, IsEmpty());
+    Shot("known-conditions");
+    Do("click text:OK");
+    EXPECT_TRUE(engine::Engine::Get().IsQuitting());
+    TakeLog();
+}
+
 TEST_F(Application, SigningOutDropsEverythingAndReportsAgain) {
     UseSmallScreen();
     StartGame();

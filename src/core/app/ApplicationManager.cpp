@@ -4,6 +4,7 @@
 #include "core/actions/ServerActionManager.h"
 #include "core/app/Configuration.h"
 #include "core/app/PackagedContent.h"
+#include "core/app/connection/ConnectionNotices.h"
 #include "core/app/errors/DebugLayout.h"
 #include "core/app/errors/ErrorReporter.h"
 #include "core/app/regions/GameServerPinger.h"
@@ -96,6 +97,7 @@ void ApplicationManager::ConnectInterface() {
     NotificationsLayout* locBanner = GuiManager::Get().notificationsLayout;
     engine::Subscribe(dataManager, &DataManager::onMessageToDisplay, locBanner, &NotificationsLayout::DisplayMessage);
     worldNetworkManager->reconnectionPanel = locBanner->worldReconnectionPanel;
+    AnnounceLossOf(*worldNetworkManager);
     guiManager->enterHome = [] {
         engine::Require(gameStateManager, "state machine").HandleMessage(MessageType::GO_TO_HOME);
         return SceneLayout::WaitUntilInitialised(SceneLayout::SceneType::HOME);

@@ -5,10 +5,13 @@
 #include "core/app/errors/DebugLayout.h"
 #include "core/net/CurrentMatch.h"
 #include "core/net/WorldNetworkManager.h"
+#include "data/localisation/Localise.h"
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/text/Markup.h"
+#include "ui/GuiManager.h"
+#include "ui/dialogs/DialogManager.h"
 
 namespace Kestrom {
 namespace {
@@ -46,6 +49,18 @@ engine::HttpRequest::Pairs GatherUserData() {
 
 /// Deals with the conditions that call for no report. False for any other.
 bool HandleKnownCondition(const QString& parCondition) {
+    const GuiManager* locGui = ApplicationManager::guiManager;
+    if (parCondition.contains("FMOD::Sound")) {
+        if (locGui)
+            locGui->notificationsLayout->DisplayMessage(Localise("SOUND_DRIVER_NOT_SUPPORTED"));
+        return true;
+    }
+    if (parCondition.contains("is corrupted!")) {
+        if (locGui)
+            locGui->GetDialogManager()->ShowOkPrompt("ERROR_RESOURCES_CORRUPTED",
+                                                     [] { ApplicationManager::applicationManager->Exit(); });
+        return true;
+    }
     return parCondition.contains("<RI.Hid>");
 }
 
