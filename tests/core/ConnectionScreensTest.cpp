@@ -22,9 +22,11 @@ protected:
 
     void FindGameServer() {
         AuthenticationManager::CompleteSignIn();
-        const auto locLoad = root->StartRoutine(SceneLayout::LoadUntilInitialised(SceneLayout::SceneType::INGAME, false));
+        const auto locLoad =
+            root->StartRoutine(SceneLayout::LoadUntilInitialised(SceneLayout::SceneType::INGAME, false));
         Until([&] { return !locLoad.IsRunning(); });
-        world.Send(QString("$gameServerFound|gameId:9|gameServerIp:127.0.0.1|gameServerPort:%1|s:8589934592").arg(game.Port()));
+        world.Send(QString("$gameServerFound|gameId:9|gameServerIp:127.0.0.1|gameServerPort:%1|s:8589934592")
+                       .arg(game.Port()));
     }
 
     bool Shows(const QString& parText) { return !Texts().filter(parText).isEmpty(); }

@@ -101,9 +101,10 @@ engine::Routine NetworkManager::Reconnect() {
     if (IsConnected() && isConnectionInitialised)
         engine::Guard([&] { locIsReconnected = SendReconnectionMessage(); });
     if (locIsReconnected)
-        engine::SetActive(reconnectionPanel, false);
-    else
-        StartRoutine(OnReconnectionFailed());
+        co_return engine::SetActive(reconnectionPanel, false);
+    // A stream that was never welcomed must not pass for a connection.
+    StopListening();
+    StartRoutine(OnReconnectionFailed());
 }
 
 engine::Routine NetworkManager::SignOutWithMessage(QString parMessageKey) {
