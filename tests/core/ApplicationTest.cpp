@@ -89,6 +89,7 @@ TEST_F(Application, ReportsUntilTheFirstErrorAndShowsItLiterally) {
 
 TEST_F(Application, KnownConditionsAreExplainedInsteadOfReported) {
     StartGame();
+    Wait(3);
     Log::Error("FMOD::Sound could not be made");
     Log::Error("The file is corrupted!");
     Wait(1);
