@@ -1,12 +1,10 @@
 // Loads a table of 1,000 cards with their texts, as the start-up does. The target is under 50 ms.
+#include "BenchMain.h"
 #include "data/cards/CardManager.h"
 #include "data/localisation/LocalisationManager.h"
 #include "data/store/DataManager.h"
-#include "drive/Driver.h"
 
 #include <QDir>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 using namespace Kestrom;
 
@@ -52,24 +50,8 @@ BENCHMARK(LoadThousandCardsWithTexts)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    const QTemporaryDir locHome;
-    for (const char* locVariable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"})
-        qputenv(locVariable, locHome.path().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    benchmark::Initialize(&argc, argv);
-    engine::Application locApplication(argc, argv);
-    engine::Log::SetInfoPrinted(false);
-
-    WriteContent(locHome.filePath("content"));
-    Configuration locConfiguration;
-    locConfiguration.Set("resources", locHome.filePath("content"));
-    locConfiguration.Set("credentialStore", "file");
-    engine::EngineSetup locSetup = Client::NativeSetup(locConfiguration);
-    locSetup.audio = engine::Audio::Output::NONE;
-    drive::Driver locDriver(locConfiguration, locSetup, {});
-    locDriver.Start();
-    if (!locDriver.WaitFor([] { return ApplicationManager::dataManager != nullptr; }, 120))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    return bench::RunWithClient(argc, argv, [](Configuration& parConfiguration, const QString& parFolder) {
+        WriteContent(parFolder);
+        parConfiguration.Set("resources", parFolder);
+    });
 }

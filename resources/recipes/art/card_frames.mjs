@@ -70,7 +70,7 @@ for (const kind of Object.keys(WINDOWS)) {
   for (const [prefix, glow, flash] of [["", "#5fe0ff", "#ffffff"], ["mythic", "#8ff0ff", "#fff0b8"]]) {
     sheet(`frames/card_${prefix}glow_${kind}`, halo(OUTLINE, glow, 22, 0.15), line(OUTLINE, "#e6fcff", 12));
     sheet(`frames/card_${prefix}flash_${kind}`, halo(OUTLINE, flash, 22, 0.15), shape({ fill: flash }));
-    sheet(`frames/card_${prefix}mask_${kind}`, shape({ fill: "#11151f", opacity: 0.62 }));
+    sheet(`frames/card_${prefix}mask_${kind}`, shape({ fill: "#11151f", opacity: 0.55 }));
   }
 }
 

@@ -172,7 +172,7 @@ function paint(card) {
   picture(`${name}_minicard`, 480, 64,
     tag("g", { transform: "translate(0 -226)" }, scene(card, look)),
     subject(card, look, 362, 40, 112),
-    tag("rect", { width: 480, height: 64, fill: across([look.dark, 0.92], [look.dark, 0.7, 0.5], [look.dark, 0, 0.75], [look.dark, 0.2]) }));
+    tag("rect", { width: 480, height: 64, fill: across([look.dark, 0.92], [look.dark, 0.72, 0.6], [look.dark, 0.4, 0.8], [look.dark, 0.3]) }));
 }
 
 const COST_COLUMNS = { green: 7, blue: 6, red: 8, yellow: 9 };

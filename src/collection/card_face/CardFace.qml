@@ -194,6 +194,14 @@ CardLayout {
         tooltipDock: column
         tooltipTemplate: Component { KeywordTooltip {} }
 
-        Column { id: column; x: 18; width: parent.width - 36; spacing: 6 }
+        Column {
+            id: column
+
+            x: 18
+            width: parent.width - 36
+            spacing: 6
+            scale: Math.min(1, face.height / Math.max(height, 1))
+            transformOrigin: tooltips.isOnLeft ? Item.TopRight : Item.TopLeft
+        }
     }
 }

@@ -37,7 +37,8 @@ CardMiniLayout {
     Label {
         id: title
 
-        anchors { left: costs.right; right: countPlate.left; margins: 6; verticalCenter: parent.verticalCenter }
+        anchors { left: costs.right; right: countPlate.left; margins: 6; top: parent.top; bottom: parent.bottom }
+        verticalAlignment: Text.AlignVCenter
         style: Text.Outline
         styleColor: Theme.seaDark
         font { family: Theme.titleFont; pixelSize: 23; bold: true }

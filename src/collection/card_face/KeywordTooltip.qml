@@ -1,9 +1,10 @@
 import QtQuick
 import Quorin.Ui
 
-Item {
+TooltipLayout {
     width: parent ? parent.width : 0
     height: explanation.height + 22
+    tooltipText: explanation
 
     Panel { anchors.fill: parent; radius: 10; edge: 1.5 }
 

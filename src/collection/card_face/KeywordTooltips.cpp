@@ -1,6 +1,7 @@
 #include "collection/card_face/KeywordTooltips.h"
 
 #include "engine/text/Label.h"
+#include "ui/tooltips/Tooltipable.h"
 
 #include <QQuickWindow>
 
@@ -8,10 +9,10 @@ namespace Kestrom {
 
 void KeywordTooltips::Show(const QStringList& parTexts) {
     while (tooltips.size() < parTexts.size())
-        tooltips.append(engine::Instantiate(tooltipTemplate, tooltipDock));
-    for (int locIndex = 0; QQuickItem * locTooltip : tooltips) {
-        engine::SetActive(locTooltip, locIndex < parTexts.size());
-        engine::GetComponentInChildren<engine::Label>(locTooltip, true)->SetText(parTexts.value(locIndex++));
+        tooltips.append(engine::Instantiate<TooltipLayout>(tooltipTemplate, tooltipDock));
+    for (int locIndex = 0; TooltipLayout * locTooltip : tooltips) {
+        locTooltip->SetActive(locIndex < parTexts.size());
+        locTooltip->tooltipText->SetText(parTexts.value(locIndex++));
     }
     SetActive(!parTexts.isEmpty());
 }

@@ -4,6 +4,8 @@
 
 namespace Kestrom {
 
+class TooltipLayout;
+
 /// The explanations of a card's keywords, beside its face on whichever side has room.
 class KeywordTooltips : public engine::Node {
     Q_OBJECT
@@ -22,7 +24,7 @@ protected:
     void OnFrame() override;
 
 private:
-    QList<QQuickItem*> tooltips;
+    QList<TooltipLayout*> tooltips;
 };
 
 } // namespace Kestrom

@@ -19,8 +19,8 @@ MultipleCardsZoomLayout {
         anchors.centerIn: parent
         columns: Math.max(5, Math.ceil(visibleChildren.length / 3))
         // Up to three cards leave room for their keywords between them.
-        columnSpacing: visibleChildren.length <= 3 ? 250 : 44
+        columnSpacing: visibleChildren.length <= 3 ? 244 : 44
         rowSpacing: 64
-        scale: Math.min(1.5, panel.width * 0.9 / (width + 480), panel.height * 0.8 / Math.max(height, 1))
+        scale: Math.min(1.5, panel.width / (width + 2 * columnSpacing), panel.height * 0.8 / Math.max(height, 1))
     }
 }

@@ -83,6 +83,8 @@ int PixelSizeOf(const QString& parValue, double parBase) {
 /// Each run of text carries all of its styles, so tags may overlap in any order.
 QString StyledRun(const QString& parText, const QMap<QString, QStringList>& parStyles, double parPixelSize) {
     QString locHtml = parText.toHtmlEscaped().replace('\n', "<br>").replace("  ", " &nbsp;");
+    // Styled text would take it for an ordinary blank, and break the line there.
+    locHtml.replace(QChar::Nbsp, "&nbsp;");
     const auto locWrap = [&](const QString& parTag, const QString& parElement, const auto& parAttributes) {
         if (const QStringList locValues = parStyles.value(parTag); !locValues.isEmpty())
             locHtml = '<' + parElement + parAttributes(locValues.last()) + '>' + locHtml + "</" + parElement + '>';
