@@ -49,7 +49,8 @@ struct CardViewTest : test::ClientTest {
         QMap<AbilityType, AbilityLayout*> locBadges;
         const QQmlListReference locTemplates(scene->property("badges").value<QObject*>(), "templates");
         for (qsizetype locIndex = 0; locIndex < locTemplates.count(); ++locIndex) {
-            auto* locBadge = Instantiate<AbilityLayout>(qobject_cast<QQmlComponent*>(locTemplates.at(locIndex)), parDock);
+            auto* locBadge =
+                Instantiate<AbilityLayout>(qobject_cast<QQmlComponent*>(locTemplates.at(locIndex)), parDock);
             locBadges[locBadge->GetAbilityType()] = locBadge;
         }
         return locBadges;
