@@ -1,5 +1,6 @@
 import QtQuick
 import Quorin.Core
+import Quorin.Home
 import Quorin.Ui
 
 // Screens are loaded below this scene, so its shared panels cover them.
@@ -13,5 +14,11 @@ ApplicationManager {
 
     GuiView {
         id: gui
+
+        topBarLayout: topBar
+        gameSplashScreenGui: splash
+
+        TopBarView { id: topBar; z: Layers.topBar }
+        GameSplashScreenView { id: splash; z: Layers.splash }
     }
 }

@@ -1,9 +1,11 @@
 #include "core/screens/QuorinSceneManager.h"
 
+#include "core/app/ApplicationManager.h"
 #include "core/screens/SceneLayout.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Format.h"
 #include "engine/tween/Steps.h"
+#include "ui/GuiManager.h"
 
 namespace Kestrom {
 namespace {
@@ -22,6 +24,10 @@ double SignOf(QuorinSceneManager::TransitionDirection parDirection) {
 }
 
 } // namespace
+
+QuorinSceneManager& QuorinSceneManager::Get() {
+    return engine::Require(ApplicationManager::quorinSceneManager, "scene manager");
+}
 
 QString QuorinSceneManager::GetSceneName(SceneType parType) {
     return SCENE_NAMES.at(size_t(parType));
@@ -103,7 +109,8 @@ double QuorinSceneManager::GetMovementValue(const SceneLayout* parLayout) const 
 Routine QuorinSceneManager::LoadSceneWithTransitionRoutine(std::shared_ptr<Change> parChange, FollowUp parFollowUp) {
     if (SceneLayout* locOld = GetSceneLayout(activeSceneType))
         SlideOut(*locOld);
-    co_await engine::Seconds{parChange->type == SceneType::WELCOME ? 0 : LOADING_SCREEN_DURATION};
+    const bool locIsCovered = parChange->type != SceneType::WELCOME;
+    co_await engine::Seconds{locIsCovered ? GuiManager::Get().ShowSceneLoadingScreen(LOADING_SCREEN_DURATION) : 0};
 
     if (!parChange->isSuperseded)
         UnloadAllRegistered();
@@ -113,6 +120,9 @@ Routine QuorinSceneManager::LoadSceneWithTransitionRoutine(std::shared_ptr<Chang
 
     if (SceneLayout* locNew = GetSceneLayout(parChange->type); locNew && !parChange->isSuperseded)
         SlideIn(*locNew);
+    // Of changes that overlap, the last one lifts the cover.
+    if (!AreScenesLoading())
+        GuiManager::Get().HideSceneLoadingScreen(LOADING_SCREEN_DURATION);
 }
 
 Routine QuorinSceneManager::LoadSceneRoutine(std::shared_ptr<Change> parChange) {

@@ -43,6 +43,8 @@ public:
     static constexpr double CANVAS_GROUP_FADE_DURATION = 0.25;
     static constexpr bool SHOW_DEBUG_LOG = true;
 
+    /// The root's scene manager; a `Failure` when there is no root.
+    static QuorinSceneManager& Get();
     static QString GetSceneName(SceneType parType);
     static void MoveObjectToScene(QQuickItem* parObject, SceneType parType);
 

@@ -36,7 +36,7 @@ Routine SceneLayout::PostInitialise() {
 Routine SceneLayout::WaitUntilInitialised(SceneType parType) {
     bool locWasLoading = false;
     for (;;) {
-        const QuorinSceneManager& locScenes = engine::Require(ApplicationManager::quorinSceneManager, "scene manager");
+        const QuorinSceneManager& locScenes = QuorinSceneManager::Get();
         const SceneLayout* locRoot = locScenes.GetSceneLayout(parType);
         const bool locIsLoading = locScenes.IsSceneLoading(parType);
         // During a reload the registered root is at first still the old one.
@@ -48,7 +48,7 @@ Routine SceneLayout::WaitUntilInitialised(SceneType parType) {
 }
 
 Routine SceneLayout::LoadUntilInitialised(SceneType parType, bool parDoesUseTransition) {
-    QuorinSceneManager& locScenes = engine::Require(ApplicationManager::quorinSceneManager, "scene manager");
+    QuorinSceneManager& locScenes = QuorinSceneManager::Get();
     if (!locScenes.GetSceneLayout(parType) && !locScenes.IsSceneLoading(parType)) {
         if (parDoesUseTransition)
             locScenes.SelectSceneWithTransition(parType);

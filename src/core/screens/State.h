@@ -50,6 +50,8 @@ class State : public engine::Node {
     Q_OBJECT
 
 public:
+    /// Calls `parEnter` once nothing stands in the way of this screen, which may be never.
+    virtual void AskToEnter(const std::function<void()>& parEnter) { parEnter(); }
     virtual void Enter() = 0;
     virtual void Exit() = 0;
     /// True when the message was handled.

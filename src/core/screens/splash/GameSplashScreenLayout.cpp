@@ -1,0 +1,53 @@
+#include "core/screens/splash/GameSplashScreenLayout.h"
+
+#include "core/screens/GameStateManager.h"
+#include "data/localisation/Localise.h"
+#include "engine/text/Label.h"
+#include "modes/ranked/MedalLayout.h"
+#include "ui/GuiManager.h"
+
+namespace Kestrom {
+
+GameSplashScreenLayout& GameSplashScreenLayout::Get() {
+    return engine::Require(GuiManager::Get().GetGameSplashScreenGui(), "versus splash");
+}
+
+void GameSplashScreenLayout::ShowBack() {
+    SetActive(false);
+    SetActive(true);
+    engine::SetActive(backPanelAnimator->Item(), true);
+    engine::SetActive(loadingTransform, true);
+    engine::SetActive(frontPanelAnimator->Item(), false);
+    engine::SetActive(puzzleAnimator->Item(), false);
+    HideMedals();
+    engine::SetActive(GuiManager::Get().chatGui, false);
+}
+
+void GameSplashScreenLayout::ShowLoadingHint(int) {
+    engine::SetActive(loadingHint, true);
+}
+
+void GameSplashScreenLayout::UpdateMedals(Account* parPlayerAccount, Account* parOpponentAccount) {
+    GameStateManager::Get().UpdateMedals(parPlayerAccount, playerMedalDock, playerMedalLayout, parOpponentAccount,
+                                         opponentMedalDock, opponentMedalLayout);
+}
+
+void GameSplashScreenLayout::ShowFront(engine::Animator& parFront) {
+    engine::SetActive(loadingTransform, false);
+    HideMedals();
+    engine::SetActive(parFront.Item(), true);
+}
+
+void GameSplashScreenLayout::HideMedals() {
+    engine::SetActive(playerMedalDock, false);
+    engine::SetActive(opponentMedalDock, false);
+}
+
+void GameSplashScreenLayout::Open(bool parDoesWait) {
+    if (!IsActiveAndEnabled())
+        return;
+    backPanelAnimator->SetTrigger("Open");
+    StartTimer(parDoesWait ? *displayTime : 0, [this] { SetActive(false); });
+}
+
+} // namespace Kestrom

@@ -1,0 +1,63 @@
+#include "core/screens/states/AccountStates.h"
+
+#include "core/screens/GameStateManager.h"
+#include "core/screens/states/States.h"
+#include "home/top_bar/TopBarLayout.h"
+#include "ui/GuiManager.h"
+
+namespace Kestrom {
+
+using enum MessageType;
+using namespace slides;
+
+void ShopState::SetUpScreen(SceneLayout&) {
+    TopBarLayout::Get().ResetToFullMode();
+    TopBarLayout::Get().DisableShopButton();
+    GuiManager::Get().ShowTopBar();
+}
+
+void ChestOpeningState::AskToEnter(const std::function<void()>& parEnter) {
+    GameStateManager::Get().CheckCancelGameSearches(parEnter);
+}
+
+void ChestOpeningState::SetUpScreen(SceneLayout&) {
+    TopBarLayout::Get().ResetToFullMode();
+    TopBarLayout::Get().DisableChestButton();
+    GuiManager::Get().ShowTopBar();
+}
+
+bool RewardState::HandleMessage(GameStateManager& parGameStateManager, Message parMessage) {
+    return parMessage.messageType == GO_TO_REWARD || ScreenState::HandleMessage(parGameStateManager, parMessage);
+}
+
+QList<Route> RewardState::GetRoutes() const {
+    return {
+        RouteTo<PrologueState>(GO_TO_PROLOGUE, BACKWARD),
+        RouteTo<SoloState>(GO_TO_SOLO_MODE, BACKWARD),
+        RouteTo<PandoraState>(GO_TO_PANDORA_MODE, BACKWARD),
+        RouteTo<DeckSelectionState>(GO_TO_DECK_SELECTION, BACKWARD, DeckMode::OF_ACCOUNT),
+    };
+}
+
+void RewardState::SetUpScreen(SceneLayout&) {
+    TopBarLayout::Get().ResetToReducedMode();
+    TopBarLayout::Get().HideBackButton();
+    GuiManager::Get().ShowTopBar();
+}
+
+void CommunityEventState::Enter() {
+    QuorinSceneManager::Get().SelectSceneWithTransition(scene);
+}
+
+void CommunityEventState::SetUpScreen(SceneLayout&) {
+    TopBarLayout::Get().ResetToReducedMode();
+    GuiManager::Get().ShowTopBar();
+}
+
+void ProfileState::SetUpScreen(SceneLayout&) {
+    TopBarLayout::Get().ResetToReducedMode();
+    TopBarLayout::Get().DisableProfileButton();
+    GuiManager::Get().ShowTopBar();
+}
+
+} // namespace Kestrom

@@ -1,0 +1,54 @@
+#include "core/screens/states/HomeState.h"
+
+#include "core/actions/Scheduler.h"
+#include "core/screens/GameStateManager.h"
+#include "core/screens/states/States.h"
+#include "data/records/Account.h"
+#include "data/store/DataManager.h"
+#include "home/top_bar/TopBarLayout.h"
+#include "ui/GuiManager.h"
+
+namespace Kestrom {
+
+using enum MessageType;
+using namespace slides;
+
+QList<Route> HomeState::GetRoutes() const {
+    return {
+        RouteTo<ShopState>(GO_TO_SHOP, FORWARD),
+        RouteTo<CollectionState>(GO_TO_COLLECTION, FORWARD),
+        RouteTo<ChestOpeningState>(GO_TO_CHEST_OPENING, FORWARD),
+        RouteTo<PlayMenuState>(GO_TO_PLAY_MENU, FORWARD),
+        RouteTo<DeckSelectionState>(GO_TO_DECK_SELECTION, FORWARD),
+        RouteTo<GameLobbyState>(GO_TO_LOBBY, FORWARD),
+        RouteTo<ProfileState>(GO_TO_PROFILE, FORWARD),
+        RouteTo<CommunityEventState>(GO_TO_EVENT, FORWARD),
+    };
+}
+
+void HomeState::SetUpScreen(SceneLayout&) {
+    // Showing the bar anew binds it to the account, which the sign-in screen did not have.
+    GuiManager::Get().HideTopBar();
+    TopBarLayout& locBar = TopBarLayout::Get();
+    locBar.ResetToFullMode();
+    locBar.DisableHomeButton();
+    locBar.HideBackButton();
+    GuiManager::Get().ShowTopBar();
+    StartRoutine(CompleteTransitionRoutine());
+}
+
+engine::Routine HomeState::CompleteTransitionRoutine() {
+    co_await CompleteSignInAfterSlide();
+    ApplicationManager::scheduler->QueueRoutine(LastActionsRoutine);
+}
+
+engine::Routine HomeState::LastActionsRoutine() {
+    Account& locAccount = engine::Require(DataManager::Get().GetYouAccount(), "account");
+    if (locAccount.IsValidated() || locAccount.hasSeenAccountInfoPrompt) {
+        locAccount.hasJustFinishedThePrologue = false;
+        co_return;
+    }
+    locAccount.hasSeenAccountInfoPrompt = true;
+}
+
+} // namespace Kestrom

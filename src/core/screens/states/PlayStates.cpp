@@ -1,0 +1,97 @@
+#include "core/screens/states/PlayStates.h"
+
+#include "collection/deck_selection/DeckSelectionSceneLayout.h"
+#include "core/app/ApplicationManager.h"
+#include "core/net/WorldNetworkManager.h"
+#include "core/screens/GameStateManager.h"
+#include "core/screens/states/States.h"
+#include "home/top_bar/TopBarLayout.h"
+#include "ui/GuiManager.h"
+
+namespace Kestrom {
+
+using enum MessageType;
+using namespace slides;
+
+namespace {
+
+void ShowPlayTopBar(bool parIsReduced) {
+    TopBarLayout& locBar = TopBarLayout::Get();
+    if (parIsReduced)
+        locBar.ResetToReducedMode();
+    else
+        locBar.ResetToFullMode();
+    locBar.DisablePlayButton();
+    GuiManager::Get().ShowTopBar();
+}
+
+} // namespace
+
+QList<Route> PlayMenuState::GetRoutes() const {
+    return {
+        RouteTo<SoloState>(GO_TO_SOLO_MODE, FORWARD),
+        RouteTo<DeckSelectionState>(GO_TO_CONSTRUCTED_MODE, FORWARD, DeckMode::CONSTRUCTED),
+        RouteTo<PandoraState>(GO_TO_PANDORA_MODE, FORWARD),
+    };
+}
+
+void PlayMenuState::SetUpScreen(SceneLayout&) {
+    ShowPlayTopBar(false);
+}
+
+QList<Route> SoloState::GetRoutes() const {
+    return {
+        RouteTo<DeckSelectionState>(GO_TO_DECK_SELECTION, FORWARD, DeckMode::OF_ACCOUNT),
+        RouteTo<PlayMenuState>(GO_TO_PLAY_MENU, BACKWARD),
+        RouteTo<PlayMenuState>(GO_BACK, BACKWARD),
+    };
+}
+
+void SoloState::SetUpScreen(SceneLayout&) {
+    ShowPlayTopBar(false);
+}
+
+QList<Route> DeckSelectionState::GetRoutes() const {
+    const GameStateManager& locStates = GameStateManager::Get();
+    return {
+        RouteTo<PlayMenuState>(GO_TO_PLAY_MENU, BACKWARD),
+        RouteTo<CollectionState>(GO_TO_COLLECTION, FORWARD),
+        locStates.IsPreviousState<GameLobbyState>()  ? RouteTo<GameLobbyState>(GO_BACK, BACKWARD)
+        : locStates.IsPreviousState<PlayMenuState>() ? RouteTo<PlayMenuState>(GO_BACK, BACKWARD)
+        : locStates.IsPreviousState<SoloState>()     ? RouteTo<SoloState>(GO_BACK, BACKWARD)
+                                                     : RouteTo<HomeState>(GO_BACK, BACKWARD),
+    };
+}
+
+bool DeckSelectionState::HandleMessage(GameStateManager& parGameStateManager, Message parMessage) {
+    ScreenState::HandleMessage(parGameStateManager, parMessage);
+    if (parMessage.messageType == GO_BACK && parGameStateManager.IsCurrentState<GameLobbyState>())
+        ApplicationManager::worldNetworkManager->SendCommand("lobbyNotReady");
+    return true;
+}
+
+void DeckSelectionState::SetUpScreen(SceneLayout& parRoot) {
+    const GameMode locMode = GameStateManager::Get().GetDeckSelectionMode();
+    ShowPlayTopBar(locMode == GameMode::PRIVATE || locMode == GameMode::TOURNAMENT_LOBBY);
+    engine::SetActive(static_cast<DeckSelectionSceneLayout&>(parRoot).GetPrivateLobbyDeckLayout(), false);
+}
+
+QList<Route> GameLobbyState::GetRoutes() const {
+    return {RouteTo<DeckSelectionState>(GO_TO_DECK_SELECTION, SIDEWAYS, DeckMode::OF_ACCOUNT)};
+}
+
+void GameLobbyState::SetUpScreen(SceneLayout&) {
+    TopBarLayout::Get().ResetToReducedMode();
+    GuiManager::Get().ShowTopBar();
+}
+
+QList<Route> PandoraState::GetRoutes() const {
+    return {RouteTo<PlayMenuState>(GO_BACK, SIDEWAYS)};
+}
+
+void PandoraState::SetUpScreen(SceneLayout&) {
+    TopBarLayout::Get().ResetToReducedMode();
+    GuiManager::Get().ShowTopBar();
+}
+
+} // namespace Kestrom

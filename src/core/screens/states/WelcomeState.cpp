@@ -1,0 +1,56 @@
+#include "core/screens/states/WelcomeState.h"
+
+#include "core/screens/GameStateManager.h"
+#include "core/screens/intro/IntroSceneLayout.h"
+#include "core/screens/states/States.h"
+#include "home/top_bar/TopBarLayout.h"
+#include "ui/GuiManager.h"
+#include "ui/sound/SoundManager.h"
+#include "core/app/ApplicationManager.h"
+
+namespace Kestrom {
+
+using enum MessageType;
+using namespace slides;
+
+void WelcomeState::Enter() {
+    GuiManager& locGui = GuiManager::Get();
+    locGui.ResetUi();
+    locGui.ShowVersionNumber();
+    locGui.ShowSceneLoadingScreen(0);
+    QuorinSceneManager::Get().SelectSceneWithTransition(scene);
+    StartRoutine(IntroSceneLayout::LoadAndShowIntroOpeningBackground());
+    engine::SetActive(locGui.chatGui, false);
+}
+
+void WelcomeState::Exit() {
+    if (!GameStateManager::Get().HasFullIntroRunning())
+        QuorinSceneManager::Get().RegisterSceneForUnload(SceneType::INTRO);
+    ScreenState::Exit();
+    ApplicationManager::soundManager->PlayOutgameClip();
+}
+
+bool WelcomeState::HandleMessage(GameStateManager& parGameStateManager, Message parMessage) {
+    return FollowOwnRoutesOnly(parGameStateManager, parMessage);
+}
+
+QList<Route> WelcomeState::GetRoutes() const {
+    return {
+        RouteTo<HomeState>(GO_TO_HOME, FORWARD),
+        RouteTo<PrologueState>(GO_TO_PROLOGUE, FORWARD),
+        RouteTo<CollectionState>(GO_TO_COLLECTION, FORWARD, DeckMode::COLLECTION),
+        RouteTo<GameLobbyState>(GO_TO_LOBBY, FORWARD),
+        RouteTo<IngameState>(GO_TO_INGAME, UNCHANGED),
+        RouteTo<RewardState>(GO_TO_REWARD, FORWARD),
+    };
+}
+
+void WelcomeState::SetUpScreen(SceneLayout&) {
+    TopBarLayout& locBar = TopBarLayout::Get();
+    locBar.ResetToReducedMode();
+    locBar.HideBackButton();
+    locBar.DisableFriendsButton();
+    GuiManager::Get().ShowTopBar();
+}
+
+} // namespace Kestrom

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace Kestrom {
+
+class Account;
+
+/// An account's rank: its league's medal, its number and its row of stars.
+class MedalLayout : public engine::Node {
+    Q_OBJECT
+    QML_ELEMENT
+
+    /// One picture for each league, the top one first.
+    FIELD(QStringList, medalSprites);
+    FIELD(QString, casualMedalSprites);
+    SHOWN(QString, medalSprite);
+    SHOWN(QString, rankText);
+    SHOWN(int, starCount);
+    SHOWN(int, maxStarCount);
+
+public:
+    /// A rank that no league holds shows the casual medal.
+    void SetData(const Account* parAccount);
+    void SetCasualMedal();
+};
+
+} // namespace Kestrom
