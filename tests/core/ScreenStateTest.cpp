@@ -194,8 +194,8 @@ TEST_F(ScreenStates, TheSplashShowsMedalsInRankedGamesAndHidesOnceOpened) {
     for (const int locMaxRank : {0, 5, 10})
         Machine().AddRankInfo({"League", 3, locMaxRank});
     Set(You(), {{"constructedRank", "7"}, {"constructedStars", "2"}});
-    Account& locRival = Add<Account>(8, "opponent", {{"userName", "Tobin"}, {"status", "VALIDATED"}, {"level", "20"},
-                                                     {"constructedGodRank", "42"}});
+    Account& locRival = Add<Account>(
+        8, "opponent", {{"userName", "Tobin"}, {"status", "VALIDATED"}, {"level", "20"}, {"constructedGodRank", "42"}});
     GameSplashScreenLayout& locSplash = GameSplashScreenLayout::Get();
     locSplash.ShowBack();
     locSplash.playerAccountLayout->SetData(&You());

@@ -79,7 +79,8 @@ TEST_F(TopBar, BackFoldsTheMenuFirstThenServesItsSubscribersThenGoesBack) {
     Do("click TopBarLayout.shopButton");
     Settle();
     int locCalls = 0;
-    const auto locOverride = QObject::connect(&TopBarLayout::Get(), &TopBarLayout::onBackButtonActions, [&] { ++locCalls; });
+    const auto locOverride =
+        QObject::connect(&TopBarLayout::Get(), &TopBarLayout::onBackButtonActions, [&] { ++locCalls; });
     Do("click TopBarLayout.backButton");
     EXPECT_EQ(locCalls, 1);
     EXPECT_EQ(State(), "ShopState");
@@ -103,10 +104,12 @@ TEST_F(HomeScreen, EventsAndRecruitingTakeTheSlotsOfTheNews) {
     Set(You(), {{"canSetRecruiter", "True"}});
     const qint64 locEnd = engine::FrameLoop::Get().WallClock().addSecs(50 * 3600 + 330).toMSecsSinceEpoch();
     Add<CommunityEventProgression>(1, "communityEventProgressions", {{"communityEventId", "2"}, {"stepIndex", "1"}});
-    Add<CommunityEvent>(2, "communityEvents", {{"communityEventType", "EGG_HATCHING"}, {"endTime", QString::number(locEnd)}});
+    Add<CommunityEvent>(2, "communityEvents",
+                        {{"communityEventType", "EGG_HATCHING"}, {"endTime", QString::number(locEnd)}});
     Frames(2);
     Shot("home_events");
-    EXPECT_THAT(Texts("HomeLayout"), IsSupersetOf({"Tournament", "Hatch the egg", "Ends in 50 h 5 min", "Recruit a friend"}));
+    EXPECT_THAT(Texts("HomeLayout"),
+                IsSupersetOf({"Tournament", "Hatch the egg", "Ends in 50 h 5 min", "Recruit a friend"}));
     EXPECT_THAT(Texts("HomeLayout"), testing::Not(Contains("Latest news")));
     EXPECT_EQ(Find<HomeLayout>().eggHatchingEventPanel->button->GetButtonIconSprite(), "home/banner_egg_ready");
 

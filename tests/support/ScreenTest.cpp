@@ -12,8 +12,14 @@ void ScreenTest::StartWithAccount() {
     StartGame();
     ConnectWorld();
     Add<Account>(7, "you",
-                 {{"userName", "Maren"}, {"status", "VALIDATED"}, {"level", "12"}, {"levelXp", "40"},
-                  {"nextLevelXp", "100"}, {"pickedAvatarId", "1"}, {"pickedOrbId", "1"}, {"clientVersionValid", "True"}});
+                 {{"userName", "Maren"},
+                  {"status", "VALIDATED"},
+                  {"level", "12"},
+                  {"levelXp", "40"},
+                  {"nextLevelXp", "100"},
+                  {"pickedAvatarId", "1"},
+                  {"pickedOrbId", "1"},
+                  {"clientVersionValid", "True"}});
     Add<AccountChest>(1, "chests", {{"chestType", "BLUE"}, {"count", "3"}});
     Settle();
 }
@@ -30,8 +36,9 @@ void ScreenTest::Go(MessageType parMessage) {
 }
 
 void ScreenTest::Settle() {
-    Until([] { return !QuorinSceneManager::Get().AreScenesLoading() && !engine::FrameLoop::Get().IsWaitingOnOutside(); },
-          120);
+    Until(
+        [] { return !QuorinSceneManager::Get().AreScenesLoading() && !engine::FrameLoop::Get().IsWaitingOnOutside(); },
+        120);
     Wait(1);
 }
 

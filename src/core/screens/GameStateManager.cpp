@@ -45,8 +45,9 @@ bool GameStateManager::HandleMessage(Message parMessage) {
                          parMessage.messageType, locState.objectName()));
     const bool locIsHandled = locState.HandleMessage(*this, parMessage);
     if (!locIsHandled)
-        Log::Warning(Format("Message [<color=red>{0}</color>] to State [<color=yellow>{1}</color>] has not been handled",
-                            parMessage.messageType, locState.objectName()));
+        Log::Warning(
+            Format("Message [<color=red>{0}</color>] to State [<color=yellow>{1}</color>] has not been handled",
+                   parMessage.messageType, locState.objectName()));
     return locIsHandled;
 }
 

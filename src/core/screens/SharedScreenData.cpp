@@ -3,6 +3,7 @@
 #include "core/screens/intro/IntroSceneLayout.h"
 #include "core/screens/states/PlayStates.h"
 #include "data/LocalPlayerPrefs.h"
+#include "data/ResourceManager.h"
 #include "data/records/Account.h"
 #include "data/records/DailyQuest.h"
 #include "data/records/SmallRecords.h"
@@ -11,7 +12,6 @@
 #include "modes/ranked/MedalLayout.h"
 #include "ui/GuiManager.h"
 #include "ui/sound/SoundManager.h"
-#include "data/ResourceManager.h"
 
 namespace Kestrom {
 namespace {
@@ -35,7 +35,8 @@ void GameStateManager::AddRankInfo(RankInfo parRankInfo) {
 }
 
 const RankInfo* GameStateManager::GetInfoFromRank(int parRank) const {
-    const auto locFound = std::ranges::find_if(rankInfos, [=](const auto& parRow) { return parRow.maxRank >= parRank; });
+    const auto locFound =
+        std::ranges::find_if(rankInfos, [=](const auto& parRow) { return parRow.maxRank >= parRank; });
     return locFound == rankInfos.end() ? nullptr : &*locFound;
 }
 
@@ -114,7 +115,8 @@ engine::Routine GameStateManager::StartIntro() {
     locOpening.introOpeningAnimator->SetTrigger("StartGame");
     LocalPlayerPrefs::SetInt(HAS_SEEN_PROLOGUE_VIDEO_REFERENCE_ID, 1);
     SoundManager& locSound = *ApplicationManager::soundManager;
-    locSound.musicChannel->CrossFade(ApplicationManager::resourceManager->introTransition, locSound.introCrossFadeDuration);
+    locSound.musicChannel->CrossFade(ApplicationManager::resourceManager->introTransition,
+                                     locSound.introCrossFadeDuration);
     locOpening.StartIntro();
 }
 

@@ -72,7 +72,8 @@ void HomeLayout::OnTournamentButton() {
 }
 
 void HomeLayout::OnEggHatchingButton() {
-    if (std::ranges::count(currentCommunityEvents, CommunityEventType::EGG_HATCHING, &CommunityEvent::communityEventType))
+    if (std::ranges::count(currentCommunityEvents, CommunityEventType::EGG_HATCHING,
+                           &CommunityEvent::communityEventType))
         GameStateManager::Get().HandleMessage(MessageType::GO_TO_EVENT);
 }
 

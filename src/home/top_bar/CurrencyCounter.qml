@@ -6,7 +6,7 @@ Item {
     id: counter
 
     readonly property alias label: amount
-    property string icon
+    property string icon: "coins"
     // Room at the right end for a button.
     property real reserved: 0
 

@@ -175,8 +175,8 @@ void TopBarLayout::HideMobileMainMenu() {
 }
 
 void TopBarLayout::RefreshMobileMainMenuNotification() {
-    engine::SetActive(mobileMenuNotification,
-                      engine::IsActiveSelf(annuityPendingNotificationPanel) || engine::IsActiveSelf(dailyQuestNotificationPanel));
+    engine::SetActive(mobileMenuNotification, engine::IsActiveSelf(annuityPendingNotificationPanel) ||
+                                                  engine::IsActiveSelf(dailyQuestNotificationPanel));
 }
 
 void TopBarLayout::SetMenuDot(QQuickItem* parDot, bool parIsShown) {

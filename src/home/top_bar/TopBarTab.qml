@@ -11,7 +11,7 @@ Item {
     default property alias marks: corner.data
     readonly property alias dock: dock
     property alias key: dock.textKeyword
-    property string icon
+    property string icon: "home"
     readonly property real iconSize: Theme.isSmall ? 110 : 50
     readonly property real iconTop: Theme.isSmall ? 24 : 12
 

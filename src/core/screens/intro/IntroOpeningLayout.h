@@ -15,7 +15,7 @@ class IntroOpeningLayout : public engine::Node {
     /// Of the white fade.
     LINK(engine::Animator, introOpeningUiAnimator);
     LINK(engine::Animator, blackBorderUIAnimator);
-    FIELD(double, longAnimationDuration, 37);
+    SHOWN(double, longAnimationDuration, 37);
     FIELD(double, longAnimationTimeBeforeWhiteFade, 35);
     FIELD(double, longAnimationTimeBeforeBorderOut, 36);
 

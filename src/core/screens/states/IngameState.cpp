@@ -34,7 +34,8 @@ void IngameState::SetUpScreen(SceneLayout&) {
     locBar.HideBackButton();
     if (!GameStateManager::Get().HasFullIntroRunning())
         GuiManager::Get().ShowTopBar();
-    if (const Account* locAccount = DataManager::Get().GetYouAccount(); !locAccount || !locAccount->IsPrologueCompleted())
+    if (const Account* locAccount = DataManager::Get().GetYouAccount();
+        !locAccount || !locAccount->IsPrologueCompleted())
         locBar.DisableFriendsButton();
 }
 
