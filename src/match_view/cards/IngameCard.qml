@@ -2,6 +2,7 @@ import QtQuick
 import Quorin.Engine
 import Quorin.Match
 import Quorin.MatchView
+import Quorin.Ui
 
 // A card of the match, upright in its own x-y plane and centred on its position.
 GameCard {
@@ -9,12 +10,15 @@ GameCard {
 
     component Side: Surface { width: 272; height: 400; facing: Surface.Upright; isDoubleSided: false }
     component Back: Sprite { anchors { fill: parent; margins: -24 } name: "cards/back" }
+    component Glints: FxMotes { visible: false; localPosition: "0,0.5,0.05"; sortingOrder: 0; tint: Theme.choice; loops: true; diameter: 40; startDistance: 170; endDistance: 185; scatter: 0.1; rise: 70; seconds: 1.6; stagger: 1.6 }
 
     sortingOrder: 100
 
     IngameCardLayout { id: layout; cardCanvasGroup: zoomable; cardLayoutDock: faceDock; cardBackDock: backDock }
     PowerLifeComponent {}
     CardZoomComponent { zoomableTransform: zoomable; colliderTransform: collision }
+    HighlightCardComponent { gameEntity: card; highlightBaseParticle: glints; highlightOverParticle: sparkles }
+    RotationBySpeedScriptBis { enabled: false }
 
     CollisionComponent {
         id: collision
@@ -27,6 +31,9 @@ GameCard {
 
     WorldNode {
         id: zoomable
+
+        Glints { id: glints; count: 3 }
+        Glints { id: sparkles; count: 9 }
 
         Side {
             sortingOrder: layout.isTooltipShown ? 1 : 0

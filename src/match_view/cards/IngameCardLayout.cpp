@@ -13,8 +13,10 @@
 #include "match_view/cards/CardZoomComponent.h"
 #include "match_view/cards/PowerLifeComponent.h"
 #include "match_view/cards/PowerLifeLayout.h"
+#include "match_view/fx/FxBehaviours.h"
 #include "match_view/fx/FxManager.h"
 #include "match_view/fx/numbers/QuantifiableFx.h"
+#include "match_view/highlight/HighlightComponent.h"
 
 using namespace engine;
 
@@ -82,7 +84,9 @@ bool IngameCardLayout::GetIsGold() const {
     return card && card->IsGold();
 }
 
-void IngameCardLayout::SetCardRotationAnimationEnabled(bool) {}
+void IngameCardLayout::SetCardRotationAnimationEnabled(bool parIsEnabled) {
+    Require(GetComponent<RotationBySpeedScriptBis>(Item()), "card rotation").SetBehaviourEnabled(parIsEnabled);
+}
 
 void IngameCardLayout::EnableHighlight() {
     SetActive(GetCardLayout()->cardHighlightPanel, true);
@@ -163,6 +167,7 @@ Routine IngameCardLayout::MoveToSlot(QPointer<IngameCardLayout> parLayout, doubl
 }
 
 void IngameCardLayout::ActivateObject() {
+    Require(GetComponent<HighlightCardComponent>(Item()), "card highlight").disableCollider = false;
     Entity()->EnableCollider();
     Require(GetComponent<CardZoomComponent>(Item()), "card zoom").SetBehaviourEnabled(true);
 }

@@ -1,10 +1,14 @@
 #include "match_view/fx/Fx.h"
 
+#include "core/app/ApplicationManager.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Random.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/Steps.h"
 #include "engine/world/World.h"
+#include "match/entities/GameEntity.h"
+#include "match_view/board/EntityLayout.h"
 #include "match_view/fx/FxManager.h"
+#include "ui/sound/SoundManager.h"
 
 using namespace engine;
 
@@ -45,6 +49,18 @@ void Fx::UnregisterFromFxManager() {
         locManager->Unregister(this);
 }
 
+WorldNode& Fx::AnchorOfTarget() const {
+    const auto* locLayout = GetComponent<EntityLayout>(&Target());
+    return locLayout && locLayout->tokenAnchor ? *locLayout->tokenAnchor : Target();
+}
+
+void Fx::AttachFxToTokenAnchor() {
+    WorldNode& locAnchor = AnchorOfTarget();
+    SetPosition(locAnchor.Position());
+    if (&locAnchor != target)
+        AttachTo(&locAnchor);
+}
+
 void Fx::AttachTo(QQuickItem* parParent) {
     SetParent(this, parParent, Placement::KEEP_WORLD);
 }
@@ -53,13 +69,31 @@ void Fx::StopAfter(double parSeconds) {
     Timeline().AppendInterval(parSeconds).AppendCallback(this, [this] { Stop(); });
 }
 
-WorldNode* Fx::MatchCamera() {
+Tween Fx::SwingCamera(const std::function<Tween(QQuickItem*)>& parMakeSwing) {
     const World* locWorld = World::Of(this);
-    return locWorld ? locWorld->camera.data() : nullptr;
+    Camera* locCamera = locWorld ? locWorld->camera.data() : nullptr;
+    if (!locCamera)
+        return parMakeSwing(nullptr);
+    auto* locOffset = CreateNode<WorldNode>(locCamera);
+    connect(locOffset, &WorldNode::localPoseChanged, locCamera, [=, locApplied = QVector3D()]() mutable {
+        const QVector3D locNow = locOffset->LocalPosition();
+        locCamera->SetLocalPosition(locCamera->LocalPosition() + locNow - std::exchange(locApplied, locNow));
+    });
+    return parMakeSwing(locOffset).OnComplete(locOffset, [locOffset] { Destroy(locOffset); });
+}
+
+Tween Fx::ShakeCamera(double parSeconds, double parStrength, int parVibrato) {
+    return SwingCamera(
+        [=](QQuickItem* parItem) { return tween::ShakePosition(parItem, parSeconds, parStrength, parVibrato); });
+}
+
+WorldNode& Fx::TokenOfTarget() const {
+    return Require(OnTarget<GameEntity>().SymbolicEntity(), "token of a card");
 }
 
 void Fx::PlaySound(const QString& parClip) {
-    Q_UNUSED(parClip);
+    if (ApplicationManager::soundManager && !parClip.isEmpty())
+        ApplicationManager::soundManager->PlaySoundFx(parClip);
 }
 
 void Fx::PlayRandomSound(const QStringList& parClips) {

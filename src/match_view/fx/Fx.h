@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "engine/world/WorldNode.h"
 
 namespace Kestrom {
@@ -32,12 +33,22 @@ protected:
     void OnDisable() override { CompleteFx(); }
 
     engine::WorldNode& Target() const { return engine::Require(target, "target of an effect"); }
+    template <class T>
+    T& OnTarget() const {
+        return engine::Require(engine::GetComponent<T>(&Target()), T::staticMetaObject.className());
+    }
+    /// The target itself, unless it has a part that hovers.
+    engine::WorldNode& AnchorOfTarget() const;
     void AttachFxToTokenAnchor();
     /// Moves below `parParent`, or out into the world, without changing place.
     void AttachTo(QQuickItem* parParent);
     /// Stops after so many seconds of game time.
     void StopAfter(double parSeconds);
-    engine::WorldNode* MatchCamera();
+    /// A step that swings the match camera. Swings add up, so that overlapping ones leave it where it was.
+    engine::Tween SwingCamera(const std::function<engine::Tween(QQuickItem*)>& parMakeSwing);
+    engine::Tween ShakeCamera(double parSeconds, double parStrength, int parVibrato);
+    /// What stands on the board for the card that is the target.
+    engine::WorldNode& TokenOfTarget() const;
 
     static void PlaySound(const QString& parClip);
     static void PlayRandomSound(const QStringList& parClips);

@@ -1,7 +1,5 @@
 #include "match_view/fx/SimpleFx.h"
 
-#include "engine/tween/Steps.h"
-
 namespace Kestrom {
 namespace {
 
@@ -12,7 +10,7 @@ constexpr double CARD_CHANGE_SECONDS = 2.5;
 double NamedFx::Play() {
     StopAfter(timeBeforeStop);
     if (shakeDuration > 0 || shakeIntensity > 0)
-        engine::tween::ShakePosition(MatchCamera(), shakeDuration, shakeIntensity, 40).SetDelay(shakeDelay);
+        ShakeCamera(shakeDuration, shakeIntensity, 40).SetDelay(shakeDelay);
     return duration;
 }
 

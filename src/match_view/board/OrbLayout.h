@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/tween/Animator.h"
+#include "match_view/board/LifeEntityLayout.h"
+
+namespace Kestrom {
+
+/// The piece that stands for a player. Its plain look gives way to whatever is put into its docks.
+class OrbLayout : public LifeEntityLayout {
+    Q_OBJECT
+    QML_ELEMENT
+
+    LINK(QQuickItem, avatarDock);
+    LINK(QQuickItem, orbFrontDock);
+    LINK(QQuickItem, orbBackDock);
+    LINK(QQuickItem, orbContent);
+    LINK(QQuickItem, textContent);
+    LINK(engine::Animator, steleAnimator);
+    /// Those of the plain look, until a cosmetic orb puts its own here.
+    LINK(QQuickItem, orbGlass);
+    LINK(QQuickItem, orbGlassBroken);
+
+public:
+    /// Always from its beginning.
+    void PlaySteleAnimation();
+    void StopSteleAnimation();
+
+protected:
+    void OnCreate() override { StopSteleAnimation(); }
+};
+
+} // namespace Kestrom

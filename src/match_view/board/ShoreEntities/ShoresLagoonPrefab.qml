@@ -1,0 +1,4 @@
+import Quorin.MatchView
+import Quorin.Ui
+
+ShoreScenery { kind: "lagoon"; light: Theme.choice }

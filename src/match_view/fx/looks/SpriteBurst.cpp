@@ -1,0 +1,109 @@
+#include "match_view/fx/looks/SpriteBurst.h"
+
+#include "engine/picture/Sprite.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/time/Random.h"
+#include "engine/world/World.h"
+
+#include <numbers>
+
+using namespace engine;
+
+namespace Kestrom {
+namespace {
+
+constexpr size_t MOST_DROPS = 48;
+
+Sprite* AddSprite(const Surface& parSurface, const QString& parPicture, QColor parTint, QSizeF parSize) {
+    auto* locSprite = new Sprite;
+    locSprite->name = parPicture;
+    locSprite->tint = parTint;
+    locSprite->fillMode = Sprite::Stretch;
+    locSprite->setSize(parSize);
+    locSprite->setVisible(false);
+    locSprite->setParent(parSurface.Content());
+    locSprite->setParentItem(parSurface.Content());
+    return locSprite;
+}
+
+void Centre(Sprite& parSprite, QPointF parCentre) {
+    parSprite.setPosition(parCentre - QPointF(parSprite.width(), parSprite.height()) / 2);
+}
+
+} // namespace
+
+void SpriteBurst::OnEnable() {
+    Surface::OnEnable();
+    time = -delay;
+    for (int locIndex = int(copies.size()); locIndex < count; ++locIndex) {
+        // The golden angle spreads any number of copies evenly, in whatever order they start.
+        const double locAngle = locIndex * std::numbers::pi * (3 - std::sqrt(5)) + random::Real(-0.3, 0.3);
+        copies.push_back({AddSprite(*this, picture, tint, {diameter, diameter * stretch}),
+                          {std::cos(locAngle), std::sin(locAngle) * 0.8},
+                          std::sqrt(random::Real(std::pow(1 - scatter, 2), 1)),
+                          count == 1 ? 1 : random::Real(0.6, 1)});
+    }
+    for (const Copy& locCopy : copies) {
+        locCopy.sprite->tint = tint;
+        locCopy.sprite->setVisible(false);
+    }
+}
+
+void SpriteBurst::OnFrame() {
+    const bool locWasOver = !loops && time > stagger + seconds;
+    time += FrameLoop::Get().DeltaTime();
+    if (locWasOver || time < 0)
+        return;
+    for (size_t locIndex = 0; locIndex < copies.size(); ++locIndex) {
+        const double locProgress = (time - stagger * locIndex / copies.size()) / seconds;
+        copies[locIndex].sprite->tint = tint;
+        Place(copies[locIndex], loops ? std::fmod(locProgress, 1) : locProgress);
+    }
+}
+
+void SpriteBurst::Place(const Copy& parCopy, double parProgress) const {
+    Sprite& locSprite = *parCopy.sprite;
+    locSprite.setVisible(parProgress >= 0 && parProgress < 1);
+    if (!locSprite.isVisible())
+        return;
+    const double locEased = 1 - std::pow(1 - parProgress, 3);
+    const QPointF locOutward = parCopy.direction * std::lerp(startDistance, endDistance, locEased);
+    const double locDrop = fall * parProgress * parProgress - rise * parProgress * parCopy.strength;
+    Centre(locSprite, locOutward * parCopy.reach + QPointF(0, locDrop));
+    locSprite.setScale(std::lerp(startScale, endScale, locEased) * parCopy.strength);
+    locSprite.setRotation(spin * (count == 1 ? parProgress : (parProgress + 1) * parCopy.direction.x()));
+    locSprite.setOpacity(std::min({1.0, parProgress / fadeIn, (1 - parProgress) / (1 - hold)}));
+}
+
+void SpriteTrail::OnLateFrame() {
+    const World* locWorld = World::Of(this);
+    if (!locWorld || !locWorld->camera || qFuzzyIsNull(WorldScale().x()))
+        return;
+    const QVector3D locSeen = locWorld->camera->Rotation().conjugated().rotatedVector(Position());
+    const QPointF locHere(locSeen.x(), -locSeen.y());
+    if (!lastDrop)
+        lastDrop = locHere;
+    for (QLineF locWay(*lastDrop, locHere); locWay.length() >= spacing; locWay.setP1(*lastDrop))
+        DropAt(*(lastDrop = locWay.pointAt(spacing / locWay.length())));
+
+    for (const Drop& locDrop : drops) {
+        const double locLeft = 1 - (FrameLoop::Get().Now() - locDrop.time) / seconds;
+        locDrop.sprite->setVisible(locLeft > 0);
+        if (locLeft <= 0)
+            continue;
+        Centre(*locDrop.sprite, (locDrop.place - locHere) * pixelsPerUnit / WorldScale().x());
+        locDrop.sprite->setScale(0.3 + 0.7 * locLeft);
+        locDrop.sprite->setOpacity(locLeft);
+    }
+}
+
+void SpriteTrail::DropAt(QPointF parPlace) {
+    if (drops.size() < MOST_DROPS)
+        drops.push_back({AddSprite(*this, picture, tint, {diameter, diameter}), {}, 0});
+    else
+        std::ranges::rotate(drops, drops.begin() + 1);
+    drops.back().place = parPlace;
+    drops.back().time = FrameLoop::Get().Now();
+}
+
+} // namespace Kestrom
