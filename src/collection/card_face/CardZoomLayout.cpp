@@ -3,6 +3,7 @@
 #include "collection/card_face/CardLayout.h"
 #include "data/cards/Card.h"
 #include "data/store/ItemRoom.h"
+#include "home/top_bar/TopBarLayout.h"
 
 using namespace engine;
 
@@ -15,6 +16,7 @@ void ZoomPanel::OnCreate() {
 
 void ZoomPanel::ZoomOut() {
     SetActive(false);
+    TopBarLayout::Get().EnableBackButton();
 }
 
 void CardZoomLayout::ZoomIn(Card* parCard) {
