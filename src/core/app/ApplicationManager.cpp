@@ -23,6 +23,7 @@
 #include "engine/scene/Stage.h"
 #include "match/input/InputManager.h"
 #include "ui/GuiManager.h"
+#include "ui/options/OptionsLayout.h"
 #include "ui/options/ResolutionManager.h"
 #include "ui/sound/SoundManager.h"
 
@@ -32,13 +33,6 @@ namespace {
 template <class... Managers>
 void Forget(Managers*&... parManagers) {
     ((parManagers = nullptr), ...);
-}
-
-void FollowFocusWithVolume(bool parHasFocus) {
-    if (parHasFocus)
-        engine::Audio::Get().SetMasterVolume(engine::Prefs().GetFloat("mainVolume", 1));
-    else if (engine::Prefs().GetInt("doesMuteInBackground", 1) > 0)
-        engine::Audio::Get().SetMasterVolume(0);
 }
 
 } // namespace
@@ -80,7 +74,7 @@ void ApplicationManager::OnCreate() {
                               .arg(buildVersionNumber, worldNetworkManager->defaultServerIp));
     }
     gameServerPinger = engine::AddComponent<GameServerPinger>(this);
-    engine::Subscribe(&engine::Stage::Get(), &engine::Stage::onFocusChanged, this, FollowFocusWithVolume);
+    engine::Subscribe(&engine::Stage::Get(), &engine::Stage::onFocusChanged, this, &OptionsLayout::ApplyFocus);
     engine::ThisDevice().KeepScreenAwake();
 }
 
@@ -88,7 +82,7 @@ void ApplicationManager::CreateDataLayer() {
     resourceManager = engine::GetComponentInChildren<ResourceManager>(this);
     dataManager = engine::AddComponent<DataManager>(this);
     localisationManager = engine::AddComponent<LocalisationManager>(this);
-    localisationManager->Initialise("TABLET");
+    localisationManager->Initialise(engine::EnumName(currentPlatform));
     LoadPackagedContent(engine::Require(resourceManager, "resource manager"));
 }
 

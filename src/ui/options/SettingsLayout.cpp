@@ -1,0 +1,96 @@
+#include "ui/options/SettingsLayout.h"
+
+#include "core/app/ApplicationManager.h"
+#include "core/net/CurrentMatch.h"
+#include "core/net/GameNetworkManager.h"
+#include "core/net/WorldNetworkManager.h"
+#include "core/net/account/AuthenticationManager.h"
+#include "ui/GuiManager.h"
+#include "ui/dialogs/DialogManager.h"
+
+using namespace engine;
+
+namespace Kestrom {
+namespace {
+
+DialogManager& Dialogs() {
+    return *GuiManager::Get().GetDialogManager();
+}
+
+bool IsSpectating() {
+    return CurrentMatch::Get() && CurrentMatch::Get()->IsSpectator();
+}
+
+} // namespace
+
+void SettingsLayout::OnCreate() {
+    optionsButton->AddClickListener(this, &SettingsLayout::OnOptionButton);
+    signoutButton->AddClickListener(this, &SettingsLayout::OnSignOutButton);
+    surrenderButton->AddClickListener(this, &SettingsLayout::OnSurrenderButton);
+    pauseButton->AddClickListener(this, &SettingsLayout::OnPauseButton);
+    exitButton->AddClickListener(this, &SettingsLayout::OnExitButton);
+}
+
+void SettingsLayout::Toggle(bool parIsBarReduced) {
+    SetParent(settingPanel, parIsBarReduced ? reducedBarDock : fullBarDock);
+    SetActive(!IsActiveSelf());
+}
+
+void SettingsLayout::OnEnable() {
+    const CurrentMatch* locMatch = CurrentMatch::Get();
+    const GameNetworkManager* locGame = GameNetworkManager::Current();
+    const bool locIsConnected = locMatch && locGame && locGame->IsConnected();
+    surrenderButton->SetText(IsSpectating() ? "STOP_SPECTATING" : "SURRENDER");
+    surrenderButton->SetActive(locIsConnected);
+    pauseButton->SetActive(locIsConnected && locMatch->CanBePaused());
+}
+
+void SettingsLayout::OnDisable() {}
+
+void SettingsLayout::OnOptionButton() {
+    CloseSettingPanel();
+    GuiManager::Get().ShowOptionsGui();
+}
+
+void SettingsLayout::OnSignOutButton() {
+    Dialogs().ShowOkCancelPrompt("EXIT_CONFIRMATION", {this, [this] { OnSignOutConfirm(); }}, {});
+}
+
+void SettingsLayout::OnSignOutConfirm() {
+    ApplicationManager::worldNetworkManager->StopListening();
+    if (GameNetworkManager* locGame = GameNetworkManager::Current())
+        locGame->StopListening();
+    AuthenticationManager& locTokens = *AuthenticationManager::GetAuthenticationManager();
+    locTokens.SetRegularOrValidated(false);
+    locTokens.DestroyToken(AuthenticationManager::TokenType::STRONG);
+    ApplicationManager::applicationManager->SignOut();
+    CloseSettingPanel();
+}
+
+void SettingsLayout::OnSurrenderButton() {
+    if (IsSpectating())
+        ConfirmSurrender();
+    else
+        Dialogs().ShowOkCancelPrompt("SURRENDER_CONFIRMATION", {this, [this] { ConfirmSurrender(); }}, {});
+}
+
+void SettingsLayout::ConfirmSurrender() {
+    // The match may have ended while the question was up.
+    if (GameNetworkManager* locGame = GameNetworkManager::Current(); locGame && CurrentMatch::Get()) {
+        CurrentMatch::Get()->DisableAllGameEntities();
+        ApplicationManager::applicationManager->SetAutoPlayEnabled(false);
+        locGame->SendCommand("surrender");
+    }
+    CloseSettingPanel();
+}
+
+void SettingsLayout::OnPauseButton() {
+    Require(GameNetworkManager::Current(), "game connection").SendCommand("togglePause");
+    CloseSettingPanel();
+}
+
+void SettingsLayout::OnExitButton() {
+    Dialogs().ShowOkCancelPrompt("EXIT_CONFIRMATION", {this, [] { ApplicationManager::applicationManager->Exit(); }}, {});
+}
+
+} // namespace Kestrom
