@@ -107,7 +107,7 @@ public:
     void UpdateCurrentQuery();
     void EnableEntities(const QList<int>& parGameIds);
     void ReEnableEntities();
-    void DisableAllGameEntities();
+    void DisableAllGameEntities() override;
     void DisableAllZoomedCards();
 
     using GameEntity::SendGameReply;
@@ -120,13 +120,14 @@ public:
     void PlayArrowSounds();
     void StopArrowLoop();
 
-    bool IsSpectator() const { return spectatorRole != SpectatorRole::NONE; }
+    bool IsSpectator() const override { return spectatorRole != SpectatorRole::NONE; }
     bool IsMyTurn() const;
     bool Animates() const override { return animate; }
     bool HasGameEnded() const override { return hasGameEnded; }
     qint64 WorldGameId() const override { return worldGameId; }
     bool IsTimed() const { return gameType == GameType::PVP; }
-    bool CanBePaused() const { return false; }
+    bool CanBePaused() const override { return false; }
+    bool HasVictoryBeenReceived() const override { return hasVictoryBeenReceived; }
     bool IsMulliganPhase() const;
     HandZone* GetHand() const;
     HandZone* GetOpponentHand() const;

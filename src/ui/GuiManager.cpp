@@ -8,6 +8,7 @@
 #include "engine/text/Markup.h"
 #include "engine/tween/Steps.h"
 #include "ui/dialogs/DialogManager.h"
+#include "ui/options/SettingsLayout.h"
 
 namespace Kestrom {
 namespace {
@@ -91,6 +92,8 @@ TooltipLayout* GuiManager::GetTooltipLayout(Tooltipable::TooltipDesign parDesign
 void GuiManager::ResetUi() {
     dialogManager->HideIngamePrompts();
     emit onResetUi();
+    if (SettingsLayout* locSettings = GetSettingGui())
+        locSettings->ShowDisconnectButton();
     connectionQueueProgressLayout->Hide();
     engine::SetActive(chatGui, true);
     const std::initializer_list<QQuickItem*> locIdleHidden = {

@@ -19,7 +19,8 @@ ClientTest::ClientTest() {
                      [this](const QString& parText, const QString&, Log::Kind parKind) {
                          if (parKind != Log::Kind::Log)
                              log.append(parText);
-                         if (parKind != Log::Kind::Log && parKind != Log::Kind::Warning)
+                         const bool locIsMissingText = parText.contains("does not exists in default dictionary");
+ if (locIsMissingText || (parKind != Log::Kind::Log && parKind != Log::Kind::Warning))
                              errors.append(parText);
                      });
     QObject::connect(&Log::Get(), &Log::onQtWarning, &listener,

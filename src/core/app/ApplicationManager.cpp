@@ -78,6 +78,14 @@ void ApplicationManager::OnCreate() {
     engine::ThisDevice().KeepScreenAwake();
 }
 
+void ApplicationManager::OnFirstFrame() {
+    if (isSoftInitialised)
+        return;
+    OptionsLayout& locOptions = engine::Require(guiManager->GetOptionsGui(), "options panel");
+    locOptions.InitialiseGraphicSettings();
+    locOptions.InitialiseAudioSettings();
+}
+
 void ApplicationManager::CreateDataLayer() {
     resourceManager = engine::GetComponentInChildren<ResourceManager>(this);
     dataManager = engine::AddComponent<DataManager>(this);

@@ -72,6 +72,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnFirstFrame() override;
 
 private:
     void CreateDataLayer();

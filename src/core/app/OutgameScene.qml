@@ -15,9 +15,13 @@ ApplicationManager {
     GuiView {
         id: gui
 
+        settingsLayout: settings
+        optionsLayout: options
         topBarLayout: topBar
         gameSplashScreenGui: splash
 
+        SettingsView { id: settings; z: Layers.menu }
+        OptionsView { id: options; z: Layers.dialog }
         TopBarView { id: topBar; z: Layers.topBar }
         GameSplashScreenView { id: splash; z: Layers.splash }
     }

@@ -18,6 +18,10 @@ public:
     /// Whether the server has named the winner.
     virtual bool HasReceivedVictory() const { return HasGameEnded(); }
     virtual qint64 WorldGameId() const = 0;
+    virtual bool HasVictoryBeenReceived() const { return false; }
+    virtual bool IsSpectator() const { return false; }
+    virtual bool CanBePaused() const { return false; }
+    virtual void DisableAllGameEntities() {}
 
     /// Stops being the current match, ahead of its destruction at the end of the frame.
     void Withdraw() {

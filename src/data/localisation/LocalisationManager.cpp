@@ -4,6 +4,7 @@
 #include "data/localisation/SceneTexts.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/Markup.h"
 
 #include <QFont>
 
@@ -103,7 +104,8 @@ QString LocalisationManager::GetForcedLocalisedValue(const QString& parKey) {
         return *locText;
     if (defaultDictionary.IsFirstMiss(parKey))
         engine::Log::Warning(parKey + " does not exists in default dictionary : " + DEFAULT_LANGUAGE);
-    return parKey;
+    // A server may have named the key.
+    return engine::markup::Escape(parKey);
 }
 
 void LocalisationManager::ChangeLanguage(const QString& parLanguage) {

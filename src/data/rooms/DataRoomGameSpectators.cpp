@@ -1,5 +1,6 @@
 #include "data/rooms/DataRoomGameSpectators.h"
 
+#include "core/net/CurrentMatch.h"
 #include "data/localisation/Localise.h"
 #include "data/store/DataManager.h"
 #include "engine/text/Markup.h"
@@ -18,20 +19,15 @@ void DisplayEvent(const QString& parText, Data& parAccount) {
 
 } // namespace
 
-void DataRoomGameSpectators::FollowMatch(QObject* parMatch, std::function<bool()> parHasVictoryBeenReceived) {
-    match = parMatch;
-    hasVictoryBeenReceived = std::move(parHasVictoryBeenReceived);
-}
-
 void DataRoomGameSpectators::Add(Data& parData, int parQuantity) {
     DataRoom::Add(parData, parQuantity);
-    if (match)
+    if (CurrentMatch::Get())
         DisplayEvent(Localise("SPECTATOR_JOINED_GAME", NameOf(parData)), parData);
 }
 
 void DataRoomGameSpectators::Remove(Data& parData, int parQuantity) {
     DataRoom::Remove(parData, parQuantity);
-    if (match && !hasVictoryBeenReceived())
+    if (CurrentMatch::Get() && !CurrentMatch::Get()->HasVictoryBeenReceived())
         DisplayEvent(Localise("SPECTATOR_LEFT_GAME", NameOf(parData)), parData);
 }
 

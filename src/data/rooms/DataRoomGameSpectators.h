@@ -10,16 +10,9 @@ class DataRoomGameSpectators : public DataRoom<Account> {
 public:
     using DataRoom::DataRoom;
 
-    /// The match root calls this when it is made. The question is asked only while the root lives.
-    void FollowMatch(QObject* parMatch, std::function<bool()> parHasVictoryBeenReceived);
-
 protected:
     void Add(Data& parData, int parQuantity) override;
     void Remove(Data& parData, int parQuantity) override;
-
-private:
-    QPointer<QObject> match;
-    std::function<bool()> hasVictoryBeenReceived;
 };
 
 } // namespace Kestrom

@@ -5,6 +5,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/platform/Platform.h"
 #include "engine/time/FrameLoop.h"
+#include "ui/GuiManager.h"
+#include "ui/dialogs/DialogManager.h"
 #include "ui/kit/Dropdown.h"
 #include "ui/kit/Slider.h"
 #include "ui/kit/Toggle.h"
@@ -123,6 +125,7 @@ void OptionsLayout::WireAudioControls() {
 }
 
 void OptionsLayout::OnEnable() {
+    GuiManager::Get().GetDialogManager()->ShowGenericModalBackground({this, [this] { OnBackgroundButton(); }});
     InitialiseAudioSettings();
     qualityDropdown->options = {Localise("GRAPHIC_QUALITY_HIGH_IPAD"), Localise("GRAPHIC_QUALITY_LOW_IPAD")};
     InitialiseGraphicSettings();
@@ -130,7 +133,9 @@ void OptionsLayout::OnEnable() {
     showDeckHandInfoToggle->SetIsOnWithoutNotify(GetIsDeckHandInfoShown());
 }
 
-void OptionsLayout::OnDisable() {}
+void OptionsLayout::OnDisable() {
+    GuiManager::Get().GetDialogManager()->HideGenericModalBacground(this);
+}
 
 void OptionsLayout::InitialiseAudioSettings() {
     mainVolumeSlider->SetValueWithoutNotify(StoredMainVolume());

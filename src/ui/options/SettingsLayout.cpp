@@ -37,6 +37,7 @@ void SettingsLayout::Toggle(bool parIsBarReduced) {
 }
 
 void SettingsLayout::OnEnable() {
+    Dialogs().ShowGenericModalBackground({this, [this] { CloseSettingPanel(); }});
     const CurrentMatch* locMatch = CurrentMatch::Get();
     const GameNetworkManager* locGame = GameNetworkManager::Current();
     const bool locIsConnected = locMatch && locGame && locGame->IsConnected();
@@ -45,7 +46,9 @@ void SettingsLayout::OnEnable() {
     pauseButton->SetActive(locIsConnected && locMatch->CanBePaused());
 }
 
-void SettingsLayout::OnDisable() {}
+void SettingsLayout::OnDisable() {
+    Dialogs().HideGenericModalBacground(this);
+}
 
 void SettingsLayout::OnOptionButton() {
     CloseSettingPanel();
