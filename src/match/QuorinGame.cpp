@@ -2,8 +2,6 @@
 
 #include "core/screens/GameStateManager.h"
 #include "data/ResourceManager.h"
-#include "data/rooms/DataRoomGameSpectators.h"
-#include "data/store/DataManager.h"
 #include "match/IngameSceneLayout.h"
 #include "match/entities/GameCard.h"
 #include "match/entities/Location.h"
@@ -30,9 +28,6 @@ void QuorinGame::OnCreate() {
     HideHackClickCatcher();
     engine::Subscribe(mulliganConfirmButton, &Clickable::onClick, playerMulliganZone.data(),
                       &MulliganZone::OnMulliganConfirmButton);
-    DataManager::Get()
-        .GetRoom<DataRoomGameSpectators>(DataManager::DATAROOM_NAME_ID_GAME_SPECTATORS)
-        ->FollowMatch(this, [this] { return hasVictoryBeenReceived; });
     NaturalAbility::CancelPingTimer();
 }
 

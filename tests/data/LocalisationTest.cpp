@@ -31,8 +31,8 @@ protected:
 
 TEST(LanguageFileTest, ReadsLinesAndEscapes) {
     QStringList locRead;
-    for (const LanguageEntry& locEntry :
-         ReadLanguageFile("#a;1\r\n//b;2\n #c;3\nno field\nd;4;5\ne;\n\nf;x\\ny\\u00e9\\x41\\!\\\\n\u2013\ng;\\q\\u12\\"))
+    for (const LanguageEntry& locEntry : ReadLanguageFile(
+             "#a;1\r\n//b;2\n #c;3\nno field\nd;4;5\ne;\n\nf;x\\ny\\u00e9\\x41\\!\\\\n\u2013\ng;\\q\\u12\\"))
         locRead += locEntry.key + '=' + locEntry.text;
     EXPECT_THAT(locRead, ElementsAre(" #c=3", "d=4", "e=", "f=x\nyéA!\\n-", "g=\\q\\u12\\"));
 }
@@ -47,8 +47,9 @@ TEST_F(LocalisationTest, FallsBackToEnglishAndThenToTheKeyAndWarnsOnce) {
         EXPECT_EQ(Localise("ONLY_ENGLISH"), "Plain {{x}}");
         EXPECT_EQ(engine::markup::Strip(Localise("<b>CRATE</b>")), "<b>CRATE</b>");
     }
-    EXPECT_THAT(TakeLog(), ElementsAre("ONLY_ENGLISH does not exists in French", "<b>CRATE</b> does not exists in French",
-                                       "<b>CRATE</b> does not exists in default dictionary : English"));
+    EXPECT_THAT(TakeLog(),
+                ElementsAre("ONLY_ENGLISH does not exists in French", "<b>CRATE</b> does not exists in French",
+                            "<b>CRATE</b> does not exists in default dictionary : English"));
     EXPECT_EQ(Localise("market.CRATE"), "Crate");
     EXPECT_EQ(Localise("HOW"), "Just tap");
 }

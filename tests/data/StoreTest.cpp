@@ -1,3 +1,4 @@
+#include "core/FakeMatch.h"
 #include "core/net/WorldNetworkManager.h"
 #include "core/net/account/AuthenticationManager.h"
 #include "data/LocalPlayerPrefs.h"
@@ -7,7 +8,6 @@
 #include "data/rooms/DataRoomMarketItems.h"
 #include "data/rooms/DeckRooms.h"
 #include "data/rooms/FriendRooms.h"
-#include "core/FakeMatch.h"
 #include "engine/text/Markup.h"
 #include "support/ClientTest.h"
 
@@ -17,7 +17,7 @@ using namespace testing;
 namespace {
 
 auto Mentions(const char* parText) {
-    return ResultOf(&QString::toStdString, HasSubstr(parText));
+    return Property(&QString::toStdString, HasSubstr(parText));
 }
 
 class StoreTest : public test::ClientTest {
@@ -121,8 +121,9 @@ TEST_F(StoreTest, ADeckRoomReportsItsCopiesAndFollowsItsDeck) {
     locDeck.UpdateId(40);
     QList<std::pair<qint64, int>> locChanges;
     for (const auto locSignal : {&ItemRoom::onAddItem, &ItemRoom::onRemoveItem})
-        QObject::connect(locDeck.dataRoomDeck, locSignal, &context,
-                         [&](const Item& parItem) { locChanges.append({parItem.card->id, parItem.count}); });
+        QObject::connect(locDeck.dataRoomDeck, locSignal, &context, [&](const Item& parItem) {
+            locChanges.append({parItem.card->id, parItem.count});
+        });
 
     Feed({"$add|id:1|t:CARD|dr:deck40|q:2", "$add|id:2|t:CARD|dr:deck40|q:29", "$remove|id:1|t:CARD|dr:deck40|q:2"});
     EXPECT_FALSE(locDeck.dataRoomDeck->HasItem(CardOf(1)));
@@ -146,7 +147,8 @@ TEST_F(StoreTest, LookupsAndTheFriendListForgetAClearedRoom) {
           "$set|id:8|friendshipStatus:FRIEND|t:FRIEND_STATUS",
           "$sset|id:9000|t:MARKET_ITEM|dr:ownedMarketItems|reference:Crate|gemPrice:120|GemPrice:90"});
     EXPECT_NE(Store().GetFriendDataRoom()->FindAccountByName("BEA"), nullptr);
-    EXPECT_EQ(locMarket.GetMarketItemByReference("crate")->prices, (QMap<MarketCurrency, int>{{MarketCurrency::GEM, 90}}));
+    EXPECT_EQ(locMarket.GetMarketItemByReference("crate")->prices,
+              (QMap<MarketCurrency, int>{{MarketCurrency::GEM, 90}}));
 
     Feed({"$clearRoom|dr:friends", "$clearRoom|dr:friendStatus", "$clearRoom|dr:ownedMarketItems",
           "$set|id:8|friendshipStatus:REFUSED|t:FRIEND_STATUS"});

@@ -15,7 +15,8 @@ using TextTable = QMap<QString, QString>;
 TextTable ReadFiles(const QString& parFolder, const QStringList& parPatterns) {
     const QDir locRoot(test::SourceFolder() + '/' + parFolder);
     TextTable locFiles;
-    for (QDirIterator locNext(locRoot.path(), parPatterns, QDir::Files, QDirIterator::Subdirectories); locNext.hasNext();)
+    for (QDirIterator locNext(locRoot.path(), parPatterns, QDir::Files, QDirIterator::Subdirectories);
+         locNext.hasNext();)
         if (QFile locFile(locNext.next()); locFile.open(QIODevice::ReadOnly))
             locFiles[locRoot.relativeFilePath(locFile.fileName())] = locFile.readAll();
     return locFiles;
@@ -48,7 +49,8 @@ QStringList KeysIn(const QString& parSource) {
     static const QRegularExpression LOOKUP(
         R"((?:\bLocalise|LocalisedValue|Loc\.tr|\bSetText)\(((?:[^(),]|\([^()]*\))*))");
     static const QRegularExpression KEY_FIELD(R"(\b(?:key|keyword|\w+Key|\w+Keyword)(?::| =) ([^;\n}]*))");
-    static const QRegularExpression PROMPT(R"re(\bShow(?:Ok|OkCancel|AcceptRefuse)Prompt\(\s*"(\w+)"(?![^;]*true\)))re");
+    static const QRegularExpression PROMPT(
+        R"re(\bShow(?:Ok|OkCancel|AcceptRefuse)Prompt\(\s*"(\w+)"(?![^;]*true\)))re");
     static const QRegularExpression WHOLE_KEY(R"re((?<!\+ |[=!]= )"([A-Z][A-Z0-9_]*[A-Z0-9])"(?! \+| [=!]=))re");
     QStringList locKeys;
     for (const QString& locExpression : Captures(LOOKUP, parSource) + Captures(KEY_FIELD, parSource))

@@ -20,7 +20,7 @@ ClientTest::ClientTest() {
                          if (parKind != Log::Kind::Log)
                              log.append(parText);
                          const bool locIsMissingText = parText.contains("does not exists in default dictionary");
- if (locIsMissingText || (parKind != Log::Kind::Log && parKind != Log::Kind::Warning))
+                         if (locIsMissingText || (parKind != Log::Kind::Log && parKind != Log::Kind::Warning))
                              errors.append(parText);
                      });
     QObject::connect(&Log::Get(), &Log::onQtWarning, &listener,

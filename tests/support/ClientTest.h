@@ -15,7 +15,8 @@ inline void PrintTo(const QString& parText, std::ostream* parStream) {
 namespace test {
 
 /// The base of every test that needs the engine: the real client on a hand-advanced clock and a fake platform.
-/// The test fails on any warning of Qt or QML, and on any logged error or missing text that it has not taken with `TakeLog`.
+/// The test fails on any warning of Qt or QML, and on any logged error or missing text that it has not taken with
+/// `TakeLog`.
 class ClientTest : public testing::Test {
 protected:
     ClientTest();

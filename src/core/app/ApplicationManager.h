@@ -31,6 +31,7 @@ class ApplicationManager : public engine::Node {
 
 public:
     enum class PlatformType { PC, TABLET };
+    Q_ENUM(PlatformType)
 
     // Each is null until the root has published it, and again once the root is gone.
     static inline ApplicationManager* applicationManager = nullptr;

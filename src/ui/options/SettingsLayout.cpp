@@ -93,7 +93,8 @@ void SettingsLayout::OnPauseButton() {
 }
 
 void SettingsLayout::OnExitButton() {
-    Dialogs().ShowOkCancelPrompt("EXIT_CONFIRMATION", {this, [] { ApplicationManager::applicationManager->Exit(); }}, {});
+    Dialogs().ShowOkCancelPrompt("EXIT_CONFIRMATION", {this, [] { ApplicationManager::applicationManager->Exit(); }},
+                                 {});
 }
 
 } // namespace Kestrom
