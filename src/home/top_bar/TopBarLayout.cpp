@@ -4,6 +4,7 @@
 #include "engine/tween/Steps.h"
 #include "modes/matchmaking/GameSearchingLayout.h"
 #include "ui/GuiManager.h"
+#include "ui/options/SettingsLayout.h"
 #include "ui/small_screen/MobileFriendlyTransformManager.h"
 #include "ui/widgets/AccountLayout.h"
 
@@ -132,8 +133,7 @@ void TopBarLayout::OnBackButton() {
 }
 
 void TopBarLayout::OnSettingsButton() {
-    QQuickItem* locSettings = GuiManager::Get().settingsLayout;
-    engine::SetActive(locSettings, !engine::IsActiveSelf(locSettings));
+    GuiManager::Get().GetSettingGui()->Toggle(IsInReducedMode());
 }
 
 void TopBarLayout::OnFriendsButton() {
