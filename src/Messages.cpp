@@ -2,6 +2,8 @@
 
 #include "core/actions/LinkMessages.h"
 #include "core/app/connection/ConnectionMessages.h"
+#include "core/signin/messages/AccountMessages.h"
+#include "core/signin/messages/SignInMessages.h"
 #include "data/store/DataMessages.h"
 #include "ui/dialogs/PromptMessages.h"
 
@@ -10,6 +12,8 @@ namespace Kestrom {
 void RegisterMessages(MessageTable& parTable) {
     RegisterLinkMessages(parTable);
     RegisterConnectionMessages(parTable);
+    RegisterSignInMessages(parTable);
+    RegisterAccountMessages(parTable);
     RegisterDataMessages(parTable);
     RegisterPromptMessages(parTable);
 }

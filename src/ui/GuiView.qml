@@ -37,7 +37,7 @@ GuiManager {
         visible: false
         color: Theme.textMuted
         font.pixelSize: Theme.smallSize
-        anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gap }
+        anchors { left: parent.left; top: parent.top; margins: Theme.gap }
     }
 
     Veil { id: genericBackdrop; z: Layers.genericBackdrop; visible: false; color: Qt.alpha(Theme.seaDark, 0.55) }

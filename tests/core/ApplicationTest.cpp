@@ -76,7 +76,7 @@ TEST_F(Application, ReportsUntilTheFirstErrorAndShowsItLiterally) {
     EXPECT_EQ(Reported(locIndex, "condition"), "<b>bad</b> line|token:***|a:1&b");
     EXPECT_EQ(Reported(locIndex, "stackTrace"), "at File.cpp:1");
     EXPECT_EQ(Reported(locIndex, "gameId"), "-2");
-    EXPECT_EQ(Reported(locIndex, "platform"), "Linux");
+    EXPECT_EQ(Reported(locIndex, "platform"), "LinuxPlayer");
 
     const QString locShown = Texts("DebugLayout").join('\n');
     for (const char* locText : {"GameId : 8589934590", "<b>bad</b> line|token:***", "in the same frame"})

@@ -148,6 +148,7 @@ TEST_F(ScreenStates, AnIndicatorStopsItsSearchThroughThePlayButtonOnce) {
     Machine().RegisterPlayButton(locButton, GameMode::ARENA);
     locButton->ConfirmActiveStatus();
     EXPECT_TRUE(Machine().IsSearchingGame());
+    Wait(0.5);
     Do("click GameSearchingButtonLayout");
     EXPECT_THAT(SentTo(world), ElementsAre("stopFindGame|pvpMode:ARENA"));
     EXPECT_FALSE(locButton->isButtonActive);

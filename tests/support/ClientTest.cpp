@@ -3,10 +3,12 @@
 #include "core/actions/ServerActionManager.h"
 #include "core/app/ApplicationManager.h"
 #include "core/net/WorldNetworkManager.h"
+#include "core/screens/QuorinSceneManager.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/Stage.h"
 #include "engine/time/Random.h"
+#include "ui/GuiManager.h"
 
 namespace test {
 
@@ -45,6 +47,17 @@ void ClientTest::StartGame() {
     driver->Start();
     Until([] { return Kestrom::ApplicationManager::applicationManager; }, 120);
     Frames(1);
+    if (configuration.Flag("isSoftInitialised"))
+        return;
+    using enum Kestrom::QuorinSceneManager::SceneType;
+    Kestrom::QuorinSceneManager& locScenes = Kestrom::QuorinSceneManager::Get();
+    locScenes.RegisterSceneForUnload(WELCOME);
+    locScenes.RegisterSceneForUnload(INTRO);
+    Until([&] { return !locScenes.IsSceneLoading(WELCOME) && !locScenes.IsSceneLoading(INTRO); }, 120);
+    Kestrom::GuiManager& locGui = Kestrom::GuiManager::Get();
+    locGui.HideSceneLoadingScreen(0);
+    engine::SetActive(locGui.sceneLoadingPanel, false);
+    engine::SetActive(locGui.versionText, false);
 }
 
 QQuickItem* ClientTest::Create(const QString& parQml, QQuickItem* parParent) {

@@ -24,7 +24,7 @@ protected:
 
     /// Makes the engine without loading a scene. A second call restarts it; preferences and tokens stay.
     void Launch();
-    /// `Launch`, then runs until the main scene is loaded.
+    /// `Launch`, then runs until the main scene is loaded. The sign-in screen is left out, so the stage is bare.
     void StartGame();
     void UseSmallScreen() { options.dpi = 440; }
     /// Creates QML on the stage; the modules are already imported.

@@ -35,7 +35,7 @@ struct FakeDevice : engine::Device {
     };
 
     FakeDevice() {
-        facts = {.platformName = "Linux",
+        facts = {.platformName = "LinuxPlayer",
                  .deviceType = "Desktop",
                  .systemMemoryMegabytes = 8192,
                  .locale = QLocale(QLocale::English)};

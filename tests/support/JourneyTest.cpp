@@ -24,7 +24,8 @@ JourneyTest::JourneyTest() : server(StandInSettings(folder.filePath("standin")))
 }
 
 void JourneyTest::OpenSignInScreen() {
-    StartGame();
+    Launch();
+    driver->Start();
     QObject::connect(&engine::FrameLoop::Get(), &engine::FrameLoop::onFrame, &clock,
                      [this] { server.Tick(engine::FrameLoop::Get().DeltaTime()); });
     Do("await WelcomeLayout 120");

@@ -108,6 +108,11 @@ engine::Routine Scheduler::EmptyWaitingSignInActionsInScheduler() {
     co_await engine::NextFrame{};
 }
 
+bool Scheduler::HasWaitingSignInAction(const char* parClassName) const {
+    const auto locIsMatch = [=](const auto& parAction) { return parAction->inherits(parClassName); };
+    return std::ranges::any_of(waitingSignInActions, locIsMatch) || std::ranges::any_of(waitingActions, locIsMatch);
+}
+
 void Scheduler::AddTeminableAction(int parId, std::shared_ptr<Terminable> parTerminable) {
     if (!terminables.try_emplace(parId, std::move(parTerminable)).second)
         engine::Log::Warning(QString("Terminable %1 is already in terminable table").arg(parId));

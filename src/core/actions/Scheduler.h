@@ -39,6 +39,8 @@ public:
         const auto locIsMatch = [](const auto& parAction) { return dynamic_cast<T*>(parAction.get()) != nullptr; };
         return std::ranges::any_of(waitingSignInActions, locIsMatch) || std::ranges::any_of(waitingActions, locIsMatch);
     }
+    /// The same by the class's full name.
+    bool HasWaitingSignInAction(const char* parClassName) const;
 
     void AddTeminableAction(int parId, std::shared_ptr<Terminable> parTerminable);
     void TerminateAction(int parId);

@@ -19,10 +19,18 @@ ApplicationManager {
         optionsLayout: options
         topBarLayout: topBar
         gameSplashScreenGui: splash
+        askAccountInfoPrompt: askAccountInfo
+        askEmailPrompt: askEmail
+        askUserNamePrompt: askUserName
+        containmentModeSignUpPrompt: registration
 
         SettingsView { id: settings; z: Layers.menu }
         OptionsView { id: options; z: Layers.dialog }
         TopBarView { id: topBar; z: Layers.topBar }
+        AskAccountInfoView { id: askAccountInfo; z: Layers.accountPrompt }
+        AskEmailView { id: askEmail; z: Layers.accountPrompt }
+        AskUserNameView { id: askUserName; z: Layers.accountPrompt }
+        ContainmentModeSignUpView { id: registration; z: Layers.accountPrompt }
         GameSplashScreenView { id: splash; z: Layers.splash }
     }
 }

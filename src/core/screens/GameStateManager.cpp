@@ -32,6 +32,7 @@ void GameStateManager::OnFirstFrame() {
                      GameLobbyState, HomeState, IngameState, PandoraState, PlayMenuState, ProfileState, PrologueState,
                      RewardState, ShopState, SoloState, WelcomeState>();
     currentState = previousState = GetState<WelcomeState>();
+    currentState->Enter();
 }
 
 State& GameStateManager::GetState(const QMetaObject& parType) const {

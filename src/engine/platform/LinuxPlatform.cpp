@@ -50,7 +50,7 @@ public:
         dataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/quorin";
         const QScreen& locScreen = *QGuiApplication::primaryScreen();
         facts = {
-            .platformName = "Linux",
+            .platformName = "LinuxPlayer",
             .operatingSystem = QSysInfo::prettyProductName(),
             .deviceModel = ReadSystemFile("/sys/class/dmi/id/product_name"),
             .deviceName = QSysInfo::machineHostName(),

@@ -57,7 +57,7 @@ void MakeVeteran(Account& parAccount, const CardTable& parCards) {
                               {"constructedRank", "18"},
                               {"constructedStars", "2"},
                               {"arenaTicketFragmentCount", "250"}});
-    parAccount.completedQuests = {1, 2, 3, 4, 5};
+    parAccount.completedQuests = PROLOGUE_QUESTS;
     // The rarest cards are left to be won or crafted.
     const QMap<QString, int> locCopies{{"COMMON", 3}, {"RARE", 3}, {"EPIC", 1}};
     for (const CardInfo& locCard : parCards.byId)

@@ -30,6 +30,11 @@ AccountArea::AccountArea(StandIn& parServer) : Area(parServer) {
     server.On("setUserName", std::bind_front(&AccountArea::SetUserName, this));
     server.On("changePassword", std::bind_front(&AccountArea::ChangePassword, this));
     server.On("requestActivationCode", std::bind_front(&AccountArea::RequestActivationCode, this));
+    server.On("skipTutorial", [](Connection& parClient, Account& parAccount, const Command&) {
+        parAccount.completedQuests = PROLOGUE_QUESTS;
+        // Only a sign-in leads from the prologue screen to the home screen.
+        parClient.Send("$signOut");
+    });
     server.world.On("containmentRegistration", std::bind_front(&AccountArea::Register, this));
 }
 

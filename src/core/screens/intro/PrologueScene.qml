@@ -1,5 +1,6 @@
 import QtQuick
 import Quorin.Core
+import Quorin.Ui
 
 PrologueSceneLayout {
     sceneCamera: scenery.camera
@@ -12,4 +13,6 @@ PrologueSceneLayout {
 
         Archipelago { scenery: scenery; x: 960; y: 500 }
     }
+
+    AskSkipTutorialPrompt { anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gapLarge } }
 }

@@ -48,6 +48,11 @@ engine::Routine HomeState::LastActionsRoutine() {
         locAccount.hasJustFinishedThePrologue = false;
         co_return;
     }
+    const GuiManager& locGui = GuiManager::Get();
+    QQuickItem* locPrompt =
+        locAccount.status == AccountStatus::GUEST ? locGui.askAccountInfoPrompt : locGui.askEmailPrompt;
+    engine::SetActive(locPrompt, true);
+    co_await engine::WaitUntil([&] { return !engine::IsActiveSelf(locPrompt); });
     locAccount.hasSeenAccountInfoPrompt = true;
 }
 

@@ -1,0 +1,20 @@
+#include "core/signin/prompts/AskSkipTutorialPrompt.h"
+
+#include "core/app/ApplicationManager.h"
+#include "core/net/WorldNetworkManager.h"
+#include "ui/GuiManager.h"
+#include "ui/dialogs/DialogManager.h"
+
+namespace Kestrom {
+
+void AskSkipTutorialPrompt::OnCreate() {
+    AddClickListener(this, [] {
+        GuiManager::Get().GetDialogManager()->ShowOkCancelPrompt("ASK_SKIP_TUTORIAL", &OnYesButton, [] {});
+    });
+}
+
+void AskSkipTutorialPrompt::OnYesButton() {
+    ApplicationManager::worldNetworkManager->SendCommand("skipTutorial");
+}
+
+} // namespace Kestrom

@@ -1,0 +1,11 @@
+import QtQuick
+import Quorin.Core
+
+// It has no backdrop of its own: the intro scene lies below it.
+WelcomeSceneLayout {
+    z: 1
+    welcomeLayout: view
+    canvases: [view]
+
+    WelcomeView { id: view; anchors.fill: parent }
+}
