@@ -4,11 +4,6 @@
 #include "ui/kit/ControlSound.h"
 
 namespace Kestrom {
-namespace {
-
-constexpr double LONG_TOUCH_SECONDS = 0.5;
-
-} // namespace
 
 Clickable::Clickable() {
     connect(this, &Selectable::onPointerEnter, this, [this] {

@@ -16,6 +16,8 @@ class Clickable : public Selectable {
     FIELD(QString, hoverSound);
 
 public:
+    static constexpr double LONG_TOUCH_SECONDS = 0.5;
+
     Clickable();
 
 signals:

@@ -57,6 +57,10 @@ QString MobileFriendlyTextInput::WithoutRefusedCharacters(const QString& parText
     return locKept;
 }
 
+MobileFriendlyTextInput* MobileFriendlyTextInput::Focused() {
+    return engine::GetComponentInParent<MobileFriendlyTextInput>(engine::Stage::Get().activeFocusItem());
+}
+
 void MobileFriendlyTextInput::Select() {
     if (editor && interactable && isVisible())
         editor->forceActiveFocus();

@@ -31,6 +31,9 @@ class MobileFriendlyTextInput : public Selectable {
 public:
     MobileFriendlyTextInput();
 
+    /// The field that has the keyboard, if any. Whoever reacts to keys by itself keeps still meanwhile.
+    static MobileFriendlyTextInput* Focused();
+
     void Select() override;
     void Deselect();
     void SetTextWithoutNotify(const QString& parText);

@@ -1,5 +1,6 @@
 import QtQuick
 import Quorin.Engine
+import Quorin.Ui
 
 // The emblem inside a turning ring, for any wait.
 Item {
@@ -16,12 +17,6 @@ Item {
         name: "ui/ring"
         anchors.fill: parent
 
-        NumberAnimation on rotation {
-            running: spinner.visible
-            loops: Animation.Infinite
-            from: 0
-            to: 360
-            duration: 1800
-        }
+        RotateGeneric { rotationSpeed: -200 }
     }
 }

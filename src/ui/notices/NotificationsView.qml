@@ -9,6 +9,7 @@ NotificationsLayout {
     infoMessageText: message
     anchors.fill: parent
 
+    MobileFriendlyTransformManager { managedTransforms: [dockPlaces] }
     ReconnectionPanel { id: reconnection; visible: false }
     Item { id: ingameDock; x: parent.width / 2; y: 28 }
 
@@ -16,7 +17,8 @@ NotificationsLayout {
         id: outgameDock
 
         x: parent.width / 2
-        y: Theme.isSmall ? 160 : 136
+
+        MobileFriendlyTransform { id: dockPlaces; defaultValues: ({ y: 136 }); mobileValues: ({ y: 160 }) }
 
         Panel {
             id: banner

@@ -1,0 +1,177 @@
+#include "data/records/Account.h"
+#include "engine/scene/Stage.h"
+#include "support/ClientTest.h"
+#include "ui/GuiManager.h"
+#include "ui/notices/ErrorPanelLayout.h"
+#include "ui/tooltips/CustomContextMenu.h"
+#include "ui/widgets/AccountLayout.h"
+
+using namespace Kestrom;
+using testing::ElementsAre;
+
+namespace {
+
+/// The parameter says whether the screen is a small one.
+class SharedPanels : public test::ClientTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        if (GetParam())
+            UseSmallScreen();
+        StartGame();
+        Wait(3);
+    }
+    template <class T = QQuickItem>
+    T& Add(const QString& parQml) {
+        QQuickItem* locItem = Create(parQml, &GuiManager::Get());
+        locItem->setZ(80);
+        return *qobject_cast<T*>(locItem);
+    }
+    void Picture(const QString& parName) { Shot(parName + (GetParam() ? "-small" : "")); }
+    static bool IsOnScreen(const QQuickItem& parItem) {
+        const QQuickItem* locCanvas = engine::Stage::Get().Canvas();
+        return locCanvas->boundingRect().contains(parItem.mapRectToItem(locCanvas, parItem.boundingRect()));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, SharedPanels, testing::Bool(),
+                         [](const auto& parInfo) { return parInfo.param ? "SmallScreen" : "Desktop"; });
+
+TEST_P(SharedPanels, BannerCountsFromItsFirstTextAndAnErrorFromItsLast) {
+    auto& locError = Add<ErrorPanelLayout>("ErrorPanel { x: 600; y: 800 }");
+    for (const char* locText : {"First", "\nThe tide has turned.\n"}) {
+        GuiManager::Get().notificationsLayout->DisplayMessage(QString(locText).trimmed());
+        locError.DisplayErrorMessage(locText);
+        Wait(1.5);
+        Picture("banner");
+        EXPECT_EQ(Texts("NotificationsLayout"), Texts("ErrorPanelLayout"));
+        Wait(1.5);
+    }
+    EXPECT_FALSE(IsShown("NotificationsLayout.infoMessagePanel"));
+    EXPECT_TRUE(locError.isVisible());
+    Wait(2.1);
+    EXPECT_FALSE(locError.isVisible());
+}
+
+TEST_P(SharedPanels, WaitingPanelsLeaveOnTimeOrAtAReset) {
+    GuiManager& locGui = GuiManager::Get();
+    locGui.ShowLoadingScreen();
+    Wait(5);
+    locGui.ShowLoadingScreen();
+    Wait(9.8);
+    EXPECT_EQ(Texts("LoadingDialog").first(), "Loading");
+    Wait(10);
+    EXPECT_EQ(Texts("LoadingDialog").first(), "This is taking longer than usual");
+    Picture("loading");
+    Wait(0.4);
+    EXPECT_FALSE(IsShown("LoadingDialog"));
+
+    locGui.ProgressConnectionQueue(1234);
+    Wait(0.4);
+    Picture("queue");
+    EXPECT_THAT(Texts("ConnectionQueueProgressLayout.indexText"), ElementsAre("1,234"));
+    locGui.ResetUi();
+    EXPECT_FALSE(IsShown("ConnectionQueueProgressLayout"));
+}
+
+TEST_P(SharedPanels, CoverSurvivesTheFadeOutThatItInterrupts) {
+    GuiManager& locGui = GuiManager::Get();
+    locGui.HideSceneLoadingScreen(1);
+    Wait(0.5);
+    EXPECT_EQ(locGui.ShowSceneLoadingScreen(2), 2);
+    Wait(2.2);
+    EXPECT_TRUE(IsShown("GuiManager.sceneLoadingPanel"));
+    EXPECT_FALSE(IsShown("GuiManager.sceneLoadingPanelLongAnimation"));
+    Wait(1.3);
+    Picture("cover");
+    EXPECT_THAT(Texts("GuiManager.sceneLoadingPanel"), ElementsAre("Quorin", "Loading"));
+    locGui.HideSceneLoadingScreen(1);
+    Wait(1.1);
+    EXPECT_FALSE(locGui.sceneLoadingPanel->isVisible());
+}
+
+TEST_P(SharedPanels, TooltipsPassBetweenNeighboursAndStayOnScreen) {
+    Add(R"(Row { anchors { right: parent.right; bottom: parent.bottom }
+        Item { objectName: "late"; width: 60; height: 60; Tooltipable { message: "ACCEPT"; delayBeforeShow: 2 } }
+        Item { objectName: "plain"; width: 60; height: 60; Tooltipable { message: "raw"; needLocalisation: false } }
+        QuorinButtonDock { objectName: "dock"; textKeyword: "REFUSE"; tooltipTextKeyword: "CONNECTION_QUEUE_TEXT" } })");
+    Frames(2);
+    Do("hover late");
+    EXPECT_FALSE(IsShown("TooltipLayout"));
+    Do("hover plain");
+    Wait(2.5);
+    EXPECT_THAT(Texts("TooltipLayout"), ElementsAre("raw"));
+    Do("hover dock");
+    Picture("tooltip");
+    EXPECT_TRUE(Texts("TooltipLayout").first().startsWith("You will be signed in"));
+    EXPECT_TRUE(IsOnScreen(Find<TooltipLayout>()));
+    Do("move -600,-300");
+    EXPECT_FALSE(IsShown("TooltipLayout"));
+    EXPECT_THAT(TakeLog(), testing::IsEmpty());
+}
+
+TEST_P(SharedPanels, ContextMenuRunsItsEntryAndClosesAtTheNextClick) {
+    auto& locOpener = Add<Clickable>(R"(TextButton { objectName: "opener"; y: 300 })");
+    auto& locMenu = Add<CustomContextMenu>("ContextMenuPanel {}");
+    QStringList locChosen;
+    engine::Subscribe(&locOpener, &Clickable::onRightClick, &locMenu, [&] {
+        locMenu.ClearMenuItems();
+        for (const char* locKey : {"ACCEPT", "REFUSE", "LOADING_LONG"})
+            locMenu.AddMenuItem(locKey, [&, locKey] { locChosen.append(locKey); });
+        locMenu.ShowAt({1900, 1070});
+    });
+    Do("rightclick opener");
+    Do("rightclick opener");
+    Picture("menu");
+    EXPECT_EQ(Texts("CustomContextMenu").size(), 3);
+    EXPECT_TRUE(IsOnScreen(locMenu));
+    Do("click text:Refuse");
+    EXPECT_FALSE(locMenu.isVisible());
+    Do("rightclick opener");
+    Do("click opener");
+    EXPECT_TRUE(locMenu.IsEmpty());
+    EXPECT_THAT(locChosen, ElementsAre("REFUSE"));
+}
+
+TEST_P(SharedPanels, BadgeFollowsItsAccountUntilLockedOrReset) {
+    auto& locDock = Add("Item { x: 200; y: 300; width: 160; height: 160 }");
+    auto& locBadge = *engine::Instantiate<AccountLayout>(GuiManager::Get().accountLayoutTemplate, &locDock);
+    Account locAccount(5);
+    const auto locSet = [&](const QString& parFields) {
+        for (const QString& locField : parFields.split(' '))
+            locAccount.SetProperty(locField.section(':', 0, 0), locField.section(':', 1));
+        locAccount.UpdateObserverTable();
+        Frames(1);
+        return Texts("AccountLayout");
+    };
+    locBadge.SetData(&locAccount);
+    locBadge.SetData(&locAccount);
+    EXPECT_THAT(locSet("status:VALIDATED userName:<b>Ann</b>"), ElementsAre("<b>Ann</b>"));
+    const QPointer<QQuickItem> locAvatar = locBadge.avatarDock->childItems().value(0);
+    EXPECT_THAT(locSet("userName:Maren level:3 levelXp:40 nextLevelXp:100"), ElementsAre("3", "Maren"));
+    EXPECT_EQ(locBadge.xpBar->property("value"), 0.4);
+    EXPECT_TRUE(locAvatar);
+    Picture("badge");
+
+    locBadge.LockOnSet();
+    EXPECT_THAT(locSet("userName:Tobin level:4 pickedAvatarId:-1"), ElementsAre("3", "Tobin"));
+    EXPECT_TRUE(locBadge.avatarDock->childItems().isEmpty());
+    locBadge.ResetLayout();
+    EXPECT_THAT(locSet("userName:Other"), ElementsAre("3", "Tobin"));
+}
+
+using AccountRules = test::ClientTest;
+
+TEST_F(AccountRules, RefuseBadNamesAndAddresses) {
+    StartGame();
+    const std::pair<const char*, const char*> NAMES[] = {
+        {"ab", "at least 3"}, {"thirteen char", "at most 12"}, {"a b c", "3 to 12"}, {"élan", "3 to 12"}};
+    for (const auto& [locName, locReason] : NAMES)
+        EXPECT_TRUE(GuiManager::CheckUsername(locName).contains(locReason)) << locName;
+    EXPECT_EQ(GuiManager::CheckUsername("Ab-9_z"), "");
+
+    EXPECT_TRUE(GuiManager::IsValidEmail("a.b+c@mail.example.museum"));
+    for (const QString& locAddress : QStringList{"see a@b.org", "a@b.org|x", "a@b.org\n", "a@b.c", QString(45, 'a') + "@b.org"})
+        EXPECT_FALSE(GuiManager::IsValidEmail(locAddress)) << locAddress.toStdString();
+}
+
+} // namespace
