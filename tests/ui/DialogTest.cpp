@@ -77,7 +77,7 @@ TEST_F(Dialogs, AReplacedQuestionIsCancelledAndMergedNoticesAllRun) {
 
 TEST_F(Dialogs, AnAnswerMayOpenTheNextPromptAndADeadOwnerIsSkipped) {
     auto locScreen = std::make_unique<QObject>();
-    Manager().ShowOkCancelPrompt("x", {}, [&] {
+    Manager().ShowOkCancelPrompt("game_has_crashed", {}, [&] {
         Manager().ShowOkPrompt("next", {locScreen.get(), [this] { notes.append("dead"); }}, true);
     });
     Press("No");

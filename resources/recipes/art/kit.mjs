@@ -19,7 +19,7 @@ picture("ui/ring", 128, 128, [0, 120, 240].map((angle) => tag("g", { transform: 
   tag("path", { d: "M64 5A59 59 0 0 1 122 54", fill: "none", stroke: down([GOLD[1], 0], GOLD[0]), "stroke-width": 3, "stroke-linecap": "round" }),
   tag("circle", { cx: 122, cy: 54, r: 3.5, fill: "#8eeaff" }))));
 picture("ui/wayfarer", 128, 128, disc(radial(["#2f79b5", "#10294a"], 0.5, 0.4, 0.6)),
-  icon("hooded-figure", 66, 66, 84, "#06101e", { opacity: 0.5 }), icon("hooded-figure", 64, 63, 84, down("#f2fbff", "#9fd4f5")));
+  icon("cowled", 66, 66, 84, "#06101e", { opacity: 0.5 }), icon("cowled", 64, 63, 84, down("#f2fbff", "#9fd4f5")));
 
 const pointer = (colours, size = 1) => tag("g", { transform: `scale(${size})` },
   tag("path", { d: "M3 3L54 26L33 33L26 54Z", fill: down(...colours), stroke: "#141b2e", "stroke-width": 4, "stroke-linejoin": "round" }),

@@ -17,6 +17,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent*) override {}
+    void mouseDoubleClickEvent(QMouseEvent*) override {}
     void hoverEnterEvent(QHoverEvent*) override {}
     void hoverMoveEvent(QHoverEvent*) override {}
     void wheelEvent(QWheelEvent*) override {}

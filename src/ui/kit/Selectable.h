@@ -33,6 +33,8 @@ protected:
     /// Accepting the move keeps whatever lies below from being hovered too.
     void hoverMoveEvent(QHoverEvent*) override {}
     void hoverLeaveEvent(QHoverEvent*) override { isHovered = false; }
+    /// Left unaccepted, the second of two quick taps would go to whatever lies below.
+    void mouseDoubleClickEvent(QMouseEvent*) override {}
     void keyPressEvent(QKeyEvent* parEvent) override;
 };
 

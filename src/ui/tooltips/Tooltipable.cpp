@@ -58,9 +58,12 @@ void Tooltipable::Place() {
     constexpr double GAP = 10;
     const Anchor locCorner = dockCorrespondingCorner;
     const bool locIsRight = locCorner == Anchor::TOP_RIGHT || locCorner == Anchor::BOTTOM_RIGHT;
-    const bool locIsBottom = locCorner == Anchor::BOTTOM_LEFT || locCorner == Anchor::BOTTOM_RIGHT;
+    bool locIsBottom = locCorner == Anchor::BOTTOM_LEFT || locCorner == Anchor::BOTTOM_RIGHT;
     const QQuickItem* locCanvas = engine::Stage::Get().Canvas();
     const QRectF locItem = Item()->mapRectToItem(locCanvas, Item()->boundingRect());
+    // Pushed back onto the screen, the panel would cover its item; so it changes sides.
+    if (!tooltipDock && (locIsBottom ? locItem.top() : locCanvas->height() - locItem.bottom()) < tooltipLayout->height() + GAP)
+        locIsBottom = !locIsBottom;
     const QPointF locDock = tooltipDock ? engine::ScreenPointOf(tooltipDock)
                                         : QPointF(locIsRight ? locItem.right() : locItem.left(),
                                                   locIsBottom ? locItem.top() - GAP : locItem.bottom() + GAP);
