@@ -138,6 +138,8 @@ bool Driver::WaitFor(const std::function<bool()>& parCondition, double parSecond
 }
 
 QQuickItem& Driver::Shown(const QString& parTarget) const {
+    // What was shown since the last frame has no place yet.
+    Stage::Get().UpdateLayouts();
     QQuickItem* locItem = ItemOf(FindTarget(Unquote(parTarget)));
     if (!locItem)
         throw Failure("not shown: " + parTarget);

@@ -170,7 +170,8 @@ TEST_F(AccountRules, RefuseBadNamesAndAddresses) {
     EXPECT_EQ(GuiManager::CheckUsername("Ab-9_z"), "");
 
     EXPECT_TRUE(GuiManager::IsValidEmail("a.b+c@mail.example.museum"));
-    for (const QString& locAddress : QStringList{"see a@b.org", "a@b.org|x", "a@b.org\n", "a@b.c", QString(45, 'a') + "@b.org"})
+    for (const QString& locAddress :
+         QStringList{"see a@b.org", "a@b.org|x", "a@b.org\n", "a@b.c", QString(45, 'a') + "@b.org"})
         EXPECT_FALSE(GuiManager::IsValidEmail(locAddress)) << locAddress.toStdString();
 }
 

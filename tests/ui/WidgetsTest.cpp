@@ -48,7 +48,6 @@ TEST_F(Widgets, ALinkLightsUpAndOpensUnlessItIsCovered) {
     EXPECT_TRUE(locLabel.Text().contains("#00ffff"));
     locRoot->setProperty("isCovered", false);
     Do("click terms");
-    printf("DBG %s %d %s %g\n", qPrintable(locLabel.Text()), engine::Stage::Get().PressTargetAt({200,110})==&locLabel, qPrintable(locLabel.LinkAt({100,15})), locLabel.width());
     EXPECT_TRUE(locLabel.Text().contains("#ff00ff"));
     EXPECT_THAT(Texts(), ElementsAre("a the terms of use b"));
     EXPECT_THAT(device->openedLinks, ElementsAre("https://example.org/t"));

@@ -5,7 +5,6 @@
 namespace Kestrom {
 
 Slider::Slider() {
-    setAcceptedMouseButtons(Qt::LeftButton);
     setKeepMouseGrab(true);
     setKeepTouchGrab(true);
     connect(this, &Slider::valueChanged, this, [this] {
@@ -28,7 +27,7 @@ double Slider::DistanceAt(QPointF parPoint) const {
 }
 
 void Slider::mousePressEvent(QMouseEvent* parEvent) {
-    isPressed = interactable && maxValue > minValue;
+    isPressed = interactable && parEvent->button() == Qt::LeftButton && maxValue > minValue;
     if (!isPressed)
         return;
     // A press on the handle takes it where it is; one beside it fetches it.

@@ -62,7 +62,8 @@ void Tooltipable::Place() {
     const QQuickItem* locCanvas = engine::Stage::Get().Canvas();
     const QRectF locItem = Item()->mapRectToItem(locCanvas, Item()->boundingRect());
     // Pushed back onto the screen, the panel would cover its item; so it changes sides.
-    if (!tooltipDock && (locIsBottom ? locItem.top() : locCanvas->height() - locItem.bottom()) < tooltipLayout->height() + GAP)
+    if (!tooltipDock &&
+        (locIsBottom ? locItem.top() : locCanvas->height() - locItem.bottom()) < tooltipLayout->height() + GAP)
         locIsBottom = !locIsBottom;
     const QPointF locDock = tooltipDock ? engine::ScreenPointOf(tooltipDock)
                                         : QPointF(locIsRight ? locItem.right() : locItem.left(),

@@ -54,7 +54,8 @@ double CurvedText::HeightAt(double parTime) const {
             const double locSpan = locTo.time - locFrom.time;
             const double locT = (parTime - locFrom.time) / locSpan;
             const double locBend = locT * (1 - locT) * ((1 - locT) * locFrom.outTangent - locT * locTo.inTangent);
-            return (std::lerp(locFrom.value, locTo.value, locT * locT * (3 - 2 * locT)) + locSpan * locBend) * curveScale;
+            return (std::lerp(locFrom.value, locTo.value, locT * locT * (3 - 2 * locT)) + locSpan * locBend) *
+                   curveScale;
         }
         if (parTime >= locTo.time)
             locFrom = locTo;

@@ -10,8 +10,7 @@ namespace Kestrom {
 void ClickRelay::OnEnable() {
     wasPressedHere = false;
     // This makes a plain item a press target. It still passes the presses on.
-    if (!Item()->acceptedMouseButtons())
-        Item()->setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
+    Item()->setAcceptedMouseButtons(Item()->acceptedMouseButtons() | Qt::RightButton);
 }
 
 bool ClickRelay::IsPointedAt() const {
