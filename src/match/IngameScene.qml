@@ -16,7 +16,9 @@ IngameSceneLayout {
     gameCamera: camera
     dragArrow: arrow
     ingameGui: hud
+    ingameResourceManager: resources //@
 
+    IngameResources { id: resources } //@
 
     GameNetworkManager { id: connection }
 

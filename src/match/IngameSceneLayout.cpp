@@ -2,9 +2,11 @@
 
 #include "core/app/ApplicationManager.h"
 #include "core/net/GameNetworkManager.h"
+#include "home/top_bar/TopBarLayout.h"
 #include "match/QuorinGame.h"
 #include "match/input/DragArrow.h"
 #include "match/input/InputManager.h"
+#include "match_view/board/IngameResourceManager.h" //@
 #include "match_view/hud/IngameLayout.h"
 #include "ui/small_screen/MobileFriendlyTransformManager.h"
 
@@ -27,6 +29,12 @@ IngameSceneLayout& IngameSceneLayout::Get() {
 IngameLayout* IngameSceneLayout::GetIngameGui() const {
     return ingameGui;
 }
+//@<
+
+IngameResourceManager* IngameSceneLayout::GetIngameResourceManager() const {
+    return ingameResourceManager;
+}
+//@>
 
 GameNetworkManager* IngameSceneLayout::GetGameNetworkManager() const {
     return gameNetworkManager;
@@ -46,8 +54,6 @@ void IngameSceneLayout::OnCreate() {
 void IngameSceneLayout::OnDestroy() {
     if (quorinGame)
         quorinGame->Withdraw();
-    if (InputManager* locInput = ApplicationManager::inputManager)
-        locInput->SetCursorState(CursorState::NORMAL);
 }
 
 engine::Routine IngameSceneLayout::ConcretePostInitialise() {
@@ -78,6 +84,7 @@ void IngameSceneLayout::DestroyQuorinGame() {
 void IngameSceneLayout::SelectIngameGui() {
     engine::SetActive(ingameGui, true);
     ingameGui->Initialise();
+    TopBarLayout::Get().DisableBackButton();
 }
 
 } // namespace Kestrom

@@ -5,6 +5,7 @@
 
 Q_MOC_INCLUDE("core/net/GameNetworkManager.h")
 Q_MOC_INCLUDE("match/input/DragArrow.h")
+Q_MOC_INCLUDE("match_view/board/IngameResourceManager.h") //@
 Q_MOC_INCLUDE("match_view/hud/IngameLayout.h")
 
 namespace Kestrom {
@@ -30,9 +31,7 @@ class IngameSceneLayout : public SceneLayout {
     LINK(engine::Animator, gameCameraAnimator);
     LINK(Kestrom::DragArrow, dragArrow);
     LINK(Kestrom::IngameLayout, ingameGui);
-
-public:
-    IngameResourceManager* ingameResourceManager = nullptr;
+    LINK(Kestrom::IngameResourceManager, ingameResourceManager); //@
 
 public:
     /// These two give none while the scene is not loaded.
@@ -43,7 +42,7 @@ public:
 
     SceneType GetSceneType() const override { return SceneType::INGAME; }
     IngameLayout* GetIngameGui() const;
-    IngameResourceManager* GetIngameResourceManager() const { return ingameResourceManager; }
+    IngameResourceManager* GetIngameResourceManager() const;
     GameNetworkManager* GetGameNetworkManager() const;
     double GetCameraOrthographicSize() const;
 

@@ -11,6 +11,8 @@
 #include "match/zones/ArtifactsZone.h"
 #include "match/zones/HandZone.h"
 #include "match/zones/MulliganZone.h"
+#include "match_view/board/IngameResourceManager.h" //@
+#include "match_view/hud/ArtifactPuzzleLayout.h" //#
 #include "match_view/hud/EventTextLayout.h"
 #include "match_view/hud/IngameLayout.h"
 #include "ui/kit/Clickable.h"
@@ -31,11 +33,15 @@ void QuorinGame::OnCreate() {
     NaturalAbility::CancelPingTimer();
 }
 
+void QuorinGame::RequireFreeId(int parGameId) const {
+    if (!GetGameEntity(parGameId))
+        return;
+    engine::Log::Warning(QString("Entity id : %1 already exist !").arg(parGameId));
+    throw engine::Failure(QString("Entity %1 cannot be registered twice").arg(parGameId));
+}
+
 void QuorinGame::AddGameEntity(GameEntity* parEntity) {
-    if (GetGameEntity(parEntity->gameId)) {
-        engine::Log::Warning(QString("Entity id : %1 already exist !").arg(parEntity->gameId));
-        throw engine::Failure(QString("Entity %1 cannot be registered twice").arg(parEntity->gameId));
-    }
+    RequireFreeId(parEntity->gameId);
     gameEntities[parEntity->gameId] = parEntity;
 }
 
@@ -83,6 +89,8 @@ void QuorinGame::StartGame() {
     animate = true;
     engine::SetActive(gameCamera, true);
     engine::Log::Info("The window cannot be brought to the front on this platform");
+    ApplicationManager::gameStateManager->CancelGameSearches();
+    IngameSceneLayout::Get().GetIngameResourceManager()->PlayIngameClip(); //@
 }
 
 void QuorinGame::DestroyGame() {
@@ -90,7 +98,8 @@ void QuorinGame::DestroyGame() {
     for (GameEntity* locEntity : GetGameEntities()) {
         if (locEntity == this || qobject_cast<Player*>(locEntity) || qobject_cast<ButtonEntity*>(locEntity))
             continue;
-        engine::Destroy(locEntity->SeparateToken());
+        if (GameEntity* locToken = locEntity->SymbolicEntity(); locToken != locEntity)
+            engine::Destroy(locToken);
         engine::Destroy(locEntity);
     }
     for (Player* locPlayer : std::as_const(players)) {
@@ -104,6 +113,7 @@ void QuorinGame::DestroyGame() {
 
 void QuorinGame::AddPuzzlePiece(GameCard* parCard) {
     artifactsZone->AddCard(parCard);
+    IngameSceneLayout::Get().GetIngameGui()->GetArenaPuzzle()->AddPuzzlePiece(); //#
 }
 
 void QuorinGame::PickShore(const QString& parShoreName) {

@@ -2,6 +2,7 @@
 
 #include "engine/tween/Steps.h"
 #include "match/entities/MoveAnimationLockHelper.h"
+#include "match_view/board/LandLayout.h" //@
 
 namespace Kestrom {
 
@@ -40,6 +41,8 @@ void BoardManager::CentricWave(Location* parLocation, float parWeightFactor) {
         nextWave.clear();
         for (Location* locCell : std::as_const(currentWave)) {
             engine::WorldNode* locElement = locCell;
+            if (locCell->landLayout) //@
+                locElement = locCell->landLayout->Body(); //@
             WaveElement(*locCell, locElement, locWave, locWeight);
             for (Location* locNeighbor : ComputeNeighbors(locCell)) {
                 if (!centricTotalNeighbors.contains(locNeighbor)) {
@@ -53,8 +56,7 @@ void BoardManager::CentricWave(Location* parLocation, float parWeightFactor) {
     }
 }
 
-void BoardManager::WaveElement(const Location& parLocation, engine::WorldNode* parElement, int parWaveCount,
-                               float parWeight) {
+void BoardManager::WaveElement(const Location& parLocation, engine::WorldNode* parElement, int parWaveCount, float parWeight) {
     // Not the element's own position: a ripple that starts during another would leave it displaced for good.
     const auto* locDock = qobject_cast<engine::WorldNode*>(parLocation.parentItem());
     const QVector3D locPlace = GetLocationPosition(parLocation.row, parLocation.col);

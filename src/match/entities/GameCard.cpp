@@ -8,6 +8,11 @@
 #include "match/entities/TokenComponent.h"
 #include "match/input/InputManager.h"
 #include "match/zones/PickZone.h"
+#include "match_view/board/IngameResourceManager.h" //@
+#include "match_view/board/OrbLayout.h" //@
+#include "match_view/cards/CardZoomComponent.h" //@
+#include "match_view/cards/IngameCardLayout.h" //@
+#include "match_view/cards/PowerLifeComponent.h" //@
 
 namespace Kestrom {
 
@@ -37,6 +42,8 @@ Player* GameCard::GetOwner() const {
 
 void GameCard::SetController(Player* parController) {
     controller = parController;
+    if (auto* locLayout = GetComponent<EntityLayout>(this); locLayout && parController) //@
+        locLayout->UpdatePlayerColor(parController->playerColor); //@
 }
 
 Player* GameCard::GetController() const {
@@ -46,6 +53,12 @@ Player* GameCard::GetController() const {
 QString GameCard::GetRawCardText() const {
     return customText ? *customText : card ? card->GetText() : QString();
 }
+//@<
+
+IngameCardLayout* GameCard::Layout() const {
+    return GetComponent<IngameCardLayout>(Item());
+}
+//@>
 
 void GameCard::EnableCollider() {
     if (GameEntity* locToken = SeparateToken())
@@ -64,16 +77,23 @@ void GameCard::DisableCollider(bool parDoesDisableCard, bool parDoesDisableToken
     if (parDoesDisableCard)
         GameEntity::DisableCollider();
     GameEntity* locToken = parDoesDisableToken ? SymbolicEntity() : nullptr;
+    if (locToken == this && !GetComponent<OrbLayout>(this)) //@
+        return; //@
     const GameEntity* locDragged = InputManager::Get().GetDragSource();
     if (locToken && !(locDragged && locDragged->gameId == gameId))
         locToken->DisableCollider();
 }
 
 bool GameCard::IsDragging() const {
+    if (Layout() && Layout()->GetIsInHand()) //@
+        return InputManager::Get().IsDragging(InputManager::DragDirection::VERTICAL); //@
     return GameEntity::IsDragging();
 }
 
-void GameCard::ZoomOut() {}
+void GameCard::ZoomOut() {
+    if (auto* locZoom = GetComponent<CardZoomComponent>(this); locZoom && locZoom->IsZoomed()) //@
+        locZoom->ZoomOut(); //@
+}
 
 void GameCard::SetOptionCard(int parGameId, GameCard* parOriginalCard, bool parSplendor) {
     const QString locCardText = engine::Require(parOriginalCard->card, "card record").GetText();
@@ -81,6 +101,26 @@ void GameCard::SetOptionCard(int parGameId, GameCard* parOriginalCard, bool parS
     originalCard = parOriginalCard;
     customText = CardTextUtils::GetOptionText(locCardText, int(parOriginalCard->optionCardIds.size()));
     parOriginalCard->optionCardIds.append(parGameId);
+    //@<
+
+    if (IngameCardLayout* locLayout = Layout()) {
+        locLayout->RefreshText();
+        if (splendor) {
+            costs[Currency::quorin] += CardTextUtils::GetSplendorCost(locCardText);
+            locLayout->UpdateCardCost(this, false);
+            locLayout->UpdateIllustrationFrom(this);
+        }
+    }
+    if (auto* locPowerLife = GetComponent<PowerLifeComponent>(this)) {
+        locPowerLife->InitialiseData(card);
+        if (auto* locOriginal = GetComponent<PowerLifeComponent>(parOriginalCard))
+            engine::Subscribe(locOriginal, &PowerLifeComponent::onPowerLifeUpdateEvent, locPowerLife,
+                              [locPowerLife](int parPower, int parPowerModifier, int parLife) {
+                                  locPowerLife->SetPowerLife(parPower, parLife);
+                                  locPowerLife->SetPowerModifier(parPowerModifier);
+                              });
+    }
+    //@>
     engine::Subscribe(this, &GameEntity::onSendGameReplyCallbacks, this, &GameCard::OnOptionCardChosen);
     engine::Subscribe(this, &GameEntity::enableEventHandler, this, &GameCard::OnOptionCardEnabled);
     engine::Subscribe(this, &GameEntity::disableEventHandler, this, &GameCard::OnOptionCardDisabled);
@@ -96,6 +136,10 @@ void GameCard::OnOptionCardChosen() {
 
 void GameCard::OnOptionCardEnabled() {
     QuorinGame& locGame = RequireGame();
+    if (IngameCardLayout* locLayout = originalCard ? originalCard->Layout() : nullptr) { //@
+        locLayout->SetCardRotationAnimationEnabled(false); //@
+        locGame.StartRoutine(locLayout->UpdatePositionAnimation()); //@
+    } //@
     locGame.cancelComponent->AddCancelAction(this, [this] {
         if (originalCard)
             originalCard->HideOptionCards();
@@ -118,6 +162,17 @@ void GameCard::UpdateFromOptionCard(int parOptionCardId) {
 void GameCard::CopyOptionValues(GameCard* parOptionCard) {
     splendor = parOptionCard->splendor;
     customText = parOptionCard->customText;
+    //@<
+    if (IngameCardLayout* locLayout = Layout()) {
+        locLayout->RefreshText();
+        costs = parOptionCard->costs;
+        locLayout->UpdateCardCost(this, false);
+        locLayout->UpdateIllustrationFrom(this);
+    }
+    auto* locPowerLife = GetComponent<PowerLifeComponent>(this);
+    if (const auto* locOption = GetComponent<PowerLifeComponent>(parOptionCard); locOption && locPowerLife)
+        locPowerLife->SetPowerLife(locOption->Power(), locOption->Life());
+    //@>
 }
 
 void GameCard::ClearOptions() {
@@ -134,6 +189,23 @@ void CardTypeMethods::InitialiseComponent(CardType parType, GameCard* parCard) {
     const bool locHasLife = parType == CardType::CREATURE || parType == CardType::STRUCTURE || parType == CardType::ORB;
     if ((locHasLife || parType == CardType::LAND) && !parCard->Token())
         engine::AddComponent<TokenComponent>(parCard);
+    if (locHasLife && !GetComponent<PowerLifeComponent>(parCard)) //@
+        engine::AddComponent<PowerLifeComponent>(parCard); //@
 }
+//@<
+
+GameCard* CardTypeMethods::GetCardInstance(CardType parType) {
+    IngameResourceManager& locResources = *IngameSceneLayout::Get().GetIngameResourceManager();
+    GameCard* locCard = parType == CardType::ORB    ? locResources.GetOrbInstance()
+                        : parType == CardType::LAND ? locResources.GetLandInstance()
+                                                    : locResources.GetIngameCardInstance();
+    // Out of sight until a zone or an effect takes it.
+    if (locCard->Layout())
+        engine::SetParent(locCard, RequireGame().outOfTheGameZone);
+    else
+        locCard->SetPosition(RequireGame().outOfTheGameZone->Position());
+    return locCard;
+}
+//@>
 
 } // namespace Kestrom

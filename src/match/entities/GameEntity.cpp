@@ -5,6 +5,7 @@
 #include "match/entities/TokenComponent.h"
 #include "match/input/CollisionComponent.h"
 #include "match/input/InputManager.h"
+#include "match_view/cards/IngameCardLayout.h"
 
 namespace Kestrom {
 
@@ -37,7 +38,8 @@ GameEntity* GameEntity::SymbolicEntity() const {
 
 GameEntity* GameEntity::SeparateToken() const {
     GameEntity* locToken = SymbolicEntity();
-    return locToken != this ? locToken : nullptr;
+    const auto* locLayout = locToken ? engine::GetComponent<IngameCardLayout>(Item()) : nullptr;
+    return locToken == this || (locLayout && locLayout->GetIsInHand()) ? nullptr : locToken;
 }
 
 void GameEntity::EnableGameReply() {

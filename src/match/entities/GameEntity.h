@@ -22,7 +22,7 @@ public:
     TokenComponent* Token() const;
     /// What stands for this card on the board. A land or an orb stands for itself.
     GameEntity* SymbolicEntity() const;
-    /// The symbolic entity, unless that is this one.
+    /// The symbolic entity, unless that is this one, or the card is back in a hand.
     GameEntity* SeparateToken() const;
 
     virtual void EnableGameReply();

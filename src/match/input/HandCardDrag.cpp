@@ -7,6 +7,7 @@
 #include "match/QuorinGame.h"
 #include "match/entities/GameCard.h"
 #include "match/entities/MoveAnimationLockHelper.h"
+#include "match_view/cards/IngameCardLayout.h" //@
 #include "match_view/hud/IngameLayout.h"
 
 namespace Kestrom {
@@ -29,8 +30,7 @@ void HandCardDrag::SetConfirmingHandCard(GameCard* parCard) {
     // When the query runs again the card may be under the pointer, so its place is taken from its zone.
     if (QQuickItem* locZone = parCard ? engine::ParentOf(parCard) : nullptr) {
         QQuickItem& locSnapZone = SnapZone();
-        const QPointF locCentre =
-            locSnapZone.parentItem()->mapFromItem(engine::Stage::Get().Canvas(), engine::ScreenPointOf(locZone));
+        const QPointF locCentre = locSnapZone.parentItem()->mapFromItem(engine::Stage::Get().Canvas(), engine::ScreenPointOf(locZone));
         locSnapZone.setPosition(locCentre - locSnapZone.boundingRect().center());
     }
 }
@@ -45,11 +45,18 @@ void HandCardDrag::DrawDrag() {
     if (!std::exchange(isConfirmHandCardSnapped, false))
         return;
     confirmingHandCard->SetLocalRotation({});
+    confirmingHandCard->Layout()->SetCardRotationAnimationEnabled(true); //@
 }
 
 void HandCardDrag::ResetDrag(bool parHasConfirmedQuery) {
     if (std::exchange(isConfirmHandCardSnapped, true) || !confirmingHandCard)
         return;
+    //@<
+    IngameCardLayout& locLayout = *confirmingHandCard->Layout();
+    locLayout.SetCardRotationAnimationEnabled(false);
+    if (!parHasConfirmedQuery)
+        StartRoutine(locLayout.UpdatePositionAnimation(confirmCardSnapAnimationDuration));
+    //@>
 }
 
 void HandCardDrag::ResetConfirmHandCard(bool parCancelDrag) {

@@ -10,6 +10,7 @@
 #include "match/entities/Location.h"
 #include "match/input/DragArrow.h"
 #include "match/input/HandCardDrag.h"
+#include "ui/GuiManager.h"
 #include "ui/small_screen/MobileFriendlyTransformManager.h"
 
 namespace Kestrom {
@@ -34,9 +35,8 @@ InputManager& InputManager::Get() {
 
 void InputManager::OnCreate() {
     const engine::DeviceFacts& locFacts = engine::ThisDevice().facts;
-    dpiScalingFactor = locFacts.dpi > 0
-                           ? locFacts.dpi / REFERENCE_DPI
-                           : std::hypot(locFacts.screenSize.width(), locFacts.screenSize.height()) / REFERENCE_DIAGONAL;
+    dpiScalingFactor = locFacts.dpi > 0 ? locFacts.dpi / REFERENCE_DPI
+                                        : std::hypot(locFacts.screenSize.width(), locFacts.screenSize.height()) / REFERENCE_DIAGONAL;
     minDragDistance = int(float(MIN_DRAG_DISTANCE_PIXELS_ON_96_DPI_FULLHD * dpiScalingFactor) + 0.001F);
     if (MobileFriendlyTransformManager::IsMobile())
         minDragDistance *= SMALL_SCREEN_FACTOR;
@@ -153,10 +153,11 @@ void InputManager::ResetDrag(bool parHasConfirmedQuery) {
 }
 
 void InputManager::SetCursorState(CursorState parState) {
-    static const std::array<QString, 4> PICTURES{"cursors/normal", "cursors/pressed", "cursors/highlight",
-                                                 "cursors/cancel"};
-    if (parState != CursorState::NONE)
-        engine::Stage::Get().SetCursor(PICTURES[int(parState)], {0.05, 0.05});
+    const GuiManager* locGui = ApplicationManager::applicationManager->guiManager;
+    if (!locGui || parState == CursorState::NONE)
+        return;
+    const std::array locPictures{&locGui->cursorNormal, &locGui->cursorMouseDown, &locGui->cursorHighlight, &locGui->cursorCancel};
+    engine::Stage::Get().SetCursor(*locPictures[int(parState)], locGui->cursorHotspot);
 }
 
 } // namespace Kestrom

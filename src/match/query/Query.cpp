@@ -12,6 +12,8 @@
 #include "match/input/HandCardDrag.h"
 #include "match/input/InputManager.h"
 #include "match/zones/HandZone.h"
+#include "match_view/cards/IngameCardLayout.h" //@
+#include "match_view/fx/FxManager.h" //@
 #include "match_view/hud/GuiEndOfTurn.h"
 #include "match_view/hud/IngameLayout.h"
 #include "match_view/hud/NaturalAbilitiesGuiLayout.h"
@@ -74,6 +76,8 @@ void Query::Initialize() {
     const auto* locCard = qobject_cast<GameCard*>(locSource);
     GameEntity* locToken = locGame.GetHand()->Contains(locCard) ? nullptr : locSource->SymbolicEntity();
     locInput.SetDragSource(locToken ? locToken : locSource);
+    if (locCard && locCard->Layout()) //@
+        locCard->Layout()->EnableHighlight(); //@
     if (locToken && locCard && locCard->card && locCard->card->type == CardType::CREATURE)
         BounceTauntingTokens(locGame);
     else if (!locToken && !locGame.IsSpectator())
@@ -83,8 +87,7 @@ void Query::Initialize() {
 void Query::BounceTauntingTokens(const QuorinGame& parGame) const {
     for (const int locId : gameObjectIds) {
         const auto* locCard = parGame.GetGameEntity<GameCard>(locId);
-        if (GameEntity* locToken =
-                locCard && locCard->abilities.contains(AbilityType::TAUNT) ? locCard->SymbolicEntity() : nullptr) {
+        if (GameEntity* locToken = locCard && locCard->abilities.contains(AbilityType::TAUNT) ? locCard->SymbolicEntity() : nullptr) {
             locToken->SetLocalScale({1.25F, 1.25F, 1.25F});
             engine::tween::Scale(locToken, 1.0, 0.4).SetEase(engine::Ease::OutBounce);
         }
@@ -119,8 +122,8 @@ void Query::GiveCues(QuorinGame& parGame) const {
     auto* locCard = qobject_cast<GameCard*>(locSource);
     if (gameObjectIds == QList{EndOfTurnId()}) {
         Display().SetNoMoreMovesAnimationActive(true);
-    } else if (gameObjectIds == QList{parGame.cancelComponent->gameId, sourceId} &&
-               parGame.GetHand()->Contains(locCard)) {
+        parGame.fxManager->PlayFx(parGame.fxManager->noActionsLeftFxTemplate); //@
+    } else if (gameObjectIds == QList{parGame.cancelComponent->gameId, sourceId} && parGame.GetHand()->Contains(locCard)) {
         locHandDrag.SetConfirmingHandCard(locCard);
     }
 }
@@ -130,8 +133,7 @@ void Query::SendPseudoRandomChoice(QuorinGame& parGame) const {
         return parGame.SendGameReply(locLand->gameId);
     QList<Answer> locAnswers = gameObjectResults;
     locAnswers.removeAll(Answer(EndOfTurnId(), NO_TARGET));
-    const auto [locFirst, locTarget] =
-        locAnswers.value(engine::random::Range(0, int(locAnswers.size())), {EndOfTurnId(), NO_TARGET});
+    const auto [locFirst, locTarget] = locAnswers.value(engine::random::Range(0, int(locAnswers.size())), {EndOfTurnId(), NO_TARGET});
     if (locTarget == NO_TARGET)
         parGame.SendGameReply(locFirst);
     else

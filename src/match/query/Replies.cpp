@@ -11,7 +11,10 @@
 #include "match/input/DragArrow.h"
 #include "match/input/InputManager.h"
 #include "match/query/Query.h"
+#include "match_view/cards/CardZoomComponent.h" //@
+#include "match_view/hud/AttentionComponent.h" //#
 #include "match_view/hud/IngameLayout.h"
+#include "ui/sound/SoundManager.h"
 
 namespace Kestrom {
 
@@ -68,12 +71,20 @@ void QuorinGame::DisableAllGameEntities() {
     IngameSceneLayout::Get().GetIngameGui()->UpdateButtons();
 }
 
-void QuorinGame::DisableAllZoomedCards() {}
+void QuorinGame::DisableAllZoomedCards() {
+    //@<
+    for (GameEntity* locEntity : GetGameEntities())
+        if (auto* locZoom = engine::GetComponent<CardZoomComponent>(locEntity); locZoom && locZoom->IsZoomed() && !locZoom->IsCursorOnCard())
+            locZoom->ZoomOut();
+    //@>
+}
 
 void QuorinGame::SendGameReply(int parGameReply) {
     if (!currentQuery || !currentQuery->IsReplyValid(parGameReply))
         return;
     StopArrowLoop();
+    if (arrowLoopSoundFx && parGameReply != cancelComponent->gameId)
+        ApplicationManager::soundManager->PlaySoundFx(InputManager::Get().dragArrow->arrowOutroAudioClip);
     engine::Destroy(std::exchange(arrowLoopSoundFx, nullptr));
     SendGameReply(QString::number(parGameReply));
 }
@@ -97,6 +108,7 @@ void QuorinGame::SendGameReply(const QString& parGameReply) {
 void QuorinGame::PlayArrowSounds() {
     constexpr double LOOP_DELAY = 0.2;
     const DragArrow& locArrow = engine::Require(InputManager::Get().dragArrow, "arrow");
+    ApplicationManager::soundManager->PlaySoundFx(locArrow.arrowIntroAudioClip);
     if (!arrowLoopSoundFx)
         arrowLoopSoundFx = engine::AddComponent<engine::AudioSource>(this);
     arrowLoopSoundFx->clip = locArrow.arrowLoopAudioClip;
@@ -111,9 +123,8 @@ void QuorinGame::StopArrowLoop() {
 
 bool QuorinGame::CheckIsReplyAllowedByHintedAnswers(int parGameId) {
     hintedPossibleAnswers.removeIf([](const GameEntity* parHinted) { return !parHinted; });
-    if (hintedPossibleAnswers.isEmpty() || std::ranges::any_of(hintedPossibleAnswers, [&](const GameEntity* parHinted) {
-            return parHinted->gameId == parGameId;
-        }))
+    if (hintedPossibleAnswers.isEmpty() ||
+        std::ranges::any_of(hintedPossibleAnswers, [&](const GameEntity* parHinted) { return parHinted->gameId == parGameId; }))
         return true;
     // Restarts their animation.
     ShowHintArrows(false);
@@ -121,7 +132,11 @@ bool QuorinGame::CheckIsReplyAllowedByHintedAnswers(int parGameId) {
     return false;
 }
 
-void QuorinGame::ShowHintArrows(bool parAreShown) {}
+void QuorinGame::ShowHintArrows(bool parAreShown) {
+    for (GameEntity* locHinted : std::as_const(hintedPossibleAnswers)) //#
+        if (auto* locAttention = engine::GetComponentInChildren<AttentionComponent>(locHinted, true)) //#
+            engine::SetActive(locAttention->GetHintArrow(), parAreShown); //#
+}
 
 void QuorinGame::ClearHintedAnswers() {
     ShowHintArrows(false);

@@ -1,8 +1,9 @@
 #include "match/zones/Zone.h"
 
-#include "match/QuorinGame.h"
 #include "match/entities/GameCard.h"
 #include "match/entities/Player.h"
+#include "match/QuorinGame.h"
+#include "match_view/cards/TokenHoverZoom.h" //@
 
 namespace Kestrom {
 
@@ -16,6 +17,8 @@ void Zone::AddCard(GameCard* parCard) {
 }
 
 void Zone::RemoveCard(GameCard* parCard) {
+    if (TokenHoverZoom* locZoom = RequireGame().tokenHoverZoom) //@
+        locZoom->Release(parCard); //@
     cards.removeIf([&](const GameCard* parHeld) { return !parHeld || parHeld == parCard; });
     UpdateZone();
 }

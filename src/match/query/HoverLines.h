@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/actions/ServerAction.h"
+
+namespace Kestrom {
+
+/// "~he": the pointer of the active player has reached an entity.
+class EnableHoverGameEntity : public ServerAction {
+    Q_OBJECT
+
+protected:
+    engine::Routine ConcreteRun() override;
+};
+
+/// "~hd": it has left that entity.
+class DisableHoverGameEntity : public ServerAction {
+    Q_OBJECT
+
+protected:
+    engine::Routine ConcreteRun() override;
+};
+
+/// Names the only answers that a guided match lets through next.
+class HintPossibleAnswers : public ServerAction {
+    Q_OBJECT
+
+protected:
+    engine::Routine ConcreteRun() override;
+};
+
+} // namespace Kestrom

@@ -1,0 +1,71 @@
+#include "match/setup/MulliganLines.h"
+
+#include "core/net/GameNetworkManager.h"
+#include "data/localisation/Localise.h"
+#include "data/records/Account.h"
+#include "data/store/DataManager.h"
+#include "engine/time/FrameLoop.h"
+#include "match/IngameSceneLayout.h"
+#include "match/QuorinGame.h"
+#include "match/entities/GameCard.h"
+#include "match/zones/MulliganZone.h"
+#include "match_view/board/IngameResourceManager.h"
+#include "match_view/cards/IngameCardLayout.h"
+#include "match_view/hud/EventTextLayout.h"
+#include "match_view/hud/IngameLayout.h"
+#include "ui/GuiManager.h"
+#include "ui/dialogs/DialogManager.h"
+
+namespace Kestrom {
+
+using engine::Routine;
+
+Routine Mulligan::ConcreteRun() {
+    const int locTime = Parameter<int>(1);
+    const bool locDoesPlayFirst = parameters.value(2) == "1";
+    RequireGame().playerOrderEventText->SetText(locDoesPlayFirst ? Localise("YOU_PLAY_FIRST") : Localise("YOU_PLAY_SECOND"));
+    // A quick player may have confirmed while the cards were still being dealt.
+    if (!RequireGame().playerMulliganZone->HasMulliganBeenConfirmed())
+        RequireGame().playerOrderEventText->Display();
+    co_await engine::Seconds{1};
+
+    const IngameSceneLayout& locScene = IngameSceneLayout::Get();
+    locScene.GetIngameGui()->DisableEmoteMenu(); //#
+    locScene.GetIngameGui()->StartTimer(locTime, {}, false); //#
+    locScene.GetGameNetworkManager()->SendCommand("mulliganTimerSet");
+    locScene.GetIngameResourceManager()->PlayMulliganClip();
+    co_await Next(0);
+}
+
+Routine MulliganDiscard::ConcreteRun() {
+    IngameCardLayout& locLayout = engine::Require(RequireGame().RequireEntity<GameCard>(cardId).Layout(), "card face");
+    RequireGame().playerMulliganZone->OnCardClick(locLayout.GetCardLayout());
+    co_await Next(0);
+}
+
+Routine MulliganEnd::ConcreteRun() {
+    constexpr double LONGEST_HINT_TIME = 12;
+    QuorinGame& locGame = RequireGame();
+    engine::SetActive(locGame.playerMulliganZone, false);
+    engine::SetActive(locGame.opponentMulliganZone, false);
+    engine::SetActive(locGame.playerOrderEventText, false);
+    locGame.HideOpponentStillMulligan();
+    IngameSceneLayout::Get().GetIngameResourceManager()->PlayMulliganToIngameTransition();
+
+    if (const Account* locAccount = DataManager::Get().GetYouAccount(); locAccount && locAccount->IsPandoraTutorialActive()) {
+        DialogManager& locDialogs = *GuiManager::Get().GetDialogManager();
+        locDialogs.ShowGeneralHintPrompt("PANDORA_HINT_001");
+        const double locEnd = engine::FrameLoop::Get().Now() + LONGEST_HINT_TIME;
+        while (locDialogs.isPromptShowed && engine::FrameLoop::Get().Now() < locEnd)
+            co_await engine::NextFrame{};
+        locDialogs.DismissGeneralPrompt();
+    }
+    co_await Next(0);
+}
+
+Routine PickShore::ConcreteRun() {
+    RequireGame().PickShore(Parameter(1));
+    co_await Next(0);
+}
+
+} // namespace Kestrom
