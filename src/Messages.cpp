@@ -4,6 +4,7 @@
 #include "core/app/connection/ConnectionMessages.h"
 #include "core/signin/messages/AccountMessages.h"
 #include "core/signin/messages/SignInMessages.h"
+#include "match/setup/MatchMessages.h"
 #include "data/store/DataMessages.h"
 #include "ui/dialogs/PromptMessages.h"
 
@@ -14,6 +15,7 @@ void RegisterMessages(MessageTable& parTable) {
     RegisterConnectionMessages(parTable);
     RegisterSignInMessages(parTable);
     RegisterAccountMessages(parTable);
+    RegisterMatchMessages(parTable);
     RegisterDataMessages(parTable);
     RegisterPromptMessages(parTable);
 }

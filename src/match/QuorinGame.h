@@ -123,6 +123,7 @@ public:
     bool IsMyTurn() const;
     bool Animates() const override { return animate; }
     bool HasGameEnded() const override { return hasGameEnded; }
+    bool HasReceivedVictory() const override { return hasVictoryBeenReceived; }
     qint64 WorldGameId() const override { return worldGameId; }
     bool IsTimed() const { return gameType == GameType::PVP; }
     bool CanBePaused() const override { return false; }

@@ -1,0 +1,50 @@
+#include "match/zones/MulliganZone.h"
+#include "support/MatchTest.h"
+
+using namespace Kestrom;
+using namespace testing;
+
+namespace {
+
+class MatchMulligan : public test::MatchTest, public WithParamInterface<bool> {};
+
+TEST_P(MatchMulligan, CardsAreMarkedByClicksUntilTheChoiceIsConfirmed) {
+    if (GetParam())
+        UseSmallScreen();
+    SetUpMatch();
+    for (const int locId : {200, 201, 202})
+        Put(locId, 25 + (locId - 200) * 24, ME, ZoneType::mulligan);
+    Game().StartGame();
+    Tell("~mulligan", 45, GetParam() ? "true" : "1");
+    Wait(1.5);
+    EXPECT_THAT(Texts(), Contains(GetParam() ? "You play second" : "You play first"));
+    EXPECT_THAT(SentTo(game), ElementsAre("mulliganTimerSet"));
+
+    for (const int locId : {200, 201, 200})
+        On("click", locId);
+    Tell("~mulliganDiscard|cardId:202");
+    EXPECT_THAT(SentTo(game), ElementsAre("mulliganToggle|discard:1|cardId:200", "mulliganToggle|discard:1|cardId:201",
+                                          "mulliganToggle|discard:0|cardId:200", "mulliganToggle|discard:1|cardId:202"));
+    Wait(0.3);
+    EXPECT_EQ(Texts().count("Replace"), 2);
+    Shot(GetParam() ? "match-mulligan-small" : "match-mulligan-desktop");
+
+    Do("click QuorinGame.mulliganConfirmButton");
+    On("click", 200);
+    EXPECT_THAT(SentTo(game), ElementsAre("mulliganConfirm"));
+
+    // A new card takes the slot of the one that left, without its mark.
+    MulliganZone& locZone = *Game().playerMulliganZone;
+    const engine::WorldNode* locSlot = locZone.GetDockTransform(&Entity(201));
+    locZone.RemoveCard(&Entity(201));
+    EXPECT_EQ(locZone.GetDockTransform(&Put(203, 1, ME, ZoneType::mulligan)), locSlot);
+    EXPECT_EQ(Texts().count("Replace"), 1);
+
+    Do("await QuorinGame.opponentStillMulliganEventText 3");
+    Tell("~mulliganEnd");
+    EXPECT_FALSE(IsShown("QuorinGame.opponentStillMulliganEventText") || Game().IsMulliganPhase());
+}
+
+INSTANTIATE_TEST_SUITE_P(, MatchMulligan, Bool(), [](const auto& parInfo) { return parInfo.param ? "SmallScreen" : "Desktop"; });
+
+} // namespace
