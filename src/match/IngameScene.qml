@@ -16,11 +16,11 @@ IngameSceneLayout {
     gameCamera: camera
     dragArrow: arrow
     ingameGui: hud
-    ingameResourceManager: resources //@
+    ingameResourceManager: resources
 
-    IngameResources { id: resources } //@
+    IngameResources { id: resources }
 
-    GameNetworkManager { id: connection }
+    GameNetworkManager { id: connection; reconnectionPanel: reconnection }
 
     Backdrop {}
 
@@ -46,4 +46,5 @@ IngameSceneLayout {
     }
 
     IngameHud { id: hud; visible: false; anchors.fill: parent }
+    ReconnectionPanel { id: reconnection; visible: false }
 }

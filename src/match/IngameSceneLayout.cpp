@@ -6,7 +6,7 @@
 #include "match/QuorinGame.h"
 #include "match/input/DragArrow.h"
 #include "match/input/InputManager.h"
-#include "match_view/board/IngameResourceManager.h" //@
+#include "match_view/board/IngameResourceManager.h"
 #include "match_view/hud/IngameLayout.h"
 #include "ui/small_screen/MobileFriendlyTransformManager.h"
 
@@ -29,12 +29,10 @@ IngameSceneLayout& IngameSceneLayout::Get() {
 IngameLayout* IngameSceneLayout::GetIngameGui() const {
     return ingameGui;
 }
-//@<
 
 IngameResourceManager* IngameSceneLayout::GetIngameResourceManager() const {
     return ingameResourceManager;
 }
-//@>
 
 GameNetworkManager* IngameSceneLayout::GetGameNetworkManager() const {
     return gameNetworkManager;

@@ -5,7 +5,7 @@
 
 Q_MOC_INCLUDE("core/net/GameNetworkManager.h")
 Q_MOC_INCLUDE("match/input/DragArrow.h")
-Q_MOC_INCLUDE("match_view/board/IngameResourceManager.h") //@
+Q_MOC_INCLUDE("match_view/board/IngameResourceManager.h")
 Q_MOC_INCLUDE("match_view/hud/IngameLayout.h")
 
 namespace Kestrom {
@@ -31,7 +31,7 @@ class IngameSceneLayout : public SceneLayout {
     LINK(engine::Animator, gameCameraAnimator);
     LINK(Kestrom::DragArrow, dragArrow);
     LINK(Kestrom::IngameLayout, ingameGui);
-    LINK(Kestrom::IngameResourceManager, ingameResourceManager); //@
+    LINK(Kestrom::IngameResourceManager, ingameResourceManager);
 
 public:
     /// These two give none while the scene is not loaded.

@@ -18,7 +18,7 @@ QuorinGame {
     anchors.fill: parent
     cancelComponent: cancel
     boardManager: board
-    fxManager: effects //@
+    fxManager: effects
     playerIngameDeckLayout: playerDeck
     opponentIngameDeckLayout: opponentDeck
     playerHandZone: playerHand
@@ -30,7 +30,7 @@ QuorinGame {
     outOfTheGameZone: outside
     artifactsZone: artifacts
     cardPlayedZoom: playedCard
-    tokenHoverZoom: hoveredCard //@
+    tokenHoverZoom: hoveredCard
     shoreDock: shore
     locationsDock: cells
     instancedZonesDock: zones
@@ -44,7 +44,7 @@ QuorinGame {
 
     // The middle cell lies at the origin.
     BoardManager { id: board; locationSize: 2.16; initialOffset: Qt.vector3d(2.8648, 0, -1.2996) }
-    MatchEffects { id: effects } //@
+    MatchEffects { id: effects }
 
     WorldNode { id: shore }
     WorldNode { id: cells }
@@ -143,7 +143,7 @@ QuorinGame {
         }
 
         WorldNode { id: playedCard; sortingOrder: 60; localPosition: Qt.vector3d(2.9 - game.halfWidth, 0.6, 5); localScale: game.uniform(1.2) }
-        TokenHoverZoom { id: hoveredCard; sortingOrder: 60; localPosition: Qt.vector3d(2.9 - game.halfWidth, 0.6, 4); localScale: game.uniform(1.2) } //@
+        TokenHoverZoom { id: hoveredCard; sortingOrder: 60; localPosition: Qt.vector3d(2.9 - game.halfWidth, 0.6, 4); localScale: game.uniform(1.2) }
         IngameDeckLayout { id: playerDeck; localPosition: Qt.vector3d(1.3 - game.halfWidth, 3.2 - game.halfHeight, 10) }
         IngameDeckLayout { id: opponentDeck; localPosition: Qt.vector3d(1.3 - game.halfWidth, game.halfHeight - 3.2, 10) }
         OutOfTheGameZone { id: outside; localPosition: Qt.vector3d(0, -game.halfHeight - 12, 8) }

@@ -11,8 +11,7 @@
 #include "match/zones/ArtifactsZone.h"
 #include "match/zones/HandZone.h"
 #include "match/zones/MulliganZone.h"
-#include "match_view/board/IngameResourceManager.h" //@
-#include "match_view/hud/ArtifactPuzzleLayout.h" //#
+#include "match_view/board/IngameResourceManager.h"
 #include "match_view/hud/EventTextLayout.h"
 #include "match_view/hud/IngameLayout.h"
 #include "ui/kit/Clickable.h"
@@ -90,7 +89,7 @@ void QuorinGame::StartGame() {
     engine::SetActive(gameCamera, true);
     engine::Log::Info("The window cannot be brought to the front on this platform");
     ApplicationManager::gameStateManager->CancelGameSearches();
-    IngameSceneLayout::Get().GetIngameResourceManager()->PlayIngameClip(); //@
+    IngameSceneLayout::Get().GetIngameResourceManager()->PlayIngameClip();
 }
 
 void QuorinGame::DestroyGame() {
@@ -113,7 +112,6 @@ void QuorinGame::DestroyGame() {
 
 void QuorinGame::AddPuzzlePiece(GameCard* parCard) {
     artifactsZone->AddCard(parCard);
-    IngameSceneLayout::Get().GetIngameGui()->GetArenaPuzzle()->AddPuzzlePiece(); //#
 }
 
 void QuorinGame::PickShore(const QString& parShoreName) {

@@ -13,8 +13,8 @@ Q_MOC_INCLUDE("match/zones/ArtifactsZone.h")
 Q_MOC_INCLUDE("match/zones/HandZone.h")
 Q_MOC_INCLUDE("match/zones/MulliganZone.h")
 Q_MOC_INCLUDE("match/zones/PickZone.h")
-Q_MOC_INCLUDE("match_view/cards/TokenHoverZoom.h") //@
-Q_MOC_INCLUDE("match_view/fx/FxManager.h") //@
+Q_MOC_INCLUDE("match_view/cards/TokenHoverZoom.h")
+Q_MOC_INCLUDE("match_view/fx/FxManager.h")
 Q_MOC_INCLUDE("match_view/hud/EventTextLayout.h")
 Q_MOC_INCLUDE("match_view/hud/IngameDeckLayout.h")
 Q_MOC_INCLUDE("ui/kit/Clickable.h")
@@ -51,7 +51,7 @@ class QuorinGame : public GameEntity, public CurrentMatch {
 
     LINK(Kestrom::CancelComponent, cancelComponent);
     LINK(Kestrom::BoardManager, boardManager);
-    LINK(Kestrom::FxManager, fxManager); //@
+    LINK(Kestrom::FxManager, fxManager);
     LINK(Kestrom::IngameDeckLayout, playerIngameDeckLayout);
     LINK(Kestrom::IngameDeckLayout, opponentIngameDeckLayout);
     LINK(Kestrom::HandZone, playerHandZone);
@@ -64,7 +64,7 @@ class QuorinGame : public GameEntity, public CurrentMatch {
     LINK(Kestrom::OutOfTheGameZone, outOfTheGameZone);
     LINK(Kestrom::ArtifactsZone, artifactsZone);
     LINK(engine::WorldNode, cardPlayedZoom);
-    LINK(Kestrom::TokenHoverZoom, tokenHoverZoom); //@
+    LINK(Kestrom::TokenHoverZoom, tokenHoverZoom);
     LINK(engine::WorldNode, shoreDock);
     LINK(engine::WorldNode, locationsDock);
     LINK(engine::WorldNode, instancedZonesDock);

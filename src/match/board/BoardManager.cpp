@@ -2,7 +2,7 @@
 
 #include "engine/tween/Steps.h"
 #include "match/entities/MoveAnimationLockHelper.h"
-#include "match_view/board/LandLayout.h" //@
+#include "match_view/board/LandLayout.h"
 
 namespace Kestrom {
 
@@ -41,8 +41,8 @@ void BoardManager::CentricWave(Location* parLocation, float parWeightFactor) {
         nextWave.clear();
         for (Location* locCell : std::as_const(currentWave)) {
             engine::WorldNode* locElement = locCell;
-            if (locCell->landLayout) //@
-                locElement = locCell->landLayout->Body(); //@
+            if (locCell->landLayout)
+                locElement = locCell->landLayout->Body();
             WaveElement(*locCell, locElement, locWave, locWeight);
             for (Location* locNeighbor : ComputeNeighbors(locCell)) {
                 if (!centricTotalNeighbors.contains(locNeighbor)) {

@@ -8,11 +8,11 @@
 #include "match/entities/TokenComponent.h"
 #include "match/input/InputManager.h"
 #include "match/zones/PickZone.h"
-#include "match_view/board/IngameResourceManager.h" //@
-#include "match_view/board/OrbLayout.h" //@
-#include "match_view/cards/CardZoomComponent.h" //@
-#include "match_view/cards/IngameCardLayout.h" //@
-#include "match_view/cards/PowerLifeComponent.h" //@
+#include "match_view/board/IngameResourceManager.h"
+#include "match_view/board/OrbLayout.h"
+#include "match_view/cards/CardZoomComponent.h"
+#include "match_view/cards/IngameCardLayout.h"
+#include "match_view/cards/PowerLifeComponent.h"
 
 namespace Kestrom {
 
@@ -42,8 +42,8 @@ Player* GameCard::GetOwner() const {
 
 void GameCard::SetController(Player* parController) {
     controller = parController;
-    if (auto* locLayout = GetComponent<EntityLayout>(this); locLayout && parController) //@
-        locLayout->UpdatePlayerColor(parController->playerColor); //@
+    if (auto* locLayout = GetComponent<EntityLayout>(this); locLayout && parController)
+        locLayout->UpdatePlayerColor(parController->playerColor);
 }
 
 Player* GameCard::GetController() const {
@@ -53,12 +53,10 @@ Player* GameCard::GetController() const {
 QString GameCard::GetRawCardText() const {
     return customText ? *customText : card ? card->GetText() : QString();
 }
-//@<
 
 IngameCardLayout* GameCard::Layout() const {
     return GetComponent<IngameCardLayout>(Item());
 }
-//@>
 
 void GameCard::EnableCollider() {
     if (GameEntity* locToken = SeparateToken())
@@ -77,22 +75,22 @@ void GameCard::DisableCollider(bool parDoesDisableCard, bool parDoesDisableToken
     if (parDoesDisableCard)
         GameEntity::DisableCollider();
     GameEntity* locToken = parDoesDisableToken ? SymbolicEntity() : nullptr;
-    if (locToken == this && !GetComponent<OrbLayout>(this)) //@
-        return; //@
+    if (locToken == this && !GetComponent<OrbLayout>(this))
+        return;
     const GameEntity* locDragged = InputManager::Get().GetDragSource();
     if (locToken && !(locDragged && locDragged->gameId == gameId))
         locToken->DisableCollider();
 }
 
 bool GameCard::IsDragging() const {
-    if (Layout() && Layout()->GetIsInHand()) //@
-        return InputManager::Get().IsDragging(InputManager::DragDirection::VERTICAL); //@
+    if (Layout() && Layout()->GetIsInHand())
+        return InputManager::Get().IsDragging(InputManager::DragDirection::VERTICAL);
     return GameEntity::IsDragging();
 }
 
 void GameCard::ZoomOut() {
-    if (auto* locZoom = GetComponent<CardZoomComponent>(this); locZoom && locZoom->IsZoomed()) //@
-        locZoom->ZoomOut(); //@
+    if (auto* locZoom = GetComponent<CardZoomComponent>(this); locZoom && locZoom->IsZoomed())
+        locZoom->ZoomOut();
 }
 
 void GameCard::SetOptionCard(int parGameId, GameCard* parOriginalCard, bool parSplendor) {
@@ -101,7 +99,6 @@ void GameCard::SetOptionCard(int parGameId, GameCard* parOriginalCard, bool parS
     originalCard = parOriginalCard;
     customText = CardTextUtils::GetOptionText(locCardText, int(parOriginalCard->optionCardIds.size()));
     parOriginalCard->optionCardIds.append(parGameId);
-    //@<
 
     if (IngameCardLayout* locLayout = Layout()) {
         locLayout->RefreshText();
@@ -120,7 +117,6 @@ void GameCard::SetOptionCard(int parGameId, GameCard* parOriginalCard, bool parS
                                   locPowerLife->SetPowerModifier(parPowerModifier);
                               });
     }
-    //@>
     engine::Subscribe(this, &GameEntity::onSendGameReplyCallbacks, this, &GameCard::OnOptionCardChosen);
     engine::Subscribe(this, &GameEntity::enableEventHandler, this, &GameCard::OnOptionCardEnabled);
     engine::Subscribe(this, &GameEntity::disableEventHandler, this, &GameCard::OnOptionCardDisabled);
@@ -136,10 +132,10 @@ void GameCard::OnOptionCardChosen() {
 
 void GameCard::OnOptionCardEnabled() {
     QuorinGame& locGame = RequireGame();
-    if (IngameCardLayout* locLayout = originalCard ? originalCard->Layout() : nullptr) { //@
-        locLayout->SetCardRotationAnimationEnabled(false); //@
-        locGame.StartRoutine(locLayout->UpdatePositionAnimation()); //@
-    } //@
+    if (IngameCardLayout* locLayout = originalCard ? originalCard->Layout() : nullptr) {
+        locLayout->SetCardRotationAnimationEnabled(false);
+        locGame.StartRoutine(locLayout->UpdatePositionAnimation());
+    }
     locGame.cancelComponent->AddCancelAction(this, [this] {
         if (originalCard)
             originalCard->HideOptionCards();
@@ -162,7 +158,6 @@ void GameCard::UpdateFromOptionCard(int parOptionCardId) {
 void GameCard::CopyOptionValues(GameCard* parOptionCard) {
     splendor = parOptionCard->splendor;
     customText = parOptionCard->customText;
-    //@<
     if (IngameCardLayout* locLayout = Layout()) {
         locLayout->RefreshText();
         costs = parOptionCard->costs;
@@ -172,7 +167,6 @@ void GameCard::CopyOptionValues(GameCard* parOptionCard) {
     auto* locPowerLife = GetComponent<PowerLifeComponent>(this);
     if (const auto* locOption = GetComponent<PowerLifeComponent>(parOptionCard); locOption && locPowerLife)
         locPowerLife->SetPowerLife(locOption->Power(), locOption->Life());
-    //@>
 }
 
 void GameCard::ClearOptions() {
@@ -189,10 +183,9 @@ void CardTypeMethods::InitialiseComponent(CardType parType, GameCard* parCard) {
     const bool locHasLife = parType == CardType::CREATURE || parType == CardType::STRUCTURE || parType == CardType::ORB;
     if ((locHasLife || parType == CardType::LAND) && !parCard->Token())
         engine::AddComponent<TokenComponent>(parCard);
-    if (locHasLife && !GetComponent<PowerLifeComponent>(parCard)) //@
-        engine::AddComponent<PowerLifeComponent>(parCard); //@
+    if (locHasLife && !GetComponent<PowerLifeComponent>(parCard))
+        engine::AddComponent<PowerLifeComponent>(parCard);
 }
-//@<
 
 GameCard* CardTypeMethods::GetCardInstance(CardType parType) {
     IngameResourceManager& locResources = *IngameSceneLayout::Get().GetIngameResourceManager();
@@ -206,6 +199,5 @@ GameCard* CardTypeMethods::GetCardInstance(CardType parType) {
         locCard->SetPosition(RequireGame().outOfTheGameZone->Position());
     return locCard;
 }
-//@>
 
 } // namespace Kestrom

@@ -69,6 +69,8 @@ signals:
     void onMouseExitCallbacks(Kestrom::GameEntity* parEntity);
     /// After the reply was handed to the match root.
     void onSendReplyCallbacks();
+    /// Asks the entity's attention marker to show or hide its hint arrow.
+    void onHintArrowShown(bool parIsShown);
 
 protected:
     void OnCreate() override;

@@ -1,13 +1,13 @@
 #include "match/entities/TokenComponent.h"
 
-#include "match_view/board/EntityLayout.h" //@
+#include "match_view/board/EntityLayout.h"
 
 namespace Kestrom {
 
 void TokenComponent::InitialiseSymbolicToken(GameEntity* parSymbolicTokenEntity, GameCard* parGameCard) {
     symbolicEntity = parSymbolicTokenEntity;
-    if (auto* locLayout = engine::GetComponent<EntityLayout>(parSymbolicTokenEntity)) //@
-        locLayout->SetGameCard(parGameCard); //@
+    if (auto* locLayout = engine::GetComponent<EntityLayout>(parSymbolicTokenEntity))
+        locLayout->SetGameCard(parGameCard);
     parSymbolicTokenEntity->EnableCollider();
 }
 

@@ -12,7 +12,7 @@
 #include "match/input/HandCardDrag.h"
 #include "match/input/InputManager.h"
 #include "match/zones/HandZone.h"
-#include "match_view/cards/IngameCardLayout.h" //@
+#include "match_view/cards/IngameCardLayout.h"
 
 namespace Kestrom {
 namespace {
@@ -67,7 +67,7 @@ GameEntity* CollisionComponent::GetMouseTarget(QPointF parScreenPoint) {
 bool CollisionComponent::IsCardAsSeenInHand() const {
     const auto* locCard = qobject_cast<GameCard*>(gameEntity.data());
     return locCard && !locCard->IsOptionCard()
-        && locCard->Layout() && locCard->Layout()->GetIsInHand() //@
+        && locCard->Layout() && locCard->Layout()->GetIsInHand()
         ;
 }
 

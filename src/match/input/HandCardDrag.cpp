@@ -7,7 +7,7 @@
 #include "match/QuorinGame.h"
 #include "match/entities/GameCard.h"
 #include "match/entities/MoveAnimationLockHelper.h"
-#include "match_view/cards/IngameCardLayout.h" //@
+#include "match_view/cards/IngameCardLayout.h"
 #include "match_view/hud/IngameLayout.h"
 
 namespace Kestrom {
@@ -45,18 +45,16 @@ void HandCardDrag::DrawDrag() {
     if (!std::exchange(isConfirmHandCardSnapped, false))
         return;
     confirmingHandCard->SetLocalRotation({});
-    confirmingHandCard->Layout()->SetCardRotationAnimationEnabled(true); //@
+    confirmingHandCard->Layout()->SetCardRotationAnimationEnabled(true);
 }
 
 void HandCardDrag::ResetDrag(bool parHasConfirmedQuery) {
     if (std::exchange(isConfirmHandCardSnapped, true) || !confirmingHandCard)
         return;
-    //@<
     IngameCardLayout& locLayout = *confirmingHandCard->Layout();
     locLayout.SetCardRotationAnimationEnabled(false);
     if (!parHasConfirmedQuery)
         StartRoutine(locLayout.UpdatePositionAnimation(confirmCardSnapAnimationDuration));
-    //@>
 }
 
 void HandCardDrag::ResetConfirmHandCard(bool parCancelDrag) {

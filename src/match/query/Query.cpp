@@ -12,8 +12,8 @@
 #include "match/input/HandCardDrag.h"
 #include "match/input/InputManager.h"
 #include "match/zones/HandZone.h"
-#include "match_view/cards/IngameCardLayout.h" //@
-#include "match_view/fx/FxManager.h" //@
+#include "match_view/cards/IngameCardLayout.h"
+#include "match_view/fx/FxManager.h"
 #include "match_view/hud/GuiEndOfTurn.h"
 #include "match_view/hud/IngameLayout.h"
 #include "match_view/hud/NaturalAbilitiesGuiLayout.h"
@@ -76,8 +76,8 @@ void Query::Initialize() {
     const auto* locCard = qobject_cast<GameCard*>(locSource);
     GameEntity* locToken = locGame.GetHand()->Contains(locCard) ? nullptr : locSource->SymbolicEntity();
     locInput.SetDragSource(locToken ? locToken : locSource);
-    if (locCard && locCard->Layout()) //@
-        locCard->Layout()->EnableHighlight(); //@
+    if (locCard && locCard->Layout())
+        locCard->Layout()->EnableHighlight();
     if (locToken && locCard && locCard->card && locCard->card->type == CardType::CREATURE)
         BounceTauntingTokens(locGame);
     else if (!locToken && !locGame.IsSpectator())
@@ -122,7 +122,7 @@ void Query::GiveCues(QuorinGame& parGame) const {
     auto* locCard = qobject_cast<GameCard*>(locSource);
     if (gameObjectIds == QList{EndOfTurnId()}) {
         Display().SetNoMoreMovesAnimationActive(true);
-        parGame.fxManager->PlayFx(parGame.fxManager->noActionsLeftFxTemplate); //@
+        parGame.fxManager->PlayFx(parGame.fxManager->noActionsLeftFxTemplate);
     } else if (gameObjectIds == QList{parGame.cancelComponent->gameId, sourceId} && parGame.GetHand()->Contains(locCard)) {
         locHandDrag.SetConfirmingHandCard(locCard);
     }

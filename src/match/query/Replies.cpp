@@ -11,8 +11,7 @@
 #include "match/input/DragArrow.h"
 #include "match/input/InputManager.h"
 #include "match/query/Query.h"
-#include "match_view/cards/CardZoomComponent.h" //@
-#include "match_view/hud/AttentionComponent.h" //#
+#include "match_view/cards/CardZoomComponent.h"
 #include "match_view/hud/IngameLayout.h"
 #include "ui/sound/SoundManager.h"
 
@@ -72,11 +71,9 @@ void QuorinGame::DisableAllGameEntities() {
 }
 
 void QuorinGame::DisableAllZoomedCards() {
-    //@<
     for (GameEntity* locEntity : GetGameEntities())
         if (auto* locZoom = engine::GetComponent<CardZoomComponent>(locEntity); locZoom && locZoom->IsZoomed() && !locZoom->IsCursorOnCard())
             locZoom->ZoomOut();
-    //@>
 }
 
 void QuorinGame::SendGameReply(int parGameReply) {
@@ -133,9 +130,9 @@ bool QuorinGame::CheckIsReplyAllowedByHintedAnswers(int parGameId) {
 }
 
 void QuorinGame::ShowHintArrows(bool parAreShown) {
-    for (GameEntity* locHinted : std::as_const(hintedPossibleAnswers)) //#
-        if (auto* locAttention = engine::GetComponentInChildren<AttentionComponent>(locHinted, true)) //#
-            engine::SetActive(locAttention->GetHintArrow(), parAreShown); //#
+    for (GameEntity* locHinted : std::as_const(hintedPossibleAnswers))
+        if (locHinted)
+            emit locHinted->onHintArrowShown(parAreShown);
 }
 
 void QuorinGame::ClearHintedAnswers() {

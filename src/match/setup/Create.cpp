@@ -49,8 +49,6 @@ void CreateGame::Build(QuorinGame& parGame) {
 
     if (ApplicationManager::applicationManager->isInFullErrorReportMode)
         engine::Log::Warning(engine::FormatInvariant("CreateGame {0}|{1}", locType, locMode));
-    if (locMode == GameMode::ARENA) //#
-        IngameSceneLayout::Get().GetIngameGui()->InitialiseArenaPuzzle(); //#
 }
 
 void CreatePlayer::Build(QuorinGame& parGame) {

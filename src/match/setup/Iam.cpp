@@ -2,7 +2,6 @@
 
 #include "core/screens/splash/GameSplashScreenLayout.h"
 #include "data/records/Account.h"
-#include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
 #include "match/entities/Player.h"
 #include "match/zones/ArtifactsZone.h"
@@ -11,8 +10,7 @@
 #include "match/zones/PickZone.h"
 #include "match/zones/PlayZones.h"
 #include "match_view/fx/FxManager.h"
-#include "match_view/hud/IngameLayout.h"
-#include "ui/account/AccountLayout.h"
+#include "ui/widgets/AccountLayout.h"
 
 namespace Kestrom {
 namespace {

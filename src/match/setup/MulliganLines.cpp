@@ -12,7 +12,6 @@
 #include "match_view/board/IngameResourceManager.h"
 #include "match_view/cards/IngameCardLayout.h"
 #include "match_view/hud/EventTextLayout.h"
-#include "match_view/hud/IngameLayout.h"
 #include "ui/GuiManager.h"
 #include "ui/dialogs/DialogManager.h"
 
@@ -30,8 +29,6 @@ Routine Mulligan::ConcreteRun() {
     co_await engine::Seconds{1};
 
     const IngameSceneLayout& locScene = IngameSceneLayout::Get();
-    locScene.GetIngameGui()->DisableEmoteMenu(); //#
-    locScene.GetIngameGui()->StartTimer(locTime, {}, false); //#
     locScene.GetGameNetworkManager()->SendCommand("mulliganTimerSet");
     locScene.GetIngameResourceManager()->PlayMulliganClip();
     co_await Next(0);

@@ -2,9 +2,7 @@
 
 #include "match/IngameSceneLayout.h"
 #include "match/entities/GameCard.h"
-#include "match_view/cards/IngameCardLayout.h" //@
-#include "match_view/hud/ArtifactPuzzleLayout.h" //#
-#include "match_view/hud/IngameLayout.h" //#
+#include "match_view/cards/IngameCardLayout.h"
 
 namespace Kestrom {
 
@@ -21,9 +19,8 @@ void ArtifactsZone::SendActiveArtifactToPuzzle() {
     const GameCard* locArtifact = std::exchange(activeArtifact, nullptr);
     if (!locArtifact)
         return;
-    IngameSceneLayout::Get().GetIngameGui()->GetArenaPuzzle()->AddPuzzlePiece(); //#
-    if (IngameCardLayout* locLayout = locArtifact->Layout()) //@
-        locLayout->AddFadeOutToSequence(engine::Timeline()); //@
+    if (IngameCardLayout* locLayout = locArtifact->Layout())
+        locLayout->AddFadeOutToSequence(engine::Timeline());
 }
 
 } // namespace Kestrom

@@ -4,8 +4,8 @@
 #include "match/QuorinGame.h"
 #include "match/entities/GameCard.h"
 #include "match/entities/MoveAnimationLockHelper.h"
-#include "match_view/cards/CardZoomComponent.h" //@
-#include "match_view/cards/IngameCardLayout.h" //@
+#include "match_view/cards/CardZoomComponent.h"
+#include "match_view/cards/IngameCardLayout.h"
 #include "ui/small_screen/MobileFriendlyTransformManager.h"
 
 #include <QtMath>
@@ -38,7 +38,6 @@ void HandZone::OnFrame() {
 }
 
 void HandZone::UpdateZone() {
-    //@<
     const QList<GameCard*> locCards = Cards();
     if (locCards.isEmpty())
         return;
@@ -63,16 +62,14 @@ void HandZone::UpdateZone() {
             StartRoutine(locLayout.UpdatePositionAnimation());
         }
     }
-    //@>
 }
 
 void HandZone::AddCard(GameCard* parCard) {
     // A card that comes back from the board has faded, and starts from where its token stood.
-    Require(Require(parCard, "card").Layout(), "card face").ResetLayout(); //@
+    Require(Require(parCard, "card").Layout(), "card face").ResetLayout();
     if (const GameEntity* locToken = parCard->SeparateToken())
         parCard->SetPosition(locToken->Position());
     Zone::AddCard(parCard);
-    //@<
     if (auto* locZoom = engine::GetComponent<CardZoomComponent>(parCard)) {
         locZoom->SetZoomScaleFactor(GetCardZoomScaleFactor());
         locZoom->SetZoomPositionOffset(GetCardZoomPositionOffset());
@@ -82,39 +79,36 @@ void HandZone::AddCard(GameCard* parCard) {
         locZoom->SetObserverZoomPositionOffset(cardsObserverZoomPositionOffset);
         locZoom->SetBehaviourEnabled(false);
     }
-    //@>
 }
 
 void HandZone::RemoveCard(GameCard* parCard) {
     Zone::RemoveCard(parCard);
-    if (!parCard || !parCard->Layout()) //@
-        return; //@
-    parCard->Layout()->SetIsInHand(false); //@
+    if (!parCard || !parCard->Layout())
+        return;
+    parCard->Layout()->SetIsInHand(false);
     parCard->SetActive(true);
     engine::SetParent(parCard, RequireGame().cardPlayedZoom, engine::Placement::KEEP_WORLD);
     parCard->DisableCollider(true, false);
 }
 
 void HandZone::OnReachInsertionPosition(IngameCardLayout* parLayout) {
-    if (IsActiveAndEnabled()) //@
-        StartRoutine(Insert(engine::GetComponent<GameCard>(parLayout->Item()))); //@
+    if (IsActiveAndEnabled())
+        StartRoutine(Insert(engine::GetComponent<GameCard>(parLayout->Item())));
 }
 
 engine::Routine HandZone::Insert(Ref<GameCard> parCard) {
     co_await MoveAnimationLockHelper::WaitFor(parCard.data());
     if (!Contains(parCard))
         co_return;
-    parCard->Layout()->SetIsInHand(true); //@
-    co_await parCard->Layout()->UpdatePositionAnimation(); //@
+    parCard->Layout()->SetIsInHand(true);
+    co_await parCard->Layout()->UpdatePositionAnimation();
 }
 
 void HandZone::TakeInStrayCards() {
-    //@<
     // An effect that is bringing a card holds it on a dock of its own, or holds its lock.
     for (GameCard* locCard : Cards())
         if (!locCard->Layout()->GetIsInHand() && engine::ParentOf(locCard) == this && !MoveAnimationLockHelper::IsLocked(locCard))
             StartRoutine(Insert(locCard));
-    //@>
 }
 
 } // namespace Kestrom

@@ -1,12 +1,12 @@
 #include "match/zones/MulliganZone.h"
 
-#include "collection/card_face/CardLayout.h" //@
+#include "collection/card_face/CardLayout.h"
 #include "core/net/GameNetworkManager.h"
 #include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
 #include "match/entities/GameCard.h"
 #include "match/entities/MoveAnimationLockHelper.h"
-#include "match_view/cards/IngameCardLayout.h" //@
+#include "match_view/cards/IngameCardLayout.h"
 #include "match_view/hud/EventTextLayout.h"
 #include "match_view/hud/IngameLayout.h"
 
@@ -27,7 +27,7 @@ void MulliganZone::ShowPanel(bool parIsShown) {
 }
 
 void MulliganZone::AddCard(GameCard* parCard) {
-    Require(Require(parCard, "card").Layout(), "card face"); //@
+    Require(Require(parCard, "card").Layout(), "card face");
     if (freeSlots.isEmpty() && usedSlotCount < mulliganElements.size()) {
         freeSlots.append(mulliganElements[usedSlotCount]);
         usedSlotCount = usedSlotCount + 1;
@@ -42,8 +42,8 @@ void MulliganZone::RemoveCard(GameCard* parCard) {
         locSlot->gameCard = nullptr;
         locSlot->cardToggle = false;
         freeSlots.append(locSlot);
-        parCard->Layout()->SetIsInMulliganZone(false); //@
-        parCard->Layout()->SetLayoutMode(CardLayout::DisplayMode::INGAME); //@
+        parCard->Layout()->SetIsInMulliganZone(false);
+        parCard->Layout()->SetLayoutMode(CardLayout::DisplayMode::INGAME);
     }
     Zone::RemoveCard(parCard);
 }
@@ -53,18 +53,16 @@ void MulliganZone::UpdateZone() {
         GameCard* locCard = locSlot->gameCard;
         if (!locCard)
             continue;
-        //@<
         IngameCardLayout& locLayout = *locCard->Layout();
         if (!RequireGame().animate)
             locLayout.SetIsInMulliganZone(true);
         if (!locLayout.GetIsInMullgianZone())
             continue;
-        //@>
         engine::SetParent(locCard, locSlot->cardDock);
         locCard->SetWorldPose(locSlot->cardDock->WorldPose());
         locCard->SetActive(true);
         locCard->DisableCollider();
-        locLayout.SetLayoutMode(hasMulliganBeenConfirmed ? CardLayout::DisplayMode::INGAME : CardLayout::DisplayMode::MULLIGAN); //@
+        locLayout.SetLayoutMode(hasMulliganBeenConfirmed ? CardLayout::DisplayMode::INGAME : CardLayout::DisplayMode::MULLIGAN);
     }
     if (!hasMulliganBeenConfirmed && !Cards().isEmpty() && IsActiveAndEnabled())
         ShowPanel(true);
@@ -88,8 +86,8 @@ engine::WorldNode* MulliganZone::GetDockTransform(const GameCard* parCard) const
 }
 
 void MulliganZone::OnReachFinalPosition(GameCard* parCard) {
-    if (Contains(parCard)) //@
-        parCard->Layout()->SetIsInMulliganZone(true); //@
+    if (Contains(parCard))
+        parCard->Layout()->SetIsInMulliganZone(true);
     if (auto* locLock = engine::GetComponent<MoveAnimationLockHelper>(parCard))
         locLock->SetDoesLockMoveAnimation(false);
     UpdateZone();
@@ -97,8 +95,8 @@ void MulliganZone::OnReachFinalPosition(GameCard* parCard) {
 
 void MulliganZone::OnCardClick(CardLayout* parCardLayout) {
     for (MulliganElementLayout* locSlot : mulliganElements) {
-        if (!locSlot->gameCard || !locSlot->gameCard->Layout()->HasCardLayout(parCardLayout)) //@
-            continue; //@
+        if (!locSlot->gameCard || !locSlot->gameCard->Layout()->HasCardLayout(parCardLayout))
+            continue;
         locSlot->cardToggle = !locSlot->cardToggle;
         OnMulliganTogglesChanges();
         GameNetworkManager& locConnection = *IngameSceneLayout::Get().GetGameNetworkManager();
@@ -115,7 +113,6 @@ void MulliganZone::OnMulliganConfirmButton() {
     UpdateZone();
     engine::SetActive(RequireGame().playerOrderEventText, false);
     RequireGame().ShowOpponentStillMulligan();
-    IngameSceneLayout::Get().GetIngameGui()->PauseTimer(); //#
 }
 
 } // namespace Kestrom

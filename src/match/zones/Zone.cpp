@@ -3,7 +3,7 @@
 #include "match/entities/GameCard.h"
 #include "match/entities/Player.h"
 #include "match/QuorinGame.h"
-#include "match_view/cards/TokenHoverZoom.h" //@
+#include "match_view/cards/TokenHoverZoom.h"
 
 namespace Kestrom {
 
@@ -17,8 +17,8 @@ void Zone::AddCard(GameCard* parCard) {
 }
 
 void Zone::RemoveCard(GameCard* parCard) {
-    if (TokenHoverZoom* locZoom = RequireGame().tokenHoverZoom) //@
-        locZoom->Release(parCard); //@
+    if (TokenHoverZoom* locZoom = RequireGame().tokenHoverZoom)
+        locZoom->Release(parCard);
     cards.removeIf([&](const GameCard* parHeld) { return !parHeld || parHeld == parCard; });
     UpdateZone();
 }
