@@ -6,6 +6,7 @@
 #include "core/signin/messages/SignInMessages.h"
 #include "match/setup/MatchMessages.h"
 #include "data/store/DataMessages.h"
+#include "match/setup/MatchMessages.h"
 #include "ui/dialogs/PromptMessages.h"
 
 namespace Kestrom {

@@ -7,7 +7,20 @@ namespace Kestrom {
 namespace match_enums {
 Q_NAMESPACE
 
-enum class ZoneType { hand, deck, creatures, structures, lands, graveyard, orb, pick, outOfGame, artifacts, mulligan, treasures };
+enum class ZoneType {
+    hand,
+    deck,
+    creatures,
+    structures,
+    lands,
+    graveyard,
+    orb,
+    pick,
+    outOfGame,
+    artifacts,
+    mulligan,
+    treasures
+};
 Q_ENUM_NS(ZoneType)
 
 /// White is the local side.

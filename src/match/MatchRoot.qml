@@ -130,7 +130,7 @@ QuorinGame {
         }
 
         ChoiceShade { id: mulliganShade; visible: false }
-        ChoiceShade { visible: pick.cardCount > 0 }
+        ChoiceShade { visible: pick?.cardCount > 0 }
 
         PickZone {
             id: pick

@@ -3,6 +3,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/text/Label.h"
 #include "engine/world/World.h"
+#include "match/entities/GameEntity.h"
 
 namespace drive {
 namespace {
@@ -46,6 +47,15 @@ QObject* FindText(const QString& parText) {
     return locFound.value(0);
 }
 
+/// A card on the board shares its id with its token, which is what a player points at.
+QObject* FindEntity(const QString& parId) {
+    const auto locIsMeant = [&](QObject* parObject) {
+        const auto* locEntity = qobject_cast<Kestrom::GameEntity*>(parObject);
+        return locEntity && !locEntity->SeparateToken() && locEntity->property("entityId").toString() == parId;
+    };
+    return FindAll(locIsMeant).value(0);
+}
+
 QObject* FindField(const QString& parClass, const QStringList& parPath) {
     for (QObject* locObject : FindAll([&](QObject* parObject) { return Inherits(parObject, parClass); })) {
         for (const QString& locField : parPath)
@@ -63,10 +73,7 @@ QObject* FindTarget(const QString& parTarget) {
     if (parTarget.startsWith("text:"))
         return FindText(locValue);
     if (parTarget.startsWith("entity:"))
-        return FindAll([&](QObject* parObject) {
-                   return Inherits(parObject, "GameEntity") && parObject->property("entityId").toString() == locValue;
-               })
-            .value(0);
+        return FindEntity(locValue);
     if (QObject* locFound = FindField(parTarget.section('.', 0, 0), parTarget.split('.').mid(1)))
         return locFound;
     return FindAll([&](QObject* parObject) { return parObject->objectName() == parTarget; }).value(0);

@@ -23,8 +23,9 @@ TEST_P(MatchMulligan, CardsAreMarkedByClicksUntilTheChoiceIsConfirmed) {
     for (const int locId : {200, 201, 200})
         On("click", locId);
     Tell("~mulliganDiscard|cardId:202");
-    EXPECT_THAT(SentTo(game), ElementsAre("mulliganToggle|discard:1|cardId:200", "mulliganToggle|discard:1|cardId:201",
-                                          "mulliganToggle|discard:0|cardId:200", "mulliganToggle|discard:1|cardId:202"));
+    EXPECT_THAT(SentTo(game),
+                ElementsAre("mulliganToggle|discard:1|cardId:200", "mulliganToggle|discard:1|cardId:201",
+                            "mulliganToggle|discard:0|cardId:200", "mulliganToggle|discard:1|cardId:202"));
     Wait(0.3);
     EXPECT_EQ(Texts().count("Replace"), 2);
     Shot(GetParam() ? "match-mulligan-small" : "match-mulligan-desktop");
@@ -45,6 +46,7 @@ TEST_P(MatchMulligan, CardsAreMarkedByClicksUntilTheChoiceIsConfirmed) {
     EXPECT_FALSE(IsShown("QuorinGame.opponentStillMulliganEventText") || Game().IsMulliganPhase());
 }
 
-INSTANTIATE_TEST_SUITE_P(, MatchMulligan, Bool(), [](const auto& parInfo) { return parInfo.param ? "SmallScreen" : "Desktop"; });
+INSTANTIATE_TEST_SUITE_P(, MatchMulligan, Bool(),
+                         [](const auto& parInfo) { return parInfo.param ? "SmallScreen" : "Desktop"; });
 
 } // namespace

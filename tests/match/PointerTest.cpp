@@ -35,7 +35,7 @@ protected:
     static bool IsZoomed(int parId) { return engine::GetComponent<CardZoomComponent>(&Entity(parId))->IsZoomed(); }
 
     void PickUp(int parId) {
-        Tell("~query", GAME, CREATURE, EVENT, MINE, END_TURN);
+        Tell("~query", GAME, CREATURE, EVENT, MINE, parId, END_TURN);
         On("press", parId);
         Do("move 0,-60");
         ASSERT_THAT(Replies(), ElementsAre(QString::number(parId)));

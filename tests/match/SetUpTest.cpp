@@ -40,7 +40,7 @@ TEST_F(MatchSetUp, TheOddPlayerOfADuelSeesTheBoardTurned) {
     EXPECT_THAT(Replies(), ElementsAre("111"));
 
     Tell("*createLocation", 300, 0, 6);
-    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("outside the board")));
+    EXPECT_THAT(TakeLog().join(" ").toStdString(), HasSubstr("outside the board"));
     EXPECT_FALSE(Game().GetGameEntity(300));
 }
 
@@ -52,16 +52,33 @@ TEST_F(MatchSetUp, AgainstTheComputerTheBoardIsNeverTurned) {
 
 TEST_F(MatchSetUp, ABadLineIsLoggedAndLeavesNothingBehind) {
     SetUpMatch();
-    const auto locObjectCount = [] { return engine::GetComponentsInChildren<GameEntity>(&IngameSceneLayout::Get(), true).size(); };
+    const auto locObjectCount = [] {
+        return engine::GetComponentsInChildren<GameEntity>(&IngameSceneLayout::Get(), true).size();
+    };
     const auto locBefore = locObjectCount();
-    for (const char* locLine :
-         {"*createLocation|300|7|0", "*createLocation|300|-1|0", "*createLocation|300|0|8", "*createLocation|300|0",
-          "*createLocation|133|0|0", "*createQuorinLocation|300|0|0|99", "*createOrbLocation|300|0|0|4",
-          "*createPlayer|300|999|0", "*createGameCard|300|77777|2", "*createGameCard|300|1|99",
-          "*createGameCard|300|1|2|WIDGET", "*createGameCard|133|1|2", "*createGameCard|x|1|2",
-          "*createNaturalAbility|300|fly|0", "*createSkip|4", "*createAbilityOption|300|99|0", "~iam|2", "~iam|99",
-          "~mulligan|soon|1", "~mulliganDiscard|cardId:99", "~pickShore|../../MatchRoot", "~query|1|x>2",
-          "~hintPossibleAnswers|99"}) {
+    for (const char* locLine : {"*createLocation|300|7|0",
+                                "*createLocation|300|-1|0",
+                                "*createLocation|300|0|8",
+                                "*createLocation|300|0",
+                                "*createLocation|133|0|0",
+                                "*createQuorinLocation|300|0|0|99",
+                                "*createOrbLocation|300|0|0|4",
+                                "*createPlayer|300|999|0",
+                                "*createGameCard|300|77777|2",
+                                "*createGameCard|300|1|99",
+                                "*createGameCard|300|1|2|WIDGET",
+                                "*createGameCard|133|1|2",
+                                "*createGameCard|x|1|2",
+                                "*createNaturalAbility|300|fly|0",
+                                "*createSkip|4",
+                                "*createAbilityOption|300|99|0",
+                                "~iam|2",
+                                "~iam|99",
+                                "~mulligan|soon|1",
+                                "~mulliganDiscard|cardId:99",
+                                "~pickShore|../../MatchRoot",
+                                "~query|1|x>2",
+                                "~hintPossibleAnswers|99"}) {
         Tell(locLine);
         EXPECT_THAT(TakeLog(), Not(IsEmpty())) << locLine;
         EXPECT_EQ(locObjectCount(), locBefore) << locLine;
@@ -140,7 +157,7 @@ TEST_F(MatchSetUp, ARippleFadesRingByRingAndEverythingComesToRest) {
 TEST_F(MatchSetUp, ARootThatIsReplacedLeavesNothingButTheDisplaysButtons) {
     SetUpMatch();
     PutOnBoard(200, 901, ME, CellId(3, 5));
-    const Ref<GameEntity> locToken = PutOnBoard(201, 1, ME, CellId(3, 5)).SymbolicEntity();
+    const Kestrom::Ref<GameEntity> locToken = PutOnBoard(201, 1, ME, CellId(3, 5)).SymbolicEntity();
     PutInHand(202, 2);
     Game().DestroyGame();
     EXPECT_FALSE(locToken || Game().me || Game().GetGameEntity(200));

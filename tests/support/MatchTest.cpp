@@ -1,5 +1,6 @@
 #include "support/MatchTest.h"
 
+#include "core/net/WorldNetworkManager.h"
 #include "core/net/account/AuthenticationManager.h"
 #include "core/screens/GameStateManager.h"
 #include "core/screens/states/WelcomeState.h"
@@ -19,7 +20,7 @@ void MatchTest::EnterMatchScene() {
     StartGame();
     ConnectWorld();
     Feed({"$sset|id:501|t:ACCOUNT|dr:you|userName:Maren|level:12|pickedAvatarId:1",
-          "$set|id:502|t:ACCOUNT|userName:Tobin|level:12|pickedAvatarId:2"});
+          "$sset|id:502|t:ACCOUNT|dr:opponent|userName:Tobin|level:12|pickedAvatarId:2"});
     Until([] { return GameStateManager::Get().GetCurrentState() && !QuorinSceneManager::Get().AreScenesLoading(); });
     AuthenticationManager::CompleteSignIn();
     GameStateManager::Get().HandleMessage(MessageType::GO_TO_INGAME);
@@ -41,11 +42,13 @@ void MatchTest::CreateBoard(const Seat& parSeat) {
             if (locColumn % 3 != 0 || (locRow != locTop && locRow != locBottom))
                 locLines << Line("*createLocation", locId, locColumn, locRow);
             else
-                locLines << Line(locColumn == 3 ? "*createOrbLocation" : "*createQuorinLocation", locId, locColumn, locRow, locRow == locTop ? HIM : ME);
+                locLines << Line(locColumn == 3 ? "*createOrbLocation" : "*createQuorinLocation", locId, locColumn,
+                                 locRow, locRow == locTop ? HIM : ME);
         }
     }
     int locAction = PRAIRIE;
-    for (const char* locLabel : {"createPrairie", "createLake", "createForest", "createDesert", "createMountain", "quorinGain", "draw"})
+    for (const char* locLabel :
+         {"createPrairie", "createLake", "createForest", "createDesert", "createMountain", "quorinGain", "draw"})
         locLines << Line("*createNaturalAbility", locAction++, locLabel, 0);
     locLines << Line("*createCancel", CANCEL) << Line("*createSkip", END_TURN)
              << Line("*createGameCard", MY_ORB, 9999, ME, "ORB") << Line("*createGameCard", HIS_ORB, 9999, HIM, "ORB");
@@ -73,7 +76,8 @@ void MatchTest::BeginTurn(int parPlayerId) {
 
 GameCard& MatchTest::Put(int parId, int parRecordId, int parOwnerId, ZoneType parZone, int parCellId) {
     const Card* locRecord = DataManager::Get().GetData<Card>(parRecordId);
-    Tell("*createGameCard", parId, parRecordId, parOwnerId, engine::EnumName(locRecord ? locRecord->type : CardType::CREATURE));
+    Tell("*createGameCard", parId, parRecordId, parOwnerId,
+         engine::EnumName(locRecord ? locRecord->type : CardType::CREATURE));
     const bool locAnimates = std::exchange(Game().animate, false);
     Place(Entity(parId), parOwnerId, parZone, parCellId);
     Game().animate = locAnimates;
@@ -87,7 +91,10 @@ GameCard& MatchTest::PutInHand(int parId, int parRecordId, int parOwnerId) {
 GameCard& MatchTest::PutOnBoard(int parId, int parRecordId, int parOwnerId, int parCellId) {
     const CardType locType = engine::Require(DataManager::Get().GetData<Card>(parRecordId), "card record").type;
     return Put(parId, parRecordId, parOwnerId,
-               locType == CardType::LAND ? ZoneType::lands : locType == CardType::STRUCTURE ? ZoneType::structures : ZoneType::creatures, parCellId);
+               locType == CardType::LAND        ? ZoneType::lands
+               : locType == CardType::STRUCTURE ? ZoneType::structures
+                                                : ZoneType::creatures,
+               parCellId);
 }
 
 void MatchTest::Place(GameCard& parCard, int parOwnerId, ZoneType parZone, int parCellId) {
@@ -109,7 +116,7 @@ void MatchTest::Place(GameCard& parCard, int parOwnerId, ZoneType parZone, int p
 void MatchTest::TellAll(const QStringList& parLines) {
     // Lines start in order, so this last one tells when all have.
     constexpr qint64 MARK = 987654321;
-    NetworkManager& locConnection = WorldConnection();
+    WorldNetworkManager& locConnection = *ApplicationManager::worldNetworkManager;
     const qint64 locNonce = std::exchange(locConnection.accountConnectionNonce, 0);
     for (const QString& locLine : parLines)
         game.Send(locLine);

@@ -13,7 +13,22 @@ class MatchTest : public ScriptedTest {
 protected:
     /// Entity ids. `ME` is Maren, whose orb stands at column 3, row 6; `HIM` is Tobin, at column 3, row 0.
     /// The wells are at rows 1 and 4 of columns 0 and 6. Ids from 200 on are free for cards.
-    enum { GAME = 1, ME, HIM, CANCEL, END_TURN, PRAIRIE, LAKE, FOREST, DESERT, MOUNTAIN, GAIN, DRAW, MY_ORB = 20, HIS_ORB };
+    enum {
+        GAME = 1,
+        ME,
+        HIM,
+        CANCEL,
+        END_TURN,
+        PRAIRIE,
+        LAKE,
+        FOREST,
+        DESERT,
+        MOUNTAIN,
+        GAIN,
+        DRAW,
+        MY_ORB = 20,
+        HIS_ORB
+    };
     static constexpr int CellId(int parColumn, int parRow) { return 100 + parColumn * 10 + parRow; }
 
     struct Seat {

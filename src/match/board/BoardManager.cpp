@@ -56,7 +56,8 @@ void BoardManager::CentricWave(Location* parLocation, float parWeightFactor) {
     }
 }
 
-void BoardManager::WaveElement(const Location& parLocation, engine::WorldNode* parElement, int parWaveCount, float parWeight) {
+void BoardManager::WaveElement(const Location& parLocation, engine::WorldNode* parElement, int parWaveCount,
+                               float parWeight) {
     // Not the element's own position: a ripple that starts during another would leave it displaced for good.
     const auto* locDock = qobject_cast<engine::WorldNode*>(parLocation.parentItem());
     const QVector3D locPlace = GetLocationPosition(parLocation.row, parLocation.col);

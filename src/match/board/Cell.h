@@ -19,8 +19,14 @@ struct Cell {
     /// Some of them may lie outside the grid.
     std::array<Cell, 6> Neighbours() const {
         if (IsInOddColumn())
-            return {{{col, row - 1}, {col, row + 1}, {col - 1, row}, {col - 1, row - 1}, {col + 1, row - 1}, {col + 1, row}}};
-        return {{{col, row - 1}, {col, row + 1}, {col - 1, row + 1}, {col - 1, row}, {col + 1, row + 1}, {col + 1, row}}};
+            return {{{col, row - 1},
+                     {col, row + 1},
+                     {col - 1, row},
+                     {col - 1, row - 1},
+                     {col + 1, row - 1},
+                     {col + 1, row}}};
+        return {
+            {{col, row - 1}, {col, row + 1}, {col - 1, row + 1}, {col - 1, row}, {col + 1, row + 1}, {col + 1, row}}};
     }
 
     int col = 0;

@@ -27,7 +27,8 @@ void NaturalAbility::ServerResponseReceived() {
         return engine::Log::Warning("Tried to resolve a ping timer but none were running.");
     const double locElapsed = engine::FrameLoop::Get().Now() - pingMonitoringStartTime;
     CancelPingTimer();
-    if (GameNetworkManager* locConnection = GameNetworkManager::Current(); locConnection && locElapsed >= BAD_PING_THRESHOLD) {
+    if (GameNetworkManager* locConnection = GameNetworkManager::Current();
+        locConnection && locElapsed >= BAD_PING_THRESHOLD) {
         locConnection->AppendParameter("value", int(locElapsed * 1000));
         locConnection->SendCommand("lagSpike");
     }

@@ -66,9 +66,7 @@ GameEntity* CollisionComponent::GetMouseTarget(QPointF parScreenPoint) {
 
 bool CollisionComponent::IsCardAsSeenInHand() const {
     const auto* locCard = qobject_cast<GameCard*>(gameEntity.data());
-    return locCard && !locCard->IsOptionCard()
-        && locCard->Layout() && locCard->Layout()->GetIsInHand()
-        ;
+    return locCard && !locCard->IsOptionCard() && locCard->Layout() && locCard->Layout()->GetIsInHand();
 }
 
 void CollisionComponent::OnPress() {
@@ -129,7 +127,8 @@ void CollisionComponent::SendHighlightMessage(const QString& parName, const Game
     const QuorinGame* locGame = RunningGame();
     if (!parEntity || parEntity->gameId == 0 || !locGame || !locGame->IsMyTurn() || locGame->IsSpectator())
         return;
-    if (locGame->gameType != QuorinGame::GameType::PVP && DataManager::Get().GetDatas<Account>(DataManager::DATAROOM_NAME_ID_GAME_SPECTATORS).isEmpty())
+    if (locGame->gameType != QuorinGame::GameType::PVP &&
+        DataManager::Get().GetDatas<Account>(DataManager::DATAROOM_NAME_ID_GAME_SPECTATORS).isEmpty())
         return;
     GameNetworkManager& locConnection = *IngameSceneLayout::Get().GetGameNetworkManager();
     locConnection.AppendParameter("id", parEntity->gameId);

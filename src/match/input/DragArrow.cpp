@@ -13,7 +13,8 @@ namespace Kestrom {
 void DragArrowPart::AlignArrow(const engine::Camera& parCamera, QVector3D parOrigin, QVector3D parDestination) {
     const QVector3D locSpan = parCamera.Rotation().conjugated().rotatedVector(parDestination - parOrigin);
     SetPosition(parOrigin);
-    SetRotation(parCamera.Rotation() * QQuaternion::fromAxisAndAngle(0, 0, 1, qRadiansToDegrees(std::atan2(locSpan.y(), locSpan.x()))));
+    SetRotation(parCamera.Rotation() *
+                QQuaternion::fromAxisAndAngle(0, 0, 1, qRadiansToDegrees(std::atan2(locSpan.y(), locSpan.x()))));
     length = locSpan.length();
 }
 
@@ -21,14 +22,16 @@ QVector3D DragArrow::ProjectOnCameraPlane(QVector3D parPoint, const engine::Came
     return parCamera.ScreenToWorld(parCamera.WorldToScreen(parPoint), arrowCameraDistance);
 }
 
-void DragArrow::DrawDragArrow(GameEntity* parOriginGameEntity, Location* parDockLocation, GameEntity* parDestinationGameEntity) {
+void DragArrow::DrawDragArrow(GameEntity* parOriginGameEntity, Location* parDockLocation,
+                              GameEntity* parDestinationGameEntity) {
     if (!parOriginGameEntity)
         return;
     const QuorinGame& locGame = RequireGame();
     const GameEntity* locTarget = parDestinationGameEntity ? parDestinationGameEntity->GetActiveEntity() : nullptr;
     const bool locIsAnswer = locTarget && locTarget->isGameReplyEnabled && locTarget != locGame.cancelComponent;
     const auto locQuery = locGame.GetCurrentQuery();
-    const bool locIsDocked = locIsAnswer && parDockLocation && locQuery && locQuery->IsReplyValid(parDockLocation->gameId, locTarget->gameId);
+    const bool locIsDocked = locIsAnswer && parDockLocation && locQuery &&
+                             locQuery->IsReplyValid(parDockLocation->gameId, locTarget->gameId);
     const bool locIsAttack = locIsAnswer && !qobject_cast<const Location*>(locTarget);
 
     const engine::Camera& locCamera = *locGame.GetCamera();

@@ -35,7 +35,8 @@ class DragArrow : public engine::WorldNode {
     FIELD(QString, arrowOutroAudioClip);
 
 public:
-    void DrawDragArrow(GameEntity* parOriginGameEntity, Location* parDockLocation, GameEntity* parDestinationGameEntity);
+    void DrawDragArrow(GameEntity* parOriginGameEntity, Location* parDockLocation,
+                       GameEntity* parDestinationGameEntity);
 
 private:
     QVector3D ProjectOnCameraPlane(QVector3D parPoint, const engine::Camera& parCamera) const;

@@ -30,7 +30,8 @@ void HandCardDrag::SetConfirmingHandCard(GameCard* parCard) {
     // When the query runs again the card may be under the pointer, so its place is taken from its zone.
     if (QQuickItem* locZone = parCard ? engine::ParentOf(parCard) : nullptr) {
         QQuickItem& locSnapZone = SnapZone();
-        const QPointF locCentre = locSnapZone.parentItem()->mapFromItem(engine::Stage::Get().Canvas(), engine::ScreenPointOf(locZone));
+        const QPointF locCentre =
+            locSnapZone.parentItem()->mapFromItem(engine::Stage::Get().Canvas(), engine::ScreenPointOf(locZone));
         locSnapZone.setPosition(locCentre - locSnapZone.boundingRect().center());
     }
 }

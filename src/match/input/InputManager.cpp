@@ -35,8 +35,9 @@ InputManager& InputManager::Get() {
 
 void InputManager::OnCreate() {
     const engine::DeviceFacts& locFacts = engine::ThisDevice().facts;
-    dpiScalingFactor = locFacts.dpi > 0 ? locFacts.dpi / REFERENCE_DPI
-                                        : std::hypot(locFacts.screenSize.width(), locFacts.screenSize.height()) / REFERENCE_DIAGONAL;
+    dpiScalingFactor = locFacts.dpi > 0
+                           ? locFacts.dpi / REFERENCE_DPI
+                           : std::hypot(locFacts.screenSize.width(), locFacts.screenSize.height()) / REFERENCE_DIAGONAL;
     minDragDistance = int(float(MIN_DRAG_DISTANCE_PIXELS_ON_96_DPI_FULLHD * dpiScalingFactor) + 0.001F);
     if (MobileFriendlyTransformManager::IsMobile())
         minDragDistance *= SMALL_SCREEN_FACTOR;
@@ -156,7 +157,8 @@ void InputManager::SetCursorState(CursorState parState) {
     const GuiManager* locGui = ApplicationManager::applicationManager->guiManager;
     if (!locGui || parState == CursorState::NONE)
         return;
-    const std::array locPictures{&locGui->cursorNormal, &locGui->cursorMouseDown, &locGui->cursorHighlight, &locGui->cursorCancel};
+    const std::array locPictures{&locGui->cursorNormal, &locGui->cursorMouseDown, &locGui->cursorHighlight,
+                                 &locGui->cursorCancel};
     engine::Stage::Get().SetCursor(*locPictures[int(parState)], locGui->cursorHotspot);
 }
 

@@ -18,7 +18,8 @@ using engine::GetComponent;
 
 /// The zoom of a card that is shown as a card; none for anything on the board.
 CardZoomComponent* ZoomOf(GameEntity& parEntity) {
-    return parEntity.SeparateToken() && parEntity.Token()->location ? nullptr : GetComponent<CardZoomComponent>(&parEntity);
+    return parEntity.SeparateToken() && parEntity.Token()->location ? nullptr
+                                                                    : GetComponent<CardZoomComponent>(&parEntity);
 }
 
 bool IsInActivePlayersHand(const QuorinGame& parGame, const GameCard* parCard) {
@@ -31,7 +32,8 @@ bool IsInActivePlayersHand(const QuorinGame& parGame, const GameCard* parCard) {
 bool IsOnOffer(const QuorinGame& parGame, const GameEntity& parEntity) {
     const auto locQuery = parGame.GetCurrentQuery();
     return locQuery && (parGame.IsSpectator() || parGame.IsMyTurn()) &&
-           (locQuery->GetGameObjectIds().contains(parEntity.gameId) || InputManager::Get().GetDragSource() == &parEntity);
+           (locQuery->GetGameObjectIds().contains(parEntity.gameId) ||
+            InputManager::Get().GetDragSource() == &parEntity);
 }
 
 } // namespace

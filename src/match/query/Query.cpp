@@ -87,7 +87,8 @@ void Query::Initialize() {
 void Query::BounceTauntingTokens(const QuorinGame& parGame) const {
     for (const int locId : gameObjectIds) {
         const auto* locCard = parGame.GetGameEntity<GameCard>(locId);
-        if (GameEntity* locToken = locCard && locCard->abilities.contains(AbilityType::TAUNT) ? locCard->SymbolicEntity() : nullptr) {
+        if (GameEntity* locToken =
+                locCard && locCard->abilities.contains(AbilityType::TAUNT) ? locCard->SymbolicEntity() : nullptr) {
             locToken->SetLocalScale({1.25F, 1.25F, 1.25F});
             engine::tween::Scale(locToken, 1.0, 0.4).SetEase(engine::Ease::OutBounce);
         }
@@ -123,7 +124,8 @@ void Query::GiveCues(QuorinGame& parGame) const {
     if (gameObjectIds == QList{EndOfTurnId()}) {
         Display().SetNoMoreMovesAnimationActive(true);
         parGame.fxManager->PlayFx(parGame.fxManager->noActionsLeftFxTemplate);
-    } else if (gameObjectIds == QList{parGame.cancelComponent->gameId, sourceId} && parGame.GetHand()->Contains(locCard)) {
+    } else if (gameObjectIds == QList{parGame.cancelComponent->gameId, sourceId} &&
+               parGame.GetHand()->Contains(locCard)) {
         locHandDrag.SetConfirmingHandCard(locCard);
     }
 }
@@ -133,7 +135,8 @@ void Query::SendPseudoRandomChoice(QuorinGame& parGame) const {
         return parGame.SendGameReply(locLand->gameId);
     QList<Answer> locAnswers = gameObjectResults;
     locAnswers.removeAll(Answer(EndOfTurnId(), NO_TARGET));
-    const auto [locFirst, locTarget] = locAnswers.value(engine::random::Range(0, int(locAnswers.size())), {EndOfTurnId(), NO_TARGET});
+    const auto [locFirst, locTarget] =
+        locAnswers.value(engine::random::Range(0, int(locAnswers.size())), {EndOfTurnId(), NO_TARGET});
     if (locTarget == NO_TARGET)
         parGame.SendGameReply(locFirst);
     else

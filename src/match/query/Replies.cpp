@@ -72,7 +72,8 @@ void QuorinGame::DisableAllGameEntities() {
 
 void QuorinGame::DisableAllZoomedCards() {
     for (GameEntity* locEntity : GetGameEntities())
-        if (auto* locZoom = engine::GetComponent<CardZoomComponent>(locEntity); locZoom && locZoom->IsZoomed() && !locZoom->IsCursorOnCard())
+        if (auto* locZoom = engine::GetComponent<CardZoomComponent>(locEntity);
+            locZoom && locZoom->IsZoomed() && !locZoom->IsCursorOnCard())
             locZoom->ZoomOut();
 }
 
@@ -120,8 +121,9 @@ void QuorinGame::StopArrowLoop() {
 
 bool QuorinGame::CheckIsReplyAllowedByHintedAnswers(int parGameId) {
     hintedPossibleAnswers.removeIf([](const GameEntity* parHinted) { return !parHinted; });
-    if (hintedPossibleAnswers.isEmpty() ||
-        std::ranges::any_of(hintedPossibleAnswers, [&](const GameEntity* parHinted) { return parHinted->gameId == parGameId; }))
+    if (hintedPossibleAnswers.isEmpty() || std::ranges::any_of(hintedPossibleAnswers, [&](const GameEntity* parHinted) {
+            return parHinted->gameId == parGameId;
+        }))
         return true;
     // Restarts their animation.
     ShowHintArrows(false);

@@ -64,7 +64,8 @@ void CreatePlayer::Build(QuorinGame& parGame) {
 }
 
 void CreateNaturalAbility::Build(QuorinGame& parGame) {
-    const auto locActions = IngameSceneLayout::Get().GetIngameGui()->GetNaturalAbilitiesGuiLayout()->GetNaturalAbilities();
+    const auto locActions =
+        IngameSceneLayout::Get().GetIngameGui()->GetNaturalAbilitiesGuiLayout()->GetNaturalAbilities();
     Register(parGame, Require(locActions.value(Parameter(2)), "player action " + Parameter(2)));
 }
 

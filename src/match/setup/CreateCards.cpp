@@ -1,11 +1,9 @@
 #include "match/setup/CreateCards.h"
 
-#include "data/records/Account.h"
 #include "data/store/DataManager.h"
 #include "match/QuorinGame.h"
 #include "match/entities/GameCard.h"
 #include "match/entities/Player.h"
-#include "match_view/board/OrbLayout.h"
 #include "match_view/cards/IngameCardLayout.h"
 #include "match_view/cards/PowerLifeComponent.h"
 #include "match_view/highlight/HighlightComponent.h"
@@ -49,10 +47,10 @@ void CreateGameCard::Build(QuorinGame& parGame) {
     } else if (locType == CardType::ORB) {
         locCard = &Require(locOwner.orb, "orb");
         locCard->Initialise(gameId);
-        GetComponent<OrbLayout>(locCard)->SetAvatar(int(Require(locOwner.account, "account").pickedAvatarId));
     } else {
         const DataManager& locData = DataManager::Get();
-        Card& locRecord = Require(locIsGold ? locData.GetData<GoldCard>(locDataId) : locData.GetData<Card>(locDataId), "card " + Parameter(2));
+        Card& locRecord = Require(locIsGold ? locData.GetData<GoldCard>(locDataId) : locData.GetData<Card>(locDataId),
+                                  "card " + Parameter(2));
         // A card that lies out of sight in its zone stays so when it is turned up.
         const bool locIsShown = !locKnown || locKnown->IsActiveSelf();
         locCard = locKnown ? locKnown : CardTypeMethods::GetCardInstance(locType);

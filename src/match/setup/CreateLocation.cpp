@@ -28,7 +28,8 @@ IngameResourceManager& Factory() {
 
 Cell CreateLocation::ReadPlace(const QuorinGame& parGame) const {
     const Cell locSent{Parameter<int>(2), Parameter<int>(3)};
-    const bool locIsMirrored = Require(parGame.me, "local player").gameId % 2 == 1 && parGame.gameType == QuorinGame::GameType::PVP;
+    const bool locIsMirrored =
+        Require(parGame.me, "local player").gameId % 2 == 1 && parGame.gameType == QuorinGame::GameType::PVP;
     if (!locSent.IsInGrid() || (locIsMirrored && !locSent.Mirrored().IsInGrid()))
         throw engine::Failure(QString("Column %1, row %2 is outside the board").arg(locSent.col).arg(locSent.row));
     parGame.RequireFreeId(gameId);

@@ -65,7 +65,9 @@ void BindZones(QuorinGame& parGame, Player& parPlayer, bool parIsLocal) {
     parPlayer.SetZone(artifacts, parGame.artifactsZone);
 
     const bool locIsJudge = parGame.spectatorRole == SpectatorRole::JUDGE;
-    Zone* locHand = parIsLocal ? parGame.playerHandZone : locIsJudge ? parGame.player2HandZone : parGame.opponentHandZone;
+    Zone* locHand = parIsLocal   ? parGame.playerHandZone
+                    : locIsJudge ? parGame.player2HandZone
+                                 : parGame.opponentHandZone;
     Zone* locMulligan = parIsLocal ? parGame.playerMulliganZone : parGame.opponentMulliganZone;
     // Whoever only watches a hand sees its opening cards go straight into it.
     const bool locIsWatched = parIsLocal ? parGame.IsSpectator() : locIsJudge;

@@ -20,9 +20,10 @@ namespace Kestrom {
 using engine::Routine;
 
 Routine Mulligan::ConcreteRun() {
-    const int locTime = Parameter<int>(1);
+    [[maybe_unused]] const int locTime = Parameter<int>(1);
     const bool locDoesPlayFirst = parameters.value(2) == "1";
-    RequireGame().playerOrderEventText->SetText(locDoesPlayFirst ? Localise("YOU_PLAY_FIRST") : Localise("YOU_PLAY_SECOND"));
+    RequireGame().playerOrderEventText->SetText(locDoesPlayFirst ? Localise("YOU_PLAY_FIRST")
+                                                                 : Localise("YOU_PLAY_SECOND"));
     // A quick player may have confirmed while the cards were still being dealt.
     if (!RequireGame().playerMulliganZone->HasMulliganBeenConfirmed())
         RequireGame().playerOrderEventText->Display();
@@ -49,7 +50,8 @@ Routine MulliganEnd::ConcreteRun() {
     locGame.HideOpponentStillMulligan();
     IngameSceneLayout::Get().GetIngameResourceManager()->PlayMulliganToIngameTransition();
 
-    if (const Account* locAccount = DataManager::Get().GetYouAccount(); locAccount && locAccount->IsPandoraTutorialActive()) {
+    if (const Account* locAccount = DataManager::Get().GetYouAccount();
+        locAccount && locAccount->IsPandoraTutorialActive()) {
         DialogManager& locDialogs = *GuiManager::Get().GetDialogManager();
         locDialogs.ShowGeneralHintPrompt("PANDORA_HINT_001");
         const double locEnd = engine::FrameLoop::Get().Now() + LONGEST_HINT_TIME;

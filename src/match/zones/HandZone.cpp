@@ -107,7 +107,8 @@ engine::Routine HandZone::Insert(Ref<GameCard> parCard) {
 void HandZone::TakeInStrayCards() {
     // An effect that is bringing a card holds it on a dock of its own, or holds its lock.
     for (GameCard* locCard : Cards())
-        if (!locCard->Layout()->GetIsInHand() && engine::ParentOf(locCard) == this && !MoveAnimationLockHelper::IsLocked(locCard))
+        if (!locCard->Layout()->GetIsInHand() && engine::ParentOf(locCard) == this &&
+            !MoveAnimationLockHelper::IsLocked(locCard))
             StartRoutine(Insert(locCard));
 }
 

@@ -62,7 +62,8 @@ void MulliganZone::UpdateZone() {
         locCard->SetWorldPose(locSlot->cardDock->WorldPose());
         locCard->SetActive(true);
         locCard->DisableCollider();
-        locLayout.SetLayoutMode(hasMulliganBeenConfirmed ? CardLayout::DisplayMode::INGAME : CardLayout::DisplayMode::MULLIGAN);
+        locLayout.SetLayoutMode(hasMulliganBeenConfirmed ? CardLayout::DisplayMode::INGAME
+                                                         : CardLayout::DisplayMode::MULLIGAN);
     }
     if (!hasMulliganBeenConfirmed && !Cards().isEmpty() && IsActiveAndEnabled())
         ShowPanel(true);

@@ -11,6 +11,7 @@
 #include "match_view/board/OrbLayout.h"
 #include "match_view/cards/CardZoomComponent.h"
 #include "match_view/cards/PowerLifeComponent.h"
+#include "match_view/cards/PowerLifeLayout.h"
 #include "match_view/highlight/HighlightComponent.h"
 
 namespace Kestrom {

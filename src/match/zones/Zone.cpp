@@ -1,8 +1,8 @@
 #include "match/zones/Zone.h"
 
+#include "match/QuorinGame.h"
 #include "match/entities/GameCard.h"
 #include "match/entities/Player.h"
-#include "match/QuorinGame.h"
 #include "match_view/cards/TokenHoverZoom.h"
 
 namespace Kestrom {
