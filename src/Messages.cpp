@@ -4,7 +4,6 @@
 #include "core/app/connection/ConnectionMessages.h"
 #include "core/signin/messages/AccountMessages.h"
 #include "core/signin/messages/SignInMessages.h"
-#include "match/setup/MatchMessages.h"
 #include "data/store/DataMessages.h"
 #include "match/setup/MatchMessages.h"
 #include "ui/dialogs/PromptMessages.h"

@@ -12,6 +12,8 @@ QuorinGame {
     property vector3d viewPosition
     readonly property real halfWidth: width / 2 / pixelsPerUnit
     readonly property real halfHeight: height / 2 / pixelsPerUnit
+    // A small screen has no room for a hand above the opponent's orb.
+    readonly property real farHandX: Theme.isSmall ? 4.2 : 0
 
     function uniform(factor) { return Qt.vector3d(factor, factor, factor) }
 
@@ -68,14 +70,15 @@ QuorinGame {
             id: playerHand
 
             sortingOrder: 10
-            localPosition: Qt.vector3d(0, 1.15 - game.halfHeight, 6)
-            localScale: game.uniform(0.8)
-            handScreenRatio: Theme.isSmall ? 6 : 7.4
-            fanRadius: 36
+            localPosition: Qt.vector3d(0, (Theme.isSmall ? 1.1 : 1.42) - game.halfHeight, 6)
+            localScale: game.uniform(0.72)
+            handScreenRatio: Theme.isSmall ? 6.8 : 8.2
+            fanRadius: 48
             cardOffsetZ: -0.3
-            cardsZoomScaleFactor: 1.7
+            cardsZoomScaleFactor: 1.85
+            cardsZoomScaleFactorMobile: 2.8
             cardsZoomPositionOffset: Qt.vector3d(0, 2.6, -5)
-            cardsZoomPositionOffsetMobile: Qt.vector3d(-2, 5.4, -5)
+            cardsZoomPositionOffsetMobile: Qt.vector3d(-2, 5, -5)
             cardsZoomOutInitialPositionOffset: Qt.vector3d(0, 0.8, 0)
             cardsObserverZoomPositionOffset: Qt.vector3d(0, 1, -5)
         }
@@ -85,7 +88,7 @@ QuorinGame {
             id: opponentHand
 
             sortingOrder: 10
-            localPosition: Qt.vector3d(0, game.halfHeight + 0.2, 9)
+            localPosition: Qt.vector3d(game.farHandX, game.halfHeight + 0.15, 9)
             localEulerAngles: Qt.vector3d(180, 0, 0)
             localScale: game.uniform(0.45)
             fanRadius: 28
@@ -98,9 +101,9 @@ QuorinGame {
             id: judgedHand
 
             sortingOrder: 10
-            localPosition: Qt.vector3d(0, game.halfHeight - 0.2, 9)
+            localPosition: Qt.vector3d(game.farHandX, game.halfHeight + 0.1, 9)
             localScale: game.uniform(0.45)
-            handScreenRatio: 11
+            handScreenRatio: 8
             cardOffsetZ: -0.3
             cardsZoomScaleFactor: 2.8
             cardsZoomScaleFactorMobile: 4

@@ -88,7 +88,7 @@ void QuorinGame::StartGame() {
     animate = true;
     engine::SetActive(gameCamera, true);
     engine::Log::Info("The window cannot be brought to the front on this platform");
-    ApplicationManager::gameStateManager->CancelGameSearches();
+    GameStateManager::Get().CancelGameSearches();
     IngameSceneLayout::Get().GetIngameResourceManager()->PlayIngameClip();
 }
 
