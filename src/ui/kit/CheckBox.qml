@@ -10,7 +10,7 @@ Toggle {
     property alias label: caption
 
     clickSound: "sounds/ui/toggle"
-    implicitWidth: box.width + (caption.text ? Theme.gap + caption.implicitWidth : 0)
+    implicitWidth: Math.ceil(box.width + (caption.text ? Theme.gap + caption.implicitWidth + 1 : 0))
     implicitHeight: Theme.controlHeight * 0.8
     opacity: interactable ? 1 : Theme.disabledOpacity
 

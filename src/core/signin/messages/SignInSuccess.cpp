@@ -90,7 +90,7 @@ engine::Routine SignInSuccess::Route(Account* parAccount) {
     } else {
         // The state stays until the first match is found, and the intro plays where the screen was.
         WelcomeSceneLayout::FindWelcomeLayout()->SetActive(false);
-        GuiManager::Get().HideLoadingScreen();
+        GuiManager::Get().ResetUi();
         co_await locStates.StartIntro();
         StartFirstQuest(*parAccount);
         co_await CompleteAndRelease();

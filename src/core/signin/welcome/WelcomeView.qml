@@ -42,13 +42,14 @@ WelcomeLayout {
     Column {
         id: logo
 
-        y: (parent.height - 1080) / 2 + (Theme.isSmall ? 10 : 40)
+        y: (parent.height - 1080) / 2 + (Theme.isSmall ? 30 : 24)
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: -Theme.gapLarge
 
         Sprite {
             name: "ui/emblem"
-            width: Theme.isSmall ? 130 : 230
+            visible: !Theme.isSmall
+            width: 200
             height: width
             anchors.horizontalCenter: parent.horizontalCenter
         }
@@ -200,7 +201,7 @@ WelcomeLayout {
         id: error
 
         visible: false
-        width: form.width * 1.3
+        width: form.width * 1.4
         anchors { horizontalCenter: parent.horizontalCenter; bottom: footer.top; bottomMargin: Theme.gap }
     }
 
