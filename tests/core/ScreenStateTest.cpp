@@ -128,6 +128,7 @@ TEST_F(ScreenStates, ChestsWaitForThePlayerToGiveUpTheSearch) {
     Shot("searching");
 
     Do("click TopBarLayout.chestButton");
+    EXPECT_THAT(Texts(), Contains("You are looking for an opponent. Stop searching?"));
     Do("click text:No");
     Settle();
     EXPECT_EQ(State(), "HomeState");
@@ -169,7 +170,6 @@ TEST_F(ScreenStates, TheSoloSnapshotTakesTheLanesAndObjectives) {
 
 TEST_F(ScreenStates, TheLongIntroEndsInWhiteAfterItsTime) {
     StartWithAccount();
-    Shot("intro_idle");
     const auto locStart = Machine().StartRoutine(Machine().StartIntro());
     Until([&] { return !locStart.IsRunning(); }, 120);
     EXPECT_EQ(LocalPlayerPrefs::GetInt("hasSeenPrologueVideo"), 1);

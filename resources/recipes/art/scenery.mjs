@@ -24,7 +24,7 @@ picture("scenery/sky", 1920, 1080,
   tag("rect", { width: 1920, height: 1080,
     fill: down("#070b1c", ["#10254a", 1, 0.3], ["#1d5266", 1, 0.52], ["#4f9aa0", 1, 0.6], ["#080d1a", 1, 0.62], "#080d1a") }),
   times(230, () => tag("circle", { cx: between(0, 1920), cy: between(0, 1) ** 1.5 * 580, r: between(0.6, 1.9), fill: "#dff3ff", opacity: between(0.15, 0.85) })),
-  aurora(370, 0.6, 260, "#58e6c0", 0.24), aurora(280, 2.9, 200, "#9d86f0", 0.17),
+  aurora(370, 0.6, 260, "#58e6c0", 0.5), aurora(280, 2.9, 200, "#9d86f0", 0.4),
   glow(960, 640, 900, 240, "#bff3ea", 0.35),
   glow(330, 270, 230, 230, "#e9f3ff", 0.4),
   tag("circle", { cx: 330, cy: 270, r: 62, fill: radial(["#fffbe9", "#cfd9dc"], 0.38, 0.35, 0.75) }),
@@ -76,9 +76,11 @@ picture("scenery/cloud", 800, 200,
   times(16, () => glow(between(190, 610), between(75, 125), between(110, 190), between(26, 60), "#b9dcec", 0.2)));
 picture("scenery/beam", 200, 800,
   [1, 0.6, 0.3, 0.1].map((part) =>
-    polygon([[100 - 100 * part, 0], [100 + 100 * part, 0], [100 + 45 * part, 800], [100 - 45 * part, 800]], down(["#8eeaff", 0], ["#c8f6ff", 0.22]))));
+    polygon([[100 - 100 * part, 0], [100 + 100 * part, 0], [100 + 45 * part, 800], [100 - 45 * part, 800]], down(["#8eeaff", 0], ["#c8f6ff", 0.2, 0.8], ["#c8f6ff", 0]))));
 picture("scenery/birds", 240, 120,
-  [[50, 70, 46], [120, 36, 36], [190, 78, 30]].map(([x, y, size]) => icon("seagull", x, y, size, "#d6ecf5", { opacity: 0.75 })));
+  [[50, 70, 46], [120, 36, 36], [190, 78, 30]].map(([x, y, size]) =>
+    tag("path", { d: "M-1 0Q-0.5 -0.5 0 0.1Q0.5 -0.6 1 -0.15Q0.5 -0.35 0 0.3Q-0.5 -0.28 -1 0Z", fill: "#d6ecf5", opacity: 0.8,
+      transform: `translate(${x} ${y}) scale(${size * 0.7})` })));
 
 /** One floating cell: its top is centred on (150, 200), with rock below and what grows on it above. */
 function isle(name, top, side, props) {
@@ -92,10 +94,10 @@ function isle(name, top, side, props) {
     polygon([...rim, ...[...lowered].reverse()], across(side[0], side[1])),
     polygon([rim[1], rim[2], lowered[2], lowered[1]], "#000000", { opacity: 0.14 }),
     hexagon(150, 200, 140, { fill: down(...top), stroke: top[0], "stroke-width": 3 }, 0.56),
-    props.map(([silhouette, x, foot, size, light, dark]) => [
+    props.map(([silhouette, x, foot, size, light, dark, sink = 0]) => [
       glow(x, foot - 4, size * 0.5, size * 0.14, "#06101e", 0.6),
-      icon(silhouette, x + 2, foot - size / 2 + 3, size, "#06101e", { opacity: 0.55 }),
-      icon(silhouette, x, foot - size / 2, size, down(light, dark)),
+      icon(silhouette, x + 2, foot + sink - size / 2 + 3, size, "#06101e", { opacity: 0.55 }),
+      icon(silhouette, x, foot + sink - size / 2, size, down(light, dark)),
     ]));
 }
 isle("prairie", ["#e2d6a0", "#a8975a"], ["#85743f", "#54492a"], [
@@ -103,9 +105,9 @@ isle("prairie", ["#e2d6a0", "#a8975a"], ["#85743f", "#54492a"], [
 isle("forest", ["#8fdc7a", "#3d8f49"], ["#2c6b38", "#173f24"], [
   ["pine-tree", 160, 195, 170, "#5fbf6a", "#14452a"], ["pine-tree", 88, 225, 125, "#4aa85c", "#123d26"], ["pine-tree", 205, 248, 105, "#3f9a52", "#0f3520"]]);
 isle("lake", ["#9ad8ff", "#3585d0"], ["#2762a8", "#163a6c"], [
-  ["shooner-sailboat", 145, 218, 130, "#ffffff", "#1d4a80"], ["reed", 222, 232, 52, "#1f6a6a", "#15485a"]]);
+  ["shooner-sailboat", 145, 222, 130, "#ffffff", "#1d4a80", 22], ["reed", 222, 232, 52, "#1f6a6a", "#15485a"]]);
 isle("mountain", ["#f7a583", "#c0503a"], ["#8f3426", "#561c18"], [
-  ["peaks", 150, 228, 200, "#ffe2d0", "#7c2a22"]]);
+  ["peaks", 150, 228, 200, "#ffe2d0", "#7c2a22", 36]]);
 isle("desert", ["#ffe08e", "#dc9f30"], ["#a8701e", "#6b4412"], [
   ["great-pyramid", 172, 220, 140, "#fff0b8", "#96601a"], ["cactus", 84, 236, 80, "#7c9a3c", "#465c1e"]]);
 isle("well", ["#7f93bd", "#3a4870"], ["#2b365a", "#171e36"], [

@@ -56,7 +56,7 @@ IntroSceneLayout {
                 scale: 0.8
             }
 
-            SeaSerpent { scenery: vista; risen: opening.ramp(19, 22); x: 1480; y: 800; scale: 0.65 }
+            SeaSerpent { scenery: vista; risen: opening.ramp(19, 22); x: 410; y: 790; scale: 0.6 }
 
             Repeater {
                 model: ["own", "rival"]
