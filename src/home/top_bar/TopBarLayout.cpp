@@ -13,11 +13,6 @@ namespace {
 
 constexpr double MENU_FADE_DURATION = 0.3;
 
-void Navigate(TopBarLayout& parBar, MessageType parMessage) {
-    parBar.HideMobileMainMenu();
-    GameStateManager::Get().HandleMessage(parMessage);
-}
-
 } // namespace
 
 TopBarLayout& TopBarLayout::Get() {
@@ -25,14 +20,12 @@ TopBarLayout& TopBarLayout::Get() {
 }
 
 void TopBarLayout::OnCreate() {
-    using enum MessageType;
-    const std::pair<QuorinButtonDock*, MessageType> locDestinations[]{
-        {homeButton, GO_TO_HOME}, {mobileHomeButton, GO_TO_HOME},       {playButton, GO_TO_PLAY_MENU},
-        {shopButton, GO_TO_SHOP}, {collectionButton, GO_TO_COLLECTION}, {chestButton, GO_TO_CHEST_OPENING},
-    };
-    for (const auto& locEntry : locDestinations)
-        locEntry.first->AddClickListener(this, [this, locMessage = locEntry.second] { Navigate(*this, locMessage); });
-
+    homeButton->AddClickListener(this, &TopBarLayout::OnHomeButton);
+    mobileHomeButton->AddClickListener(this, &TopBarLayout::OnHomeButton);
+    playButton->AddClickListener(this, &TopBarLayout::OnPlayButton);
+    shopButton->AddClickListener(this, &TopBarLayout::OnShopButton);
+    collectionButton->AddClickListener(this, &TopBarLayout::OnCollectionButton);
+    chestButton->AddClickListener(this, &TopBarLayout::OnChestButton);
     backButton->AddClickListener(this, &TopBarLayout::OnBackButton);
     reducedBackButton->AddClickListener(this, &TopBarLayout::OnBackButton);
     settingsButton->AddClickListener(this, &TopBarLayout::OnSettingsButton);
@@ -43,11 +36,15 @@ void TopBarLayout::OnCreate() {
     mobileMenuButton->AddClickListener(this, &TopBarLayout::OnMobileMenuButton);
 }
 
+void TopBarLayout::Navigate(MessageType parMessage) {
+    HideMobileMainMenu();
+    GameStateManager::Get().HandleMessage(parMessage);
+}
+
 AccountLayout* TopBarLayout::GetAccountLayout() {
     if (!accountLayout) {
         accountLayout = engine::Instantiate<AccountLayout>(GuiManager::Get().accountLayoutTemplate, accountEmblemDock);
-        engine::Subscribe(accountLayout, &AccountLayout::onClick, this,
-                          [this] { Navigate(*this, MessageType::GO_TO_PROFILE); });
+        engine::Subscribe(accountLayout, &AccountLayout::onClick, this, &TopBarLayout::OnProfileButton);
     }
     return accountLayout;
 }

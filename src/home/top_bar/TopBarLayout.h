@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/screens/State.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/Tween.h"
 #include "ui/widgets/QuorinButtonDock.h"
@@ -101,6 +102,12 @@ public:
     /// On a small screen the button stays, because it also folds the main menu.
     void HideBackButton();
 
+    void OnHomeButton() { Navigate(MessageType::GO_TO_HOME); }
+    void OnPlayButton() { Navigate(MessageType::GO_TO_PLAY_MENU); }
+    void OnShopButton() { Navigate(MessageType::GO_TO_SHOP); }
+    void OnCollectionButton() { Navigate(MessageType::GO_TO_COLLECTION); }
+    void OnChestButton() { Navigate(MessageType::GO_TO_CHEST_OPENING); }
+    void OnProfileButton() { Navigate(MessageType::GO_TO_PROFILE); }
     void OnBackButton();
     void OnSettingsButton();
     void OnFriendsButton();
@@ -138,6 +145,7 @@ protected:
 private:
     static void SetInteractable(std::initializer_list<QuorinButtonDock*> parButtons, bool parIsInteractable);
 
+    void Navigate(MessageType parMessage);
     void ResetToMode(bool parIsReduced);
     void SetBackButtonEnabled(bool parIsEnabled);
     bool IsMobileMainMenuOpen() const { return IsMobileMainMenuShown() && !mobileMainMenuSequence.IsActive(); }

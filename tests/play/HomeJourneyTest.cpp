@@ -1,0 +1,83 @@
+#include "core/screens/QuorinSceneManager.h"
+#include "engine/scene/Scenes.h"
+#include "support/JourneyTest.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+using HomeJourney = test::JourneyTest;
+
+TEST_F(HomeJourney, TheTopBarShowsTheAccountAndFollowsTheServer) {
+    SignIn();
+    Shot("journey-home");
+    EXPECT_THAT(Texts("TopBarLayout"), IsSupersetOf({"2,500", "600", "1,200"}));
+    EXPECT_THAT(Texts("TopBarLayout.accountEmblemDock"), ElementsAre("12")) << "The level, without the name";
+    EXPECT_FALSE(IsShown("TopBarLayout.backButton"));
+
+    server.SetField(AccountOf("Maren"), "coins", "31000");
+    AwaitText("31,000");
+    Do("click text:\"Latest news\"");
+    EXPECT_THAT(device->openedLinks, ElementsAre(configuration.Text("newsUrl")));
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_F(HomeJourney, EachButtonLeadsToItsScreenAndBackLeadsHome) {
+    SignIn();
+    const struct {
+        QString button;
+        QString state;
+        QString back;
+    } locTrips[]{
+        {"playButton", "PlayMenuState", "backButton"},
+        {"collectionButton", "CollectionState", "reducedBackButton"},
+        {"shopButton", "ShopState", "homeButton"},
+        {"chestButton", "ChestOpeningState", "backButton"},
+        {"accountEmblemDock", "ProfileState", "reducedBackButton"},
+    };
+    for (const auto& locTrip : locTrips) {
+        SCOPED_TRACE(locTrip.button.toStdString());
+        Do("click TopBarLayout." + locTrip.button);
+        AwaitState(locTrip.state);
+        EXPECT_FALSE(IsShown("HomeLayout"));
+        Do("click TopBarLayout." + locTrip.back);
+        AwaitState("HomeState");
+        EXPECT_TRUE(IsShown("HomeLayout"));
+        EXPECT_EQ(engine::Scenes::Get().Count(), 2);
+    }
+}
+
+TEST_F(HomeJourney, TheIntroCoversTheSignInScreenAndTellsItsStory) {
+    OpenSignInScreen();
+    Do("click WelcomeLayout.newAccountButtonMobile");
+    AwaitText("Once there was only the sea, and the night above it.");
+    Wait(1);
+    Shot("journey-intro");
+    ASSERT_EQ(Received("startQuest").size(), 1);
+    EXPECT_FALSE(IsShown("TopBarLayout"));
+    AwaitText("Now one of them answers to you.", 40);
+}
+
+TEST_F(HomeJourney, SigningOutAtAnyMomentOfASlideLeavesOnlyTheSignInScreen) {
+    SignIn();
+    // While the old scene slides out, while the new one loads, and while that slides in.
+    for (const double locDelay : {0.1, 0.45, 0.8}) {
+        SCOPED_TRACE(locDelay);
+        Do("click TopBarLayout.shopButton");
+        Wait(locDelay);
+        server.SendTo(AccountOf("Maren").id, "$signOut");
+        Do("await WelcomeLayout 120");
+        AwaitState("WelcomeState");
+        EXPECT_EQ(engine::Scenes::Get().Count(), 3) << "The main scene, the intro and the sign-in screen";
+        EXPECT_FALSE(Kestrom::QuorinSceneManager::Get().AreScenesLoading());
+
+        Do("click WelcomeLayout.tokenLoginButton");
+        AwaitState("HomeState");
+        EXPECT_THAT(Texts("TopBarLayout"), Contains("2,500"));
+    }
+}
+
+} // namespace
