@@ -25,7 +25,8 @@ EndpointsArea::EndpointsArea(StandIn& parServer) : Area(parServer) {
         const QJsonObject locRegion{{"region", "local"}, {"servers", QJsonArray{"127.0.0.1"}}};
         return Json({{"regions", QJsonArray{locRegion}}});
     });
-    for (const char* locLink : {"communityChatUrl", "accountServiceUrl", "supportUrl"})
+    for (const char* locLink : {"communityChatUrl", "accountServiceUrl", "supportUrl", "newsUrl", "guideUrl",
+                                "recruitFriendUrl", "warEffortUrl"})
         Serve(locLink, "/web", [](auto...) { return HttpServer::Answer{200, "The stand-in has no web pages."}; });
     Serve("errorServerUrl", "/report/ErrorReport.php", [this](auto, const QByteArray& parForm) {
         const QString locFile = server.settings.folder + "/error-reports.txt";
