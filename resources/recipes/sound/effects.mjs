@@ -47,3 +47,9 @@ effect("match/land", [[0, thump(65, 0.5)], [0, rustle(500, 160, 0.6), 0.9], [0.1
 effect("match/move", [[0, whoosh(500, 1100, 0.2), 0.5], [0.18, knock(240)]], SOFT);
 effect("match/harvest", [[0, drop(500), 0.7], ...run(bell, "B5 E6", 0.07, { start: 0.05 })], { peak: 0.6 });
 effect("match/spell", [[0, whoosh(500, 3800, 0.55), 0.7], ...run(bell, "E5 G5 B5 D6 F#6", 0.06, { start: 0.1, level: 0.5 })], { ...GRAND, peak: 0.75 });
+
+effect("intro/smallWind", [[0, whoosh(300, 700, 3), 1, -0.4], [1, whoosh(650, 350, 3, 2), 0.7, 0.4]], { peak: 0.4 });
+effect("intro/bigWind", [[0, whoosh(160, 1400, 5.5), 1, -0.4], [0.5, whoosh(240, 1900, 5, 2), 0.7, 0.4]], { peak: 0.7 });
+effect("intro/waterRipple", [[0, whoosh(350, 1300, 2)], ...[420, 610, 350, 520, 700].map((pitch, i) => [0.9 + i * 0.27, drop(pitch), 0.4])], { peak: 0.6 });
+effect("intro/comet", [[0, whoosh(3200, 500, 2.6), 1, -0.6], [0.3, whoosh(2800, 450, 2.6, 2), 1, 0.6]], { ...GRAND, peak: 0.45 });
+effect("intro/orb", [[0, drum("D2")], ...run(bell, "D4 A4 D5", 0.04, { seconds: 2.5, level: 0.6 })], { ...GRAND, peak: 0.7 });

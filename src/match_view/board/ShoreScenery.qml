@@ -10,6 +10,7 @@ Shore {
 
     property string kind: "lagoon"
     property color light: Theme.choice
+    property string ambience: "sounds/ambient/sea"
 
     component Coast: Surface {
         property alias picture: sprite.name
@@ -25,9 +26,11 @@ Shore {
     shoreName: kind
     shoreSpecialEffect: awakening
 
+    SoundAmbientTrigger { sound: shore.ambience }
     Coast { localPosition: "-9.7,0,-0.9"; picture: `board/shore_${shore.kind}_left` }
     Coast { localPosition: "9.7,0,-0.3"; picture: `board/shore_${shore.kind}_right` }
     SpriteBurst {
+        visible: Quality.isHigh
         sortingOrder: -51
         opacity: 0.22
         picture: "board/wave"

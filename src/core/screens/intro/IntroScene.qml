@@ -86,6 +86,8 @@ IntroSceneLayout {
             }
         }
 
+        PlaySoundsAnimationTrasition { time: opening.time }
+
         Rectangle {
             id: white
 

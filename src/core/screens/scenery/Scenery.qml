@@ -1,4 +1,5 @@
 import QtQuick
+import Quorin.Core
 import Quorin.Engine
 import Quorin.Ui
 
@@ -29,6 +30,7 @@ Item {
     }
 
     Camera { id: camera }
+    SoundAmbientTrigger { sound: "sounds/ambient/sea" }
 
     Item {
         width: 1920
@@ -53,8 +55,8 @@ Item {
             }
         }
 
-        Sprite { name: "scenery/coast"; x: -240 + scenery.shift * 0.25; y: 342; width: 2400; height: 300 }
-        Sprite { name: "scenery/water"; x: -490 + scenery.shift * 0.7; y: 640; width: 2900; height: 440 }
+        Sprite { id: coast; name: "scenery/coast"; x: -240 + scenery.shift * 0.25; y: 342; width: 2400; height: 300 }
+        QualityDependentWater { coast: coast; x: -490 + scenery.shift * 0.7; y: 640; width: 2900; height: 440 }
 
         Item { id: stage; x: scenery.shift; width: parent.width; height: parent.height }
 

@@ -6,6 +6,7 @@
 #include "core/screens/states/States.h"
 #include "home/top_bar/TopBarLayout.h"
 #include "ui/GuiManager.h"
+#include "ui/options/SettingsLayout.h"
 #include "ui/sound/SoundManager.h"
 
 namespace Kestrom {
@@ -16,6 +17,7 @@ using namespace slides;
 void WelcomeState::Enter() {
     GuiManager& locGui = GuiManager::Get();
     locGui.ResetUi();
+    locGui.GetSettingGui()->HideDisconnectButton();
     locGui.ShowVersionNumber();
     locGui.ShowSceneLoadingScreen(0);
     QuorinSceneManager::Get().SelectSceneWithTransition(scene);

@@ -1,4 +1,4 @@
 import Quorin.MatchView
 import Quorin.Ui
 
-ShoreScenery { kind: "ember"; light: Theme.amberLight }
+ShoreScenery { kind: "ember"; light: Theme.amberLight; ambience: "sounds/ambient/night" }

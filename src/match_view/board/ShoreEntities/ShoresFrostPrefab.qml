@@ -1,4 +1,4 @@
 import Quorin.MatchView
 import Quorin.Ui
 
-ShoreScenery { kind: "frost"; light: Theme.text }
+ShoreScenery { kind: "frost"; light: Theme.text; ambience: "sounds/ambient/wind" }
