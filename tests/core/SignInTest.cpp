@@ -121,6 +121,7 @@ TEST_F(SignInTest, ServerMessagesReachTheScreenWithTheirParameters) {
         Wait(0.4);
         EXPECT_THAT(Texts(), Contains(locText)) << locLine.toStdString();
     }
+    EXPECT_THAT(TakeLog(), Contains(testing::Property(&QString::toStdString, testing::HasSubstr("ODD"))));
     Do("click text:" + Localise("PROMPT_TEXT_OK"));
     EXPECT_THAT(Texts("WelcomeLayout.userNameInputField"), ElementsAre("Ann"));
 
