@@ -1,5 +1,7 @@
 #include "match_view/board/OrbLayout.h"
 
+#include "ui/GuiManager.h"
+
 namespace Kestrom {
 
 void OrbLayout::PlaySteleAnimation() {
@@ -11,6 +13,12 @@ void OrbLayout::PlaySteleAnimation() {
 void OrbLayout::StopSteleAnimation() {
     if (steleAnimator)
         steleAnimator->SetBehaviourEnabled(false);
+}
+
+void OrbLayout::SetAvatar(int parAvatarId) {
+    engine::Destroy(avatarVisualLayout);
+    if (const auto& locCreate = GuiManager::Get().createCosmeticVisual)
+        avatarVisualLayout = locCreate(CosmeticItemType::AVATAR, parAvatarId, avatarDock);
 }
 
 } // namespace Kestrom

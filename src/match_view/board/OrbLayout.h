@@ -24,9 +24,14 @@ public:
     /// Always from its beginning.
     void PlaySteleAnimation();
     void StopSteleAnimation();
+    void SetAvatar(int parAvatarId);
+    QQuickItem* GetAvatarVisualLayout() const { return avatarVisualLayout; }
 
 protected:
     void OnCreate() override { StopSteleAnimation(); }
+
+private:
+    QPointer<QQuickItem> avatarVisualLayout;
 };
 
 } // namespace Kestrom

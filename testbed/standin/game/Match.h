@@ -33,7 +33,7 @@ struct MatchSetup {
     /// With a quest the match is of type PVE.
     int questId = -1;
     bool isPractice = false;
-    QString shore;
+    QString shore = "lagoon";
     quint32 seed = 1;
 };
 
