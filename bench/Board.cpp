@@ -1,0 +1,127 @@
+// A full board with effects playing: the game's own work in a frame, and whole frames drawn at 1280x720.
+#include "BenchMain.h"
+#include "core/actions/MessageTable.h"
+#include "data/store/DataManager.h"
+#include "match/IngameSceneLayout.h"
+#include "match/QuorinGame.h"
+#include "match/entities/GameCard.h"
+#include "match/entities/Player.h"
+#include "match/entities/TokenComponent.h"
+#include "match/zones/Zone.h"
+#include "match_view/board/TokenLayout.h"
+#include "match_view/fx/FxManager.h"
+
+using namespace engine;
+using namespace Kestrom;
+
+namespace {
+
+constexpr int ME = 2;
+constexpr int RIVAL = 3;
+constexpr int FRAMES = 900;
+constexpr int FRAMES_BETWEEN_EFFECTS = 8;
+
+QList<GameCard*> creatures;
+
+void Run(const QString& parLine) {
+    ApplicationManager::applicationManager->StartRoutine(MessageTable::Get().Make(parLine.split('|'))->Run());
+    bench::driver->RunFrame();
+}
+
+GameCard* Put(int parRecordId, const char* parType, int parOwnerId, ZoneType parZone, Location* parCell = nullptr) {
+    static int locId = 200;
+    Run(QString("*createGameCard|%1|%2|%3|%4").arg(++locId).arg(parRecordId).arg(parOwnerId).arg(parType));
+    auto& locCard = RequireGame().RequireEntity<GameCard>(locId);
+    RequireGame().RequireEntity<Player>(parOwnerId).GetZone(parZone)->AddCard(&locCard);
+    if (parCell) {
+        locCard.Token()->location = parCell;
+        locCard.Token()->ResetTransform();
+        locCard.SymbolicEntity()->SetActive(true);
+    }
+    return &locCard;
+}
+
+/// A land on every cell, a creature on two in three, and two full hands.
+void FillBoard() {
+    bench::driver->Wait(3);
+    QuorinSceneManager& locScenes = QuorinSceneManager::Get();
+    for (const auto locScene : {QuorinSceneManager::SceneType::WELCOME, QuorinSceneManager::SceneType::INTRO})
+        locScenes.RegisterSceneForUnload(locScene);
+    locScenes.SelectSceneWithTransition(QuorinSceneManager::SceneType::INGAME);
+    bench::driver->WaitFor([] { return IngameSceneLayout::GetQuorinGame(); }, 60);
+    bench::driver->Wait(2);
+    IngameSceneLayout::Get().SelectIngameGui();
+    for (const char* locLine : {"$sset|id:1|t:ACCOUNT|dr:you|userName:Maren", "$set|id:2|t:ACCOUNT|userName:Tobin",
+                                "*createGame|1|PVP|CONSTRUCTED|1|0", "*createPlayer|2|1|0", "*createPlayer|3|2|0", "~iam|2",
+                                "~mulliganEnd", "~pickShore|lagoon"})
+        Run(locLine);
+    RequireGame().GetCamera()->SetActive(true);
+
+    QList<int> locRecords;
+    for (int locId = 1; locId < 100; ++locId)
+        if (DataManager::Get().GetData<Card>(locId)->type == CardType::CREATURE)
+            locRecords.append(locId);
+    for (int locIndex = 0; locIndex < 42; ++locIndex) {
+        const int locOwner = locIndex % 6 < 3 ? RIVAL : ME;
+        Run(QString("*createLocation|%1|%2|%3").arg(100 + locIndex).arg(locIndex / 6).arg(locIndex % 6));
+        Location* locCell = &RequireGame().RequireEntity<Location>(100 + locIndex);
+        Put(901 + locIndex % 5, "LAND", locOwner, ZoneType::lands, locCell);
+        if (locIndex % 3 != 0)
+            creatures.append(Put(locRecords[locIndex], "CREATURE", locOwner, ZoneType::creatures, locCell));
+        if (locIndex < 18)
+            Put(locOwner == ME ? locRecords[locIndex] : 0, "CREATURE", locOwner, ZoneType::hand);
+    }
+    RequireGame().animate = true;
+    for (int locIndex = 0; locIndex < creatures.size(); locIndex += 5)
+        GetComponent<TokenLayout>(creatures[locIndex]->SymbolicEntity())->SetAbilityValue(AbilityType::FLYING, true);
+    bench::driver->Wait(2);
+}
+
+void PlayEffect(int parNumber) {
+    FxManager& locFx = *RequireGame().fxManager;
+    GameCard* locCard = creatures[parNumber * 3 % creatures.size()];
+    auto* locLook = GetComponent<TokenLayout>(locCard->SymbolicEntity());
+    auto* locOther = GetComponent<TokenLayout>(creatures[(parNumber * 3 + 1) % creatures.size()]->SymbolicEntity());
+    switch (parNumber % 4) {
+    case 0:
+        locFx.Param("attackerToken", locLook).Param("victimToken", locOther).PlayFx(locFx.normalAttackFxTemplate);
+        break;
+    case 1:
+        locLook->StartLifeModifierFx(-4);
+        break;
+    case 2:
+        locFx.Param("location", locCard->Token()->location.data()).PlayFx(locFx.tokenFallFxTemplate, locLook->Body());
+        break;
+    default:
+        locLook->StartPowerModifierFx(2);
+    }
+}
+
+void PlayFrames(benchmark::State& parState, bool parDraws, const char* parTarget) {
+    if (parDraws && QGuiApplication::platformName() == "offscreen")
+        return parState.SkipWithError("Needs a display");
+    if (creatures.isEmpty())
+        FillBoard();
+    Engine::Get().SetDrawing(parDraws);
+    std::vector<double> locMilliseconds;
+    for (auto _ : parState) {
+        QElapsedTimer locWatch;
+        locWatch.start();
+        if (locMilliseconds.size() % FRAMES_BETWEEN_EFFECTS == 0)
+            PlayEffect(int(locMilliseconds.size()) / FRAMES_BETWEEN_EFFECTS);
+        bench::driver->RunFrame();
+        locMilliseconds.push_back(locWatch.nsecsElapsed() * 1e-6);
+    }
+    std::ranges::sort(locMilliseconds);
+    parState.counters["median_ms"] = locMilliseconds[FRAMES / 2];
+    parState.counters["p99_ms"] = locMilliseconds[FRAMES * 99 / 100];
+    parState.SetLabel(parTarget);
+}
+BENCHMARK_CAPTURE(PlayFrames, own_work, false, "target: p99 under 2 ms")->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlayFrames, drawn, true, "target: under 33 ms")->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return bench::RunWithClient(argc, argv, {}, qEnvironmentVariableIsSet("DISPLAY"));
+}
