@@ -11,6 +11,8 @@
 #include "match_view/board/TokenLayout.h"
 #include "match_view/fx/FxManager.h"
 
+#include <QElapsedTimer>
+
 using namespace engine;
 using namespace Kestrom;
 
@@ -51,7 +53,7 @@ void FillBoard() {
     bench::driver->WaitFor([] { return IngameSceneLayout::GetQuorinGame(); }, 60);
     bench::driver->Wait(2);
     IngameSceneLayout::Get().SelectIngameGui();
-    for (const char* locLine : {"$sset|id:1|t:ACCOUNT|dr:you|userName:Maren", "$set|id:2|t:ACCOUNT|userName:Tobin",
+    for (const char* locLine : {"$sset|id:1|t:ACCOUNT|dr:you|userName:Maren", "$sset|id:2|t:ACCOUNT|dr:friends|userName:Tobin",
                                 "*createGame|1|PVP|CONSTRUCTED|1|0", "*createPlayer|2|1|0", "*createPlayer|3|2|0", "~iam|2",
                                 "~mulliganEnd", "~pickShore|lagoon"})
         Run(locLine);

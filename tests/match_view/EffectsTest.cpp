@@ -152,8 +152,9 @@ TEST_F(EffectsTest, EveryTemplateIsNoticedKeepsTheMatchBriskAndLeavesNothingBehi
         for (int locId = locFirstId; locId < nextId; ++locId) {
             GameCard& locCard = Entity(locId);
             const bool locBelongsInView = locSlot.contains(QRegularExpression("^card|HandFx|HandO(bserved|pponent)Fx|DeckMulliganFx"));
-            if (locSlot.startsWith("zoneMove"))
+            if (locSlot.startsWith("zoneMove")) {
                 EXPECT_EQ(IsActiveSelf(&locCard) && locCard.Layout()->cardCanvasGroup->opacity() > 0, locBelongsInView);
+}
             for (Zone* locZone : All<Zone>())
                 if (locZone->Contains(&locCard))
                     locZone->RemoveCard(&locCard);
