@@ -14,7 +14,8 @@ inline drive::Driver* driver = nullptr;
 /// Runs the benchmarks once a client without sound has loaded its main scene.
 /// `parPrepare` may change the configuration, and write into the temporary folder that it is given.
 inline int RunWithClient(int parCount, char** parArguments,
-                         const std::function<void(Kestrom::Configuration&, const QString&)>& parPrepare = {}, bool parHasWindow = false) {
+                         const std::function<void(Kestrom::Configuration&, const QString&)>& parPrepare = {},
+                         bool parHasWindow = false) {
     const QTemporaryDir locHome;
     for (const char* locVariable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"})
         qputenv(locVariable, locHome.path().toUtf8());

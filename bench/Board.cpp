@@ -53,9 +53,10 @@ void FillBoard() {
     bench::driver->WaitFor([] { return IngameSceneLayout::GetQuorinGame(); }, 60);
     bench::driver->Wait(2);
     IngameSceneLayout::Get().SelectIngameGui();
-    for (const char* locLine : {"$sset|id:1|t:ACCOUNT|dr:you|userName:Maren", "$sset|id:2|t:ACCOUNT|dr:friends|userName:Tobin",
-                                "*createGame|1|PVP|CONSTRUCTED|1|0", "*createPlayer|2|1|0", "*createPlayer|3|2|0", "~iam|2",
-                                "~mulliganEnd", "~pickShore|lagoon"})
+    for (const char* locLine :
+         {"$sset|id:1|t:ACCOUNT|dr:you|userName:Maren", "$sset|id:2|t:ACCOUNT|dr:opponent|userName:Tobin",
+          "*createGame|1|PVP|CONSTRUCTED|1|0", "*createPlayer|2|1|0", "*createPlayer|3|2|0", "~iam|2", "~mulliganEnd",
+          "~pickShore|lagoon"})
         Run(locLine);
     RequireGame().GetCamera()->SetActive(true);
 
@@ -119,7 +120,9 @@ void PlayFrames(benchmark::State& parState, bool parDraws, const char* parTarget
     parState.counters["p99_ms"] = locMilliseconds[FRAMES * 99 / 100];
     parState.SetLabel(parTarget);
 }
-BENCHMARK_CAPTURE(PlayFrames, own_work, false, "target: p99 under 2 ms")->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlayFrames, own_work, false, "target: p99 under 2 ms")
+    ->Iterations(FRAMES)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlayFrames, drawn, true, "target: under 33 ms")->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -39,7 +39,8 @@ TEST_F(BoardViewTest, ATokenShowsItsKindItsControllerAndItsNumbers) {
     EXPECT_THAT(PicturesOf(TokenOf(FREE_ID + 1)), Contains("board/structure_white"));
 
     Entity<Player>(HIM).GetZone(ZoneType::creatures)->AddCard(&Entity(MINE));
-    EXPECT_THAT(PicturesOf(TokenOf(MINE)), testing::AllOf(Contains("board/creature_black"), Not(Contains("board/creature_white"))));
+    EXPECT_THAT(PicturesOf(TokenOf(MINE)),
+                testing::AllOf(Contains("board/creature_black"), Not(Contains("board/creature_white"))));
 
     GetComponent<PowerLifeComponent>(&Entity(MINE))->SetPowerLife(7, 11);
     EXPECT_EQ(LookOf(MINE).powerLifeLayout->cardPowerText->ShownText(), "7");
@@ -54,7 +55,10 @@ TEST_F(BoardViewTest, AFlyerHoversOnceKeepsItsShadowThroughAMoveAndComesDown) {
     locLook.SetAbilityValue(AbilityType::FLYING, true);
     EXPECT_EQ(All<AbilityLayout>().size(), 1);
 
-    Effects().Param("location", &CellAt(2, 3)).Param("visitorSymbolicToken", &TokenOf(MINE)).PlayFx(Effects().tokenMoveFlyingFxTemplate);
+    Effects()
+        .Param("location", &CellAt(2, 3))
+        .Param("visitorSymbolicToken", &TokenOf(MINE))
+        .PlayFx(Effects().tokenMoveFlyingFxTemplate);
     Wait(2);
     EXPECT_LT(TokenOf(MINE).Position().distanceToPoint(CellAt(2, 3).Position()), 0.001);
     EXPECT_NEAR(locLook.tokenAnchor->LocalPosition().y(), 0.325, 0.03);
@@ -131,7 +135,20 @@ TEST_P(FullBoard, StaysInViewWhileEffectsPlay) {
         UseSmallScreen();
     Begin();
     int locId = FREE_ID;
-    for (const auto& [locColumn, locRow] : {std::pair{3, 5}, {2, 4}, {4, 4}, {1, 4}, {5, 4}, {1, 5}, {4, 3}, {3, 1}, {3, 2}, {2, 1}, {4, 1}, {1, 2}, {5, 2}, {5, 1}}) {
+    for (const auto& [locColumn, locRow] : {std::pair{3, 5},
+                                            {2, 4},
+                                            {4, 4},
+                                            {1, 4},
+                                            {5, 4},
+                                            {1, 5},
+                                            {4, 3},
+                                            {3, 1},
+                                            {3, 2},
+                                            {2, 1},
+                                            {4, 1},
+                                            {1, 2},
+                                            {5, 2},
+                                            {5, 1}}) {
         const int locOwner = locRow > 2 ? ME : HIM;
         PutOnBoard(locId, PRAIRIE_RECORD + locId % 5, locOwner, CellId(locColumn, locRow));
         ++locId;
@@ -160,7 +177,9 @@ TEST_P(FullBoard, StaysInViewWhileEffectsPlay) {
     const GameCard& locNew = PutOnBoard(locId++, RecordOf(CardType::CREATURE, false, 91), ME, CellId(2, 4));
     locFx.Param("location", &CellAt(2, 4)).PlayFx(locFx.tokenFallFxTemplate, locNew.SymbolicEntity());
     locFx.Param("attackerToken", &LookOf(MINE)).Param("victimToken", &LookOf(HIS)).PlayFx(locFx.normalAttackFxTemplate);
-    locFx.Param("attackerToken", &LookOf(locArcher)).Param("victimToken", &LookOf(locFlyer)).PlayFx(locFx.rangedAttackFxTemplate);
+    locFx.Param("attackerToken", &LookOf(locArcher))
+        .Param("victimToken", &LookOf(locFlyer))
+        .PlayFx(locFx.rangedAttackFxTemplate);
     locFx.Param("target", &Entity(locWall)).PlayFx(locFx.structureDestroyFxTemplate);
     locFx.Param("target", &Entity(HIS_ORB)).Param("isPlayerControlled", false).PlayFx(locFx.orbDestoyFxTemplate);
     locFx.PlayFx(locFx.createLandFxTemplate, &PutOnBoard(locId++, FOREST_RECORD, ME, CellId(5, 5)));

@@ -31,7 +31,8 @@ protected:
     static int RecordOf(Kestrom::CardType parType, bool parIsLegendary = false, int parFromId = 1) {
         for (int locId = parFromId; locId < PRAIRIE_RECORD; ++locId)
             if (const auto* locCard = Kestrom::DataManager::Get().GetData<Kestrom::Card>(locId);
-                locCard && locCard->type == parType && (locCard->rarity == Kestrom::ItemRarity::LEGENDARY) == parIsLegendary)
+                locCard && locCard->type == parType &&
+                (locCard->rarity == Kestrom::ItemRarity::LEGENDARY) == parIsLegendary)
                 return locId;
         throw engine::Failure("No such card");
     }
@@ -42,7 +43,9 @@ protected:
     static T& LookOf(int parId) {
         return engine::Require(engine::GetComponent<T>(&TokenOf(parId)), "look");
     }
-    static Kestrom::Location& CellAt(int parColumn, int parRow) { return Entity<Kestrom::Location>(CellId(parColumn, parRow)); }
+    static Kestrom::Location& CellAt(int parColumn, int parRow) {
+        return Entity<Kestrom::Location>(CellId(parColumn, parRow));
+    }
     static bool IsLocked(int parId) { return Kestrom::MoveAnimationLockHelper::IsLocked(&TokenOf(parId)); }
     template <class T>
     static QList<T*> All() {

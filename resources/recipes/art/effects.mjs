@@ -4,7 +4,7 @@ import { down, hexagon, icon, picture, radial, tag } from "../lib/svg.mjs";
 
 const WHITE = "#ffffff";
 const polar = (angle, radius) => [64 + radius * Math.sin(angle), 64 - radius * Math.cos(angle)];
-const star = (points, inner, outer) => polygon(around(points * 2, (angle, index) => polar(angle, index % 2 ? inner : outer)), { fill: WHITE });
+const star = (points, inner, outer, fill = WHITE) => polygon(around(points * 2, (angle, index) => polar(angle, index % 2 ? inner : outer)), { fill });
 const fading = (...stops) => radial(stops.map(([opacity, offset]) => [WHITE, opacity, offset]));
 const outlined = { fill: WHITE, stroke: "#555555", "stroke-width": 5 };
 
@@ -12,7 +12,7 @@ const SHAPES = {
   glow: () => circle(64, 64, 64, { fill: fading([1, 0], [0.75, 0.25], [0.2, 0.62], [0, 1]) }),
   ring: () => circle(64, 64, 64, { fill: fading([0, 0], [0, 0.55], [0.35, 0.82], [1, 0.92], [0, 1]) }),
   spark: () => [haze(64, 64, 44, 44, WHITE, 0.7), star(4, 13, 62)],
-  blast: () => [haze(64, 64, 64, 64, WHITE, 0.8), star(9, 22, 62)],
+  blast: () => [haze(64, 64, 64, 64, WHITE, 0.8), star(11, 17, 63, fading([1, 0], [0.9, 0.4], [0, 1]))],
   puff: () => [[48, 72, 42], [82, 70, 40], [64, 48, 42]].map(([x, y, r]) => circle(x, y, r, { fill: fading([0.8, 0], [0.55, 0.6], [0, 1]) })),
   shard: () => [polygon([[64, 6], [98, 70], [58, 122], [34, 56]], { fill: WHITE }), polygon([[64, 6], [98, 70], [58, 122]], { fill: "#aaaaaa" })],
   stone: () => [polygon([[14, 50], [56, 14], [110, 36], [114, 92], [56, 116], [18, 92]], { fill: "#999999" }), polygon([[14, 50], [56, 14], [110, 36], [70, 66]], { fill: WHITE })],

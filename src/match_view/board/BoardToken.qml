@@ -62,7 +62,7 @@ GameEntity {
             WorldNode { id: badges; sortingOrder: 30 }
             Surface {
                 localPosition: "0,0,-0.2"
-                sortingOrder: 30
+                sortingOrder: 31
 
                 PowerLifeLayout {
                     id: numbers

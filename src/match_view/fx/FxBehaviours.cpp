@@ -12,7 +12,7 @@ namespace Kestrom {
 namespace {
 
 WorldNode& NodeOf(const Behaviour& parBehaviour) {
-    return Require(qobject_cast<WorldNode*>(parBehaviour.Item()), "world node");
+    return Require(GetComponentInParent<WorldNode>(parBehaviour.Item()), "world node");
 }
 
 } // namespace

@@ -25,7 +25,7 @@ Surface {
         styleColor: Theme.seaDark
         font { pixelSize: 66; weight: Font.Black }
 
-        Sprite { anchors { fill: parent; margins: -34 } z: -1; name: "fx/glow"; tint: Theme.seaDark; fillMode: Sprite.Stretch; detail: 0.5 }
+        Sprite { anchors { fill: parent; margins: -34 } z: -1; opacity: 0.65; name: "fx/glow"; tint: Theme.seaDark; fillMode: Sprite.Stretch; detail: 0.5 }
     }
 
     Animator {

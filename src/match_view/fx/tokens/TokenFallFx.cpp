@@ -60,6 +60,7 @@ void TokenFallFx::Generate() {
               targetTokenLayout->IsStructure() ? structureGenerateFx : nullptr});
 
     Timeline locTimeline;
+    currentSequence = locTimeline;
     if (targetTokenLayout->IsStructure()) {
         AttachTo(nullptr);
         locToken.SetActive(false);
@@ -149,6 +150,7 @@ void TokenFallFx::ReturnShadow() {
 
 // Cut short, it must not leave the token locked in the air.
 void TokenFallFx::OnDisable() {
+    currentSequence.Kill();
     ReturnShadow();
     if (std::exchange(isFalling, false) && targetTokenLayout && !targetTokenLayout->IsDestroyed()) {
         target->SetPosition(savedTargetPosition);

@@ -48,6 +48,7 @@ private:
     QVector3D direction;
     QVector3D tokenShadowScale;
     QVector3D savedGroundShadowPosition;
+    engine::Tween currentSequence;
     bool isFalling = false;
 };
 
