@@ -28,14 +28,17 @@ QtObject {
                 abilityType: "FLYING"
                 abilityIcons: [leftWing, rightWing]
 
+                // Behind the numbers of the neighbouring tokens.
+                sortingOrder: -1
+
+                Icon { id: leftWing; picture: "cards/abilities/flying"; width: 78; height: 78; localPosition: Qt.vector3d(-0.74, 0.42, 0) }
                 Icon {
-                    id: leftWing
+                    id: rightWing
 
                     picture: "cards/abilities/flying"; width: 78; height: 78
-                    localPosition: Qt.vector3d(-0.8, 0.26, 0.02)
+                    localPosition: Qt.vector3d(0.74, 0.42, 0)
                     localScale: Qt.vector3d(-1, 1, 1)
                 }
-                Icon { id: rightWing; picture: "cards/abilities/flying"; width: 78; height: 78; localPosition: Qt.vector3d(0.8, 0.26, 0.02) }
             }
         },
         Component {
