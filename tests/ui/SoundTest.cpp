@@ -145,10 +145,13 @@ TEST_F(SoundTest, TriggersSoundWithoutCode) {
 TEST_F(SoundTest, EveryClipThatTheSourcesNameIsPackaged) {
     static const QRegularExpression CLIP(R"re("(sounds/[\w/]*\w)"(?! \+))re");
     for (QDirIterator locNext(test::SourceFolder() + "/src", QDir::Files, QDirIterator::Subdirectories);
-         locNext.hasNext();)
-        if (QFile locFile(locNext.next()); locFile.open(QIODevice::ReadOnly))
-            for (const QRegularExpressionMatch& locMatch : CLIP.globalMatch(QString(locFile.readAll())))
-                EXPECT_GT(Audio::Get().ClipLength(locMatch.captured(1)), 0) << qPrintable(locMatch.captured(1));
+         locNext.hasNext();) {
+        QFile locFile(locNext.next());
+        if (!locFile.open(QIODevice::ReadOnly))
+            continue;
+        for (const QRegularExpressionMatch& locMatch : CLIP.globalMatch(QString(locFile.readAll())))
+            EXPECT_GT(Audio::Get().ClipLength(locMatch.captured(1)), 0) << qPrintable(locMatch.captured(1));
+    }
 }
 
 } // namespace
