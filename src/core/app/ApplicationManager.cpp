@@ -18,6 +18,7 @@
 #include "data/ResourceManager.h"
 #include "data/localisation/LocalisationManager.h"
 #include "data/store/DataManager.h"
+#include "economy/cosmetics/CosmeticItemManager.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
@@ -100,6 +101,7 @@ void ApplicationManager::ConnectInterface() {
     engine::Subscribe(dataManager, &DataManager::onMessageToDisplay, locBanner, &NotificationsLayout::DisplayMessage);
     worldNetworkManager->reconnectionPanel = locBanner->worldReconnectionPanel;
     AnnounceLossOf(*worldNetworkManager);
+    guiManager->createCosmeticVisual = &CosmeticItemManager::CreateVisualIn;
     guiManager->enterHome = [] {
         engine::Require(gameStateManager, "state machine").HandleMessage(MessageType::GO_TO_HOME);
         return SceneLayout::WaitUntilInitialised(SceneLayout::SceneType::HOME);

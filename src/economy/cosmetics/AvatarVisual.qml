@@ -1,0 +1,12 @@
+import QtQuick
+import Quorin.Economy
+import Quorin.Engine
+
+// The picture of one item, as large as what holds it.
+AvatarVisualLayout {
+    property alias picture: sprite.name
+
+    anchors.fill: parent
+
+    Sprite { id: sprite; anchors.fill: parent }
+}

@@ -1,0 +1,3 @@
+import Quorin.Economy
+
+CardBackVisual { picture: "card_backs/grove" }

@@ -1,0 +1,31 @@
+import QtQuick
+import Quorin.Economy
+import Quorin.Ui
+
+// An emote: what the player says, on parchment.
+EmoteVisualLayout {
+    textHint: bubble
+    bubbleText: words
+    implicitWidth: bubble.width
+    implicitHeight: bubble.height
+
+    Item {
+        id: bubble
+
+        width: words.width + Theme.gap * 2.6
+        height: words.height + Theme.gap * 2
+
+        Halo { color: "black"; reach: 20 }
+        Panel { faceTop: Theme.parchment; faceBottom: Theme.parchmentDark; anchors.fill: parent }
+
+        Label {
+            id: words
+
+            width: Math.min(implicitWidth, 360)
+            color: Theme.ink
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            anchors.centerIn: parent
+        }
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "data/records/CosmeticItemData.h"
+#include "engine/scene/Node.h"
+#include "engine/text/Label.h"
+
+namespace Kestrom {
+
+/// The picture of one cosmetic item, made from that item's template, which fills whatever holds it.
+class ItemVisualLayout : public engine::Node {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("abstract")
+
+    LINK(Kestrom::CosmeticItemData, itemData);
+
+public:
+    virtual void Initialise(CosmeticItemData* parCosmeticItemData) { itemData = parCosmeticItemData; }
+    CosmeticItemData* GetItemData() const { return itemData; }
+};
+
+class AvatarVisualLayout : public ItemVisualLayout {
+    Q_OBJECT
+    QML_ELEMENT
+};
+
+class CardBackVisualLayout : public ItemVisualLayout {
+    Q_OBJECT
+    QML_ELEMENT
+};
+
+class OrbVisualLayout : public ItemVisualLayout {
+    Q_OBJECT
+    QML_ELEMENT
+};
+
+class WellVisualLayout : public ItemVisualLayout {
+    Q_OBJECT
+    QML_ELEMENT
+};
+
+/// An emote is a line in a speech bubble, in the player's language.
+class EmoteVisualLayout : public ItemVisualLayout {
+    Q_OBJECT
+    QML_ELEMENT
+
+    LINK(QQuickItem, textHint);
+    LINK(engine::Label, bubbleText);
+
+public:
+    void Initialise(CosmeticItemData* parCosmeticItemData) override;
+    /// The bubble, for whoever shows it beside a player.
+    QQuickItem* GetTextHint() const { return textHint; }
+};
+
+} // namespace Kestrom
