@@ -27,10 +27,6 @@ function(add_module name uri)
       set_source_files_properties(${scene} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
     endif()
   endforeach()
-  if(NOT QUORIN_PRECOMPILE_QML)
-    set(cachegen NO_CACHEGEN)
-  endif()
-
   # CMake 3.25 does not run moc again for a header that was only added, unless its stamp is gone.
   if(NOT sources STREQUAL "${QUORIN_SOURCES_${name}}")
     set(QUORIN_SOURCES_${name} "${sources}" CACHE INTERNAL "")
@@ -39,8 +35,11 @@ function(add_module name uri)
 
   string(REPLACE "." "/" path ${uri})
   qt_add_library(${name} STATIC)
-  set_target_properties(${name} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
-  qt_add_qml_module(${name} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qml NO_LINT ${cachegen} DEPENDENCIES QtQuick
+  # QML is compiled when first loaded, never at build time: byte code compiled ahead leaves `Type.Value` in a
+  # binding to be looked up when it runs, and that lookup lets the first import win, so `Sprite.Stretch` would
+  # name the Sprite of QtQuick and be undefined. Loaded from source, the same value is resolved like the object
+  # types, by the last import, in every preset alike.
+  qt_add_qml_module(${name} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qml NO_LINT NO_CACHEGEN DEPENDENCIES QtQuick
     OUTPUT_DIRECTORY ${QT_QML_OUTPUT_DIRECTORY}/${path} SOURCES ${sources} QML_FILES ${scenes})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC Qt6::Quick Qt6::QuickPrivate Qt6::Network)
