@@ -41,6 +41,11 @@ protected:
         return std::exchange(notes, {});
     }
 
+    QStringList Key(const QString& parName) {
+        Do("key " + parName);
+        return std::exchange(notes, {});
+    }
+
     QStringList notes;
 };
 
@@ -58,6 +63,17 @@ TEST_F(Dialogs, EachKindOfPromptAnswersAndCloses) {
     EXPECT_TRUE(Texts("PromptPanelLayout").first().startsWith("The server could not"));
     EXPECT_THAT(Press("Refuse"), ElementsAre("refuse"));
     EXPECT_FALSE(IsShown("PromptPanelLayout"));
+
+    // The keys answer too, and give the keyboard back to the field that had it.
+    Create(R"(TextBox { objectName: "field"; y: 900 })");
+    Do("click field");
+    Ask();
+    EXPECT_THAT(Key("Escape"), ElementsAre("no"));
+    Tell("read");
+    Ask();
+    EXPECT_THAT(Key("Return"), ElementsAre("read", "yes"));
+    Do("type a");
+    EXPECT_THAT(Texts("field"), ElementsAre("a"));
 
     Manager().hintPanelLayout->ShowHint("Lands grow from your orb.");
     Do("click WorldHintLayout.godItButton");
@@ -102,6 +118,17 @@ TEST_F(Dialogs, ServerPromptHoldsTheSchedulerUntilAccepted) {
     Press("OK");
     EXPECT_THAT(SentTo(world), ElementsAre("acceptPrompt|promptId:7"));
     Do("await text:\"Your invitation was declined.\" 1");
+}
+
+TEST_F(Dialogs, AServersWordsAreShownAsTheyStand) {
+    ConnectWorld();
+    Feed({"$prompt|promptId:3|promptType:HINT|message:<b>x</b>",
+          "$promptRefused|promptType:GAME_INVITE|arg:<i>Ann</i>|message:<u>no</u>"});
+    Wait(1);
+    EXPECT_THAT(Texts("PromptPanelLayout"), ElementsAre("PROMPT_<B>X</B>", "OK"));
+    Press("OK");
+    Do("await text:PROMPT_REFUSED_<u>no</u> 1");
+    EXPECT_THAT(TakeLog(), Contains("PROMPT_REFUSED_<u>no</u> does not exists in default dictionary : English"));
 }
 
 TEST_F(Dialogs, CrashPromptWaitsForTheVictoryOfItsMatch) {

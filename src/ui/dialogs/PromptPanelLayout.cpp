@@ -4,6 +4,8 @@
 #include "data/localisation/Localise.h"
 #include "ui/kit/ControlSound.h"
 
+#include <QQuickWindow>
+
 namespace Kestrom {
 
 void PromptPanelLayout::OnCreate() {
@@ -44,11 +46,44 @@ void PromptPanelLayout::ShowPrompt(const QString& parMessage, Callback parOnPosi
     cancelButton->SetActive(isQuestion);
     SetActive(true);
     engine::SetActive(okPrompt, true);
+    TakeKeyboard();
     PlayControlSound("sounds/ui/open");
 
     if (ApplicationManager::applicationManager && ApplicationManager::applicationManager->IsAutoPlayEnabled())
         StartTimer(1, [this] { OnOkButton(); });
     locCancelReplaced.Run();
+}
+
+void PromptPanelLayout::keyPressEvent(QKeyEvent* parEvent) {
+    const int locKey = parEvent->key();
+    const bool locIsAnswer = locKey == Qt::Key_Return || locKey == Qt::Key_Enter || locKey == Qt::Key_Escape;
+    if (!locIsAnswer)
+        return parEvent->ignore();
+    if (parEvent->isAutoRepeat())
+        return;
+    if (locKey == Qt::Key_Escape && isQuestion)
+        OnCancelButton();
+    else
+        OnOkButton();
+}
+
+void PromptPanelLayout::TakeKeyboard() {
+    QQuickItem* locFocused = window() ? window()->activeFocusItem() : nullptr;
+    if (locFocused == this || isAncestorOf(locFocused))
+        return;
+    focusBefore = locFocused;
+    forceActiveFocus(Qt::PopupFocusReason);
+}
+
+void PromptPanelLayout::GiveKeyboardBack() {
+    QQuickItem* locFocused = window() ? window()->activeFocusItem() : nullptr;
+    if (locFocused != this && !isAncestorOf(locFocused))
+        return;
+    if (focusBefore && focusBefore->isVisible())
+        focusBefore->forceActiveFocus(Qt::PopupFocusReason);
+    else
+        setFocus(false);
+    focusBefore.clear();
 }
 
 void PromptPanelLayout::OnCancelButton() {
@@ -64,6 +99,7 @@ void PromptPanelLayout::Answer(Callback parAnswer) {
 }
 
 void PromptPanelLayout::Clear() {
+    GiveKeyboardBack();
     engine::SetActive(okPrompt, false);
     SetActive(false);
     isQuestion = false;

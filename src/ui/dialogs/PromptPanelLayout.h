@@ -8,6 +8,7 @@ namespace Kestrom {
 
 /// A notice with one button, or a question with two. There is no queue: a new request refills the open panel.
 /// A question that is replaced counts as cancelled, and the callbacks of notices run however the panel is closed.
+/// While it is open it has the keyboard: Return answers with the positive button, Escape with the negative one.
 class PromptPanelLayout : public engine::Node {
     Q_OBJECT
     QML_ELEMENT
@@ -32,8 +33,11 @@ public:
 
 protected:
     void OnCreate() override;
+    void keyPressEvent(QKeyEvent* parEvent) override;
 
 private:
+    void TakeKeyboard();
+    void GiveKeyboardBack();
     /// Without a negative key it is a notice.
     void ShowPrompt(const QString& parMessage, Callback parOnPositive, Callback parOnNegative,
                     const QString& parPositiveKey, const QString& parNegativeKey, bool parIsRawText);
@@ -43,6 +47,7 @@ private:
     Callbacks onNoticesRead;
     Callback onOkButton;
     Callback onCancelButton;
+    QPointer<QQuickItem> focusBefore;
 };
 
 /// A hint with a "got it" button.

@@ -11,6 +11,7 @@
 #include "ui/kit/Slider.h"
 #include "ui/kit/Toggle.h"
 #include "ui/options/ResolutionManager.h"
+#include "ui/sound/SoundManager.h"
 
 using namespace engine;
 
@@ -20,20 +21,25 @@ namespace {
 constexpr int LOW_MEMORY_MEGABYTES = 1500;
 constexpr int FRAME_RATE = 30;
 constexpr int POWER_SAVING_FRAME_RATE = 15;
-constexpr double DEFAULT_AUDIO_MAIN_VOLUME = 1;
-constexpr double DEFAULT_GROUP_DECIBELS = -20;
-
 struct GroupVolume {
     QPointer<Slider> OptionsLayout::*slider;
     const char* preference;
-    Audio::Group group;
+    double defaultDecibels;
+    const char* parameter;
 };
 
 constexpr GroupVolume GROUP_VOLUMES[] = {
-    {&OptionsLayout::musicVolumeSlider, OptionsLayout::MUSIC_VOLUME_PREFERENCE_ID, Audio::MUSIC},
-    {&OptionsLayout::fxVolumeSlider, OptionsLayout::FX_VOLUME_PREFERENCE_ID, Audio::FX},
-    {&OptionsLayout::ambientVolumeSlider, OptionsLayout::AMBIENT_VOLUME_PREFERENCE_ID, Audio::AMBIENT},
+    {&OptionsLayout::musicVolumeSlider, OptionsLayout::MUSIC_VOLUME_PREFERENCE_ID,
+     OptionsLayout::DEFAULT_AUDIO_MUSIC_VOLUME, AudioMixer::MUSIC_VOLUME},
+    {&OptionsLayout::fxVolumeSlider, OptionsLayout::FX_VOLUME_PREFERENCE_ID, OptionsLayout::DEFAULT_AUDIO_FX_VOLUME,
+     AudioMixer::FX_VOLUME},
+    {&OptionsLayout::ambientVolumeSlider, OptionsLayout::AMBIENT_VOLUME_PREFERENCE_ID,
+     OptionsLayout::DEFAULT_AUDIO_AMBIENT_VOLUME, AudioMixer::AMBIENT_VOLUME},
 };
+
+AudioMixer& Mixer() {
+    return Require(ApplicationManager::soundManager, "sound manager").audioMixer;
+}
 
 bool IsOn(const char* parPreference, bool parDefault = false) {
     return Prefs().GetInt(parPreference, parDefault) > 0;
@@ -44,11 +50,13 @@ bool HasLittleMemory() {
 }
 
 bool MutesInBackground() {
-    return IsOn(OptionsLayout::DOES_MUTE_IN_BACKGROUND_PREFERENCE_ID, true);
+    return IsOn(OptionsLayout::DOES_MUTE_IN_BACKGROUND_PREFERENCE_ID,
+                OptionsLayout::DEFAULT_AUDIO_DOES_MUTE_IN_BACKGROUND > 0);
 }
 
 double StoredMainVolume() {
-    return std::clamp(Prefs().GetFloat(OptionsLayout::MAIN_VOLUME_PREFERENCE_ID, DEFAULT_AUDIO_MAIN_VOLUME), 0.0, 1.0);
+    return std::clamp(
+        Prefs().GetFloat(OptionsLayout::MAIN_VOLUME_PREFERENCE_ID, OptionsLayout::DEFAULT_AUDIO_MAIN_VOLUME), 0.0, 1.0);
 }
 
 ResolutionManager& Resolutions() {
@@ -91,43 +99,64 @@ void OptionsLayout::ApplyFocus(bool parHasFocus) {
 }
 
 void OptionsLayout::OnCreate() {
-    WireAudioControls();
-    Subscribe(closeButton, &Clickable::onClick, this, &OptionsLayout::OnBackgroundButton);
-    Subscribe(qualityDropdown, &Dropdown::onValueChanged, this, &OptionsLayout::SetGraphicsQuality);
+    Subscribe(mainVolumeSlider, &Slider::onValueChanged, this, &OptionsLayout::OnMainVolumeChange);
+    Subscribe(musicVolumeSlider, &Slider::onValueChanged, this, &OptionsLayout::OnMusicVolumeChange);
+    Subscribe(fxVolumeSlider, &Slider::onValueChanged, this, &OptionsLayout::OnFxVolumeChange);
+    Subscribe(ambientVolumeSlider, &Slider::onValueChanged, this, &OptionsLayout::OnAmbientVolumeChange);
+    Subscribe(qualityDropdown, &Dropdown::onValueChanged, this, &OptionsLayout::OnGraphicsQualityChange);
     Subscribe(resolutionDropdown, &Dropdown::onValueChanged, this, &OptionsLayout::OnScreenResolutionChange);
-    Subscribe(showDeckHandInfoToggle, &Toggle::onValueChanged, this, [](bool parIsOn) {
-        Prefs().SetInt(INGAME_IS_DECK_HAND_INFO_SHOWN_PREFERENCE_ID, parIsOn);
-        emit Events().onIsDeckHandInfoShownChanged(parIsOn);
-    });
-    Subscribe(windowedModeToggle, &Toggle::onValueChanged, this, [](bool parIsWindowed) {
-        if (parIsWindowed == ResolutionManager::IsFullScreen())
-            Resolutions().ToggleFullscreen();
-    });
-    Subscribe(powerSavingModeToggle, &Toggle::onValueChanged, this, [](bool parIsOn) {
-        SetPowerSavingModeActive(parIsOn);
-        Prefs().SetInt(DOES_ENABLE_POWER_SAVING_PREFERENCE_ID, parIsOn);
-    });
+    Subscribe(showDeckHandInfoToggle, &Toggle::onValueChanged, this,
+              &OptionsLayout::OnShowDeckHandInfoToggleValueChanged);
+    Subscribe(windowedModeToggle, &Toggle::onValueChanged, this, &OptionsLayout::OnWindowedModeChange);
+    Subscribe(muteInBackgroundToggle, &Toggle::onValueChanged, this, &OptionsLayout::OnMuteInBackgroundChange);
+    Subscribe(powerSavingModeToggle, &Toggle::onValueChanged, this, &OptionsLayout::OnPowerSavingModeChange);
+    Subscribe(closeButton, &Clickable::onClick, this, &OptionsLayout::OnBackgroundButton);
     engine::SetActive(resolutionPanel, false);
 }
 
-void OptionsLayout::WireAudioControls() {
-    Subscribe(mainVolumeSlider, &Slider::onValueChanged, this, [](double parVolume) {
-        Audio::Get().SetMasterVolume(parVolume);
-        Prefs().SetFloat(MAIN_VOLUME_PREFERENCE_ID, parVolume);
-    });
-    for (const GroupVolume& locVolume : GROUP_VOLUMES)
-        Subscribe(this->*locVolume.slider, &Slider::onValueChanged, this, [&locVolume](double parDecibels) {
-            Audio::Get().SetGroupDecibels(locVolume.group, parDecibels);
-            Prefs().SetFloat(locVolume.preference, parDecibels);
-        });
-    Subscribe(muteInBackgroundToggle, &Toggle::onValueChanged, this,
-              [](bool parIsOn) { Prefs().SetInt(DOES_MUTE_IN_BACKGROUND_PREFERENCE_ID, parIsOn); });
+void OptionsLayout::OnMainVolumeChange(double parVolume) {
+    Audio::Get().SetMasterVolume(parVolume);
+    Prefs().SetFloat(MAIN_VOLUME_PREFERENCE_ID, parVolume);
+}
+
+void OptionsLayout::OnMusicVolumeChange(double parDecibels) {
+    Mixer().SetFloat(AudioMixer::MUSIC_VOLUME, parDecibels);
+    Prefs().SetFloat(MUSIC_VOLUME_PREFERENCE_ID, parDecibels);
+}
+
+void OptionsLayout::OnFxVolumeChange(double parDecibels) {
+    Mixer().SetFloat(AudioMixer::FX_VOLUME, parDecibels);
+    Prefs().SetFloat(FX_VOLUME_PREFERENCE_ID, parDecibels);
+}
+
+void OptionsLayout::OnAmbientVolumeChange(double parDecibels) {
+    Mixer().SetFloat(AudioMixer::AMBIENT_VOLUME, parDecibels);
+    Prefs().SetFloat(AMBIENT_VOLUME_PREFERENCE_ID, parDecibels);
+}
+
+void OptionsLayout::OnShowDeckHandInfoToggleValueChanged(bool parIsShown) {
+    Prefs().SetInt(INGAME_IS_DECK_HAND_INFO_SHOWN_PREFERENCE_ID, parIsShown);
+    emit Events().onIsDeckHandInfoShownChanged(parIsShown);
+}
+
+void OptionsLayout::OnWindowedModeChange(bool parIsWindowed) {
+    if (parIsWindowed == ResolutionManager::IsFullScreen())
+        Require(ApplicationManager::applicationManager, "application root").StartRoutine(ChangeWindowMode());
+}
+
+void OptionsLayout::OnMuteInBackgroundChange(bool parDoesMute) {
+    Prefs().SetInt(DOES_MUTE_IN_BACKGROUND_PREFERENCE_ID, parDoesMute);
+}
+
+void OptionsLayout::OnPowerSavingModeChange(bool parIsActive) {
+    SetPowerSavingModeActive(parIsActive);
+    Prefs().SetInt(DOES_ENABLE_POWER_SAVING_PREFERENCE_ID, parIsActive);
 }
 
 void OptionsLayout::OnEnable() {
     GuiManager::Get().GetDialogManager()->ShowGenericModalBackground({this, [this] { OnBackgroundButton(); }});
     InitialiseAudioSettings();
-    qualityDropdown->options = {Localise("GRAPHIC_QUALITY_HIGH_IPAD"), Localise("GRAPHIC_QUALITY_LOW_IPAD")};
+    InitialiseGraphicQualityDropdown();
     InitialiseGraphicSettings();
     InitialiseResolutionsDropdown();
     showDeckHandInfoToggle->SetIsOnWithoutNotify(GetIsDeckHandInfoShown());
@@ -142,10 +171,10 @@ void OptionsLayout::InitialiseAudioSettings() {
     Audio::Get().SetMasterVolume(StoredMainVolume());
     for (const GroupVolume& locVolume : GROUP_VOLUMES) {
         Slider& locSlider = *(this->*locVolume.slider);
-        const double locDecibels = std::clamp(Prefs().GetFloat(locVolume.preference, DEFAULT_GROUP_DECIBELS),
+        const double locDecibels = std::clamp(Prefs().GetFloat(locVolume.preference, locVolume.defaultDecibels),
                                               *locSlider.minValue, *locSlider.maxValue);
         locSlider.SetValueWithoutNotify(locDecibels);
-        Audio::Get().SetGroupDecibels(locVolume.group, locDecibels);
+        Mixer().SetFloat(locVolume.parameter, locDecibels);
     }
     muteInBackgroundToggle->SetIsOnWithoutNotify(MutesInBackground());
 }
@@ -156,6 +185,10 @@ void OptionsLayout::InitialiseGraphicSettings() {
     const bool locSavesPower = IsOn(DOES_ENABLE_POWER_SAVING_PREFERENCE_ID);
     SetPowerSavingModeActive(locSavesPower);
     powerSavingModeToggle->SetIsOnWithoutNotify(locSavesPower);
+}
+
+void OptionsLayout::InitialiseGraphicQualityDropdown() {
+    qualityDropdown->options = {Localise("GRAPHIC_QUALITY_HIGH_IPAD"), Localise("GRAPHIC_QUALITY_LOW_IPAD")};
 }
 
 void OptionsLayout::InitialiseResolutionsDropdown() {
@@ -188,6 +221,11 @@ Routine OptionsLayout::ChangeResolution(int parIndex) {
     Resolutions().SetResolution(parIndex, ResolutionManager::IsFullScreen());
     co_await NextFrame{};
     emit Events().onResolutionChanged();
+}
+
+Routine OptionsLayout::ChangeWindowMode() {
+    Resolutions().ToggleFullscreen();
+    co_await NextFrame{};
 }
 
 } // namespace Kestrom

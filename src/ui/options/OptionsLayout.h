@@ -55,6 +55,11 @@ public:
     static constexpr auto DOES_ENABLE_POWER_SAVING_PREFERENCE_ID = "doesEnablePowerSaving";
     static constexpr auto BACKGROUND_ANIMATION_PREFERENCE_ID = "backgroundAnim";
     static constexpr auto INGAME_IS_DECK_HAND_INFO_SHOWN_PREFERENCE_ID = "ingameIsDeckHandInfoShown";
+    static constexpr double DEFAULT_AUDIO_MAIN_VOLUME = 1;
+    static constexpr double DEFAULT_AUDIO_MUSIC_VOLUME = -20;
+    static constexpr double DEFAULT_AUDIO_FX_VOLUME = -20;
+    static constexpr double DEFAULT_AUDIO_AMBIENT_VOLUME = -20;
+    static constexpr int DEFAULT_AUDIO_DOES_MUTE_IN_BACKGROUND = 1;
     static constexpr int GRAPHIC_LEVEL_HIGHEST = 0;
     static constexpr int GRAPHIC_LEVEL_LOWEST = 1;
 
@@ -80,10 +85,21 @@ protected:
     void OnDisable() override;
 
 private:
-    void WireAudioControls();
+    void InitialiseGraphicQualityDropdown();
     void InitialiseResolutionsDropdown();
-    static void OnScreenResolutionChange(int parIndex);
     static engine::Routine ChangeResolution(int parIndex);
+    static engine::Routine ChangeWindowMode();
+
+    static void OnMainVolumeChange(double parVolume);
+    static void OnMusicVolumeChange(double parDecibels);
+    static void OnFxVolumeChange(double parDecibels);
+    static void OnAmbientVolumeChange(double parDecibels);
+    void OnGraphicsQualityChange(int parLevel) { SetGraphicsQuality(parLevel); }
+    static void OnScreenResolutionChange(int parIndex);
+    static void OnShowDeckHandInfoToggleValueChanged(bool parIsShown);
+    static void OnWindowedModeChange(bool parIsWindowed);
+    static void OnMuteInBackgroundChange(bool parDoesMute);
+    static void OnPowerSavingModeChange(bool parIsActive);
     void OnBackgroundButton() { SetActive(false); }
 };
 

@@ -93,8 +93,11 @@ void SettingsLayout::OnPauseButton() {
 }
 
 void SettingsLayout::OnExitButton() {
-    Dialogs().ShowOkCancelPrompt("EXIT_CONFIRMATION", {this, [] { ApplicationManager::applicationManager->Exit(); }},
-                                 {});
+    Dialogs().ShowOkCancelPrompt("EXIT_CONFIRMATION", {this, [this] { OnExitGame(); }}, {});
+}
+
+void SettingsLayout::OnExitGame() {
+    ApplicationManager::applicationManager->Exit();
 }
 
 } // namespace Kestrom

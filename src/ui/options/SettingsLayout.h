@@ -39,6 +39,7 @@ private:
     void ConfirmSurrender();
     void OnPauseButton();
     void OnExitButton();
+    void OnExitGame();
 };
 
 } // namespace Kestrom

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/sound/AudioMixer.h"
 #include "ui/sound/SoundChannel.h"
 
 namespace Kestrom {
@@ -34,6 +35,9 @@ public:
     void PlayEndOfGameLoop(const QString& parInitialTheme, const QString& parEndGameLoop) {
         PlayMusic(parEndGameLoop, parInitialTheme);
     }
+
+    /// The levels of the music, effects and ambience that the options set.
+    AudioMixer audioMixer;
 
 protected:
     void OnCreate() override;
