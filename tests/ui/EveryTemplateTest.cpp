@@ -2,6 +2,8 @@
 #include "engine/scene/Stage.h"
 #include "support/ClientTest.h"
 
+#include <QDirIterator>
+
 namespace {
 
 /// The parameter says whether the screen is a small one.
@@ -14,7 +16,12 @@ TEST_P(EveryTemplate, IsCreatedWithoutAWarning) {
     StartGame();
     QQuickItem* locHolder = Create("Item { visible: false; anchors.fill: parent }");
     engine::Templates& locTemplates = engine::Templates::Get();
-    ASSERT_GT(locTemplates.Names().size(), 20);
+    QStringList locBuilt;
+    for (const QString& locName : locTemplates.Names())
+        locBuilt += locName.section('/', -1);
+    for (QDirIterator locNext(test::SourceFolder() + "/src", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+         locNext.hasNext();)
+        EXPECT_TRUE(locBuilt.contains(QFileInfo(locNext.next()).baseName())) << qPrintable(locNext.fileName());
 
     for (const QString& locName : locTemplates.Names()) {
         SCOPED_TRACE(locName.toStdString());
