@@ -5,6 +5,7 @@
 #include "core/signin/messages/AccountMessages.h"
 #include "core/signin/messages/SignInMessages.h"
 #include "data/store/DataMessages.h"
+#include "match/effects/EffectMessages.h"
 #include "match/setup/MatchMessages.h"
 #include "ui/dialogs/PromptMessages.h"
 
@@ -16,6 +17,7 @@ void RegisterMessages(MessageTable& parTable) {
     RegisterSignInMessages(parTable);
     RegisterAccountMessages(parTable);
     RegisterMatchMessages(parTable);
+    RegisterEffectMessages(parTable);
     RegisterDataMessages(parTable);
     RegisterPromptMessages(parTable);
 }

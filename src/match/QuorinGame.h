@@ -73,6 +73,9 @@ class QuorinGame : public GameEntity, public CurrentMatch {
     LINK(Kestrom::EventTextLayout, artifactFoundEventText);
     LINK(Kestrom::EventTextLayout, playerOrderEventText);
     LINK(Kestrom::EventTextLayout, opponentStillMulliganEventText);
+    /// Each replays its animation when it is shown afresh.
+    LINK(QQuickItem, fatiguePlayer);
+    LINK(QQuickItem, fatigueEnemy);
     LINK(QQuickItem, hackClickCatcher);
     LINK(Kestrom::Clickable, mulliganConfirmButton);
     FIELD(double, changeColorDuration, 0.5);

@@ -71,7 +71,11 @@ void Fx::StopAfter(double parSeconds) {
 
 Tween Fx::SwingCamera(const std::function<Tween(QQuickItem*)>& parMakeSwing) {
     const World* locWorld = World::Of(this);
-    Camera* locCamera = locWorld ? locWorld->camera.data() : nullptr;
+    return SwingCamera(locWorld ? locWorld->camera.data() : nullptr, parMakeSwing);
+}
+
+Tween Fx::SwingCamera(WorldNode* parCamera, const std::function<Tween(QQuickItem*)>& parMakeSwing) {
+    WorldNode* locCamera = parCamera;
     if (!locCamera)
         return parMakeSwing(nullptr);
     auto* locOffset = CreateNode<WorldNode>(locCamera);
@@ -80,6 +84,12 @@ Tween Fx::SwingCamera(const std::function<Tween(QQuickItem*)>& parMakeSwing) {
         locCamera->SetLocalPosition(locCamera->LocalPosition() + locNow - std::exchange(locApplied, locNow));
     });
     return parMakeSwing(locOffset).OnComplete(locOffset, [locOffset] { Destroy(locOffset); });
+}
+
+Tween Fx::ShakeCamera(WorldNode* parCamera, double parSeconds, double parStrength, int parVibrato) {
+    return SwingCamera(parCamera, [=](QQuickItem* parItem) {
+        return tween::ShakePosition(parItem, parSeconds, parStrength, parVibrato);
+    });
 }
 
 Tween Fx::ShakeCamera(double parSeconds, double parStrength, int parVibrato) {

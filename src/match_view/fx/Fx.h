@@ -28,6 +28,12 @@ public:
     /// The effect completes on its next frame.
     virtual void Stop() { isCompleted = true; }
 
+    /// A step that swings a camera. Swings add up, so that overlapping ones leave it where it was.
+    static engine::Tween SwingCamera(engine::WorldNode* parCamera,
+                                     const std::function<engine::Tween(QQuickItem*)>& parMakeSwing);
+    static engine::Tween ShakeCamera(engine::WorldNode* parCamera, double parSeconds, double parStrength,
+                                     int parVibrato);
+
 protected:
     void OnFrame() override;
     void OnDisable() override { CompleteFx(); }
@@ -44,7 +50,7 @@ protected:
     void AttachTo(QQuickItem* parParent);
     /// Stops after so many seconds of game time.
     void StopAfter(double parSeconds);
-    /// A step that swings the match camera. Swings add up, so that overlapping ones leave it where it was.
+    /// The same on the camera of the effect's world.
     engine::Tween SwingCamera(const std::function<engine::Tween(QQuickItem*)>& parMakeSwing);
     engine::Tween ShakeCamera(double parSeconds, double parStrength, int parVibrato);
     /// What stands on the board for the card that is the target.

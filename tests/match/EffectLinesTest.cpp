@@ -1,0 +1,337 @@
+#include "core/actions/Scheduler.h"
+#include "core/app/ApplicationManager.h"
+#include "engine/time/FrameLoop.h"
+#include "match/zones/HandZone.h"
+#include "match/zones/Zone.h"
+#include "match_view/BoardViewTest.h"
+#include "match_view/board/LandLayout.h"
+#include "match_view/cards/AbilityLayout.h"
+#include "match_view/cards/IngameCardLayout.h"
+#include "match_view/cards/PowerLifeComponent.h"
+#include "match_view/fx/tokens/AttackFx.h"
+
+using namespace engine;
+using namespace Kestrom;
+
+namespace {
+
+struct EffectLines : test::BoardViewTest {
+    using Player = Kestrom::Player;
+
+    static Scheduler& Queue() { return *ApplicationManager::scheduler; }
+    static double Now() { return FrameLoop::Get().Now(); }
+    static PowerLifeComponent& Stats(int parId) { return *GetComponent<PowerLifeComponent>(&Entity(parId)); }
+    static Player& Me() { return Entity<Player>(ME); }
+    static Player& Him() { return Entity<Player>(HIM); }
+    static QuorinLocation& Well() { return Entity<QuorinLocation>(CellId(0, 4)); }
+    static bool IsProtected(int parId) {
+        return std::ranges::any_of(GetComponentsInChildren<AbilityProtectorLayout>(&TokenOf(parId), true),
+                                   [](auto* parBadge) { return IsActiveSelf(parBadge->protectorObject); });
+    }
+
+    /// Sends the lines and answers the seconds until the last has handed over.
+    double Play(const QStringList& parLines) {
+        const double locStart = Now();
+        TellAll(parLines);
+        Until([] { return !Queue().RunningAction(); }, 20);
+        return Now() - locStart;
+    }
+    double Play(const QString& parLine) { return Play(QStringList{parLine}); }
+
+    bool IsLogged(const QString& parText) {
+        const QStringList locLog = TakeLog();
+        return std::ranges::any_of(locLog, [&](const QString& parEntry) { return parEntry.contains(parText); });
+    }
+
+    /// Nothing is left running, locked or held.
+    void ExpectAtRest() {
+        Wait(14);
+        EXPECT_FALSE(Effects().HasFxRunning());
+        for (Fx* locFx : All<Fx>())
+            ADD_FAILURE() << locFx->metaObject()->className() << " is left";
+        EXPECT_TRUE(
+            std::ranges::none_of(All<MoveAnimationLockHelper>(), &MoveAnimationLockHelper::isMoveAnimationLocked));
+        EXPECT_TRUE(std::ranges::none_of(All<GameEntity>(), [](GameEntity* parEntity) {
+            return parEntity->isGameReplyLocked || parEntity->HasDestroyLock();
+        }));
+    }
+};
+
+constexpr double FRAME_SLACK = 0.25;
+
+TEST_F(EffectLines, EachLineChangesTheModelAsTheServerSays) {
+    Begin();
+    const int locInHand = FREE_ID;
+    PutInHand(locInHand, RecordOf(CardType::CREATURE), ME);
+    const int locOther = RecordOf(CardType::CREATURE, false, RecordOf(CardType::CREATURE) + 1);
+    const int locHisLife = Stats(HIS).Life();
+
+    struct Case {
+        const char* name;
+        QStringList lines;
+        std::function<void()> check;
+    };
+    const Case locCases[] = {
+        {"damage",
+         {Line("#LifeDecrease", MINE, HIS, 5, "true", "false")},
+         [&] { EXPECT_EQ(Stats(HIS).Life(), locHisLife - 5); }},
+        {"healing", {Line("#LifeIncrease", GAME, HIS, 2)}, [&] { EXPECT_EQ(Stats(HIS).Life(), locHisLife - 3); }},
+        {"life set", {Line("#SetLife", GAME, HIS, 7)}, [] { EXPECT_EQ(Stats(HIS).Life(), 7); }},
+        {"power",
+         {Line("#PowerIncrease", MINE, HIS, 3), Line("#PowerDecrease", MINE, HIS, 1)},
+         [] { EXPECT_EQ(Stats(HIS).PowerModifier(), 2); }},
+        {"power set",
+         {Line("#SetPower", GAME, HIS, 4)},
+         [] { EXPECT_EQ(std::pair(Stats(HIS).Power(), Stats(HIS).PowerModifier()), std::pair(4, 0)); }},
+        {"costs",
+         {Line("#CostIncrease", GAME, locInHand, 2), Line("#CostDecrease", GAME, locInHand, 1, "quorin")},
+         [&] {
+             EXPECT_EQ(Entity(locInHand).costModifiers.value(Currency::gold), 2);
+             EXPECT_EQ(Entity(locInHand).costModifiers.value(Currency::quorin), -1);
+         }},
+        {"colour",
+         {Line("#Colorize", GAME, MY_LAND, "red")},
+         [] {
+             EXPECT_EQ(Me().GetCurrency(Currency::green), 0);
+             EXPECT_EQ(Me().GetCurrency(Currency::red), 1);
+             EXPECT_EQ(GetComponent<LandLayout>(&Entity(MY_LAND))->GetLandColor(), CardColor::red);
+             EXPECT_EQ(Entity(MY_LAND).card->color, CardColor::red);
+         }},
+        {"control", {Line("#GainControl", MINE, HIS, ME)}, [] { EXPECT_EQ(Entity(HIS).GetController(), &Me()); }},
+        {"owner", {Line("#ComeIntoPlay", GAME, HIS, ME)}, [] { EXPECT_EQ(Entity(HIS).GetOwner(), &Me()); }},
+        {"protector", {Line("#CreateProtector", GAME, MINE)}, [] { EXPECT_TRUE(IsProtected(MINE)); }},
+        {"no protector", {Line("#DestroyProtector", GAME, MINE)}, [] { EXPECT_FALSE(IsProtected(MINE)); }},
+        {"resources",
+         {Line("#QuorinGain", MINE, ME, 3), Line("#PayQuorin", GAME, ME, 1), Line("#GoldGain", GAME, HIM, 5),
+          Line("#PayGold", GAME, HIM, 2)},
+         [] {
+             EXPECT_EQ(Me().GetCurrency(Currency::quorin), 2);
+             EXPECT_EQ(Him().GetCurrency(Currency::gold), 3);
+         }},
+        {"well",
+         {Line("#CreateQuorin", GAME, CellId(0, 4), 3), Line("#DestroyQuorin", GAME, CellId(0, 4), 1)},
+         [] { EXPECT_EQ(Well().GetQuorinCount(), 2); }},
+        {"harvest", {Line("#HarvestQuorin", MINE, CellId(0, 4), 2)}, [] { EXPECT_EQ(Well().GetQuorinCount(), 0); }},
+        {"transform",
+         {Line("#Transform", GAME, MINE, locOther)},
+         [&] {
+             EXPECT_EQ(Entity(MINE).card->id, locOther);
+             EXPECT_TRUE(TokenOf(MINE).isVisible());
+         }},
+        {"move",
+         {Line("#LocationLeave", GAME, CellId(3, 4), MINE), Line("#LocationVisit", GAME, CellId(2, 4), MINE, "normal")},
+         [] {
+             EXPECT_EQ(CellAt(3, 4).occupierCard, nullptr);
+             EXPECT_EQ(CellAt(2, 4).occupierCard, &Entity(MINE));
+             EXPECT_EQ(Entity(MINE).Token()->previousLocation, &CellAt(3, 4));
+             EXPECT_LT(TokenOf(MINE).Position().distanceToPoint(CellAt(2, 4).Position()), 0.01);
+         }},
+        {"zone",
+         {Line("#ZoneMove", GAME, locInHand, "hand", ME, "graveyard", ME)},
+         [&] {
+             EXPECT_TRUE(Me().GetZone(ZoneType::graveyard)->Contains(&Entity(locInHand)));
+             EXPECT_FALSE(Game().GetHand()->Contains(&Entity(locInHand)));
+         }},
+    };
+    for (const Case& locCase : locCases) {
+        SCOPED_TRACE(locCase.name);
+        Play(locCase.lines);
+        Wait(2.5);
+        locCase.check();
+    }
+
+    const QPointer<GameCard> locDead = &Entity(HIS);
+    Play(Line("#LeavePlay", GAME, HIS));
+    EXPECT_EQ(Game().GetGameEntity(HIS), nullptr);
+    Frames(2);
+    EXPECT_TRUE(locDead.isNull());
+    ExpectAtRest();
+}
+
+TEST_F(EffectLines, ATemporaryChangeIsUndoneByItsIdAndOnlyOnce) {
+    Begin();
+    PutInHand(FREE_ID, RecordOf(CardType::CREATURE), ME);
+    const int locCost = Entity(FREE_ID).costs.value(Currency::quorin);
+    Play({Line("#PowerIncrease", MINE, HIS, 2, 7), Line("#PowerDecrease", MINE, MINE, 1, 8),
+          Line("#CostDecrease", GAME, FREE_ID, locCost + 3, "quorin", 9)});
+    EXPECT_EQ(Stats(HIS).PowerModifier(), 2);
+    EXPECT_EQ(Stats(MINE).PowerModifier(), -1);
+    EXPECT_EQ(Entity(FREE_ID).costModifiers.value(Currency::quorin), -locCost - 3);
+
+    Play(Line("#PowerIncrease", MINE, HIS, 5, 7));
+    EXPECT_TRUE(IsLogged("Terminable 7 is already in terminable table"));
+    EXPECT_EQ(Stats(HIS).PowerModifier(), 7);
+
+    // A line without a target ends what was registered under its id.
+    for (const int locId : {7, 8, 7})
+        Play(Line("#PowerIncrease", GAME, 0, 0, locId));
+    Play(Line("#CostIncrease", GAME, 0, 0, "gold", 9));
+    Wait(0.5);
+    EXPECT_EQ(Stats(HIS).PowerModifier(), 5);
+    EXPECT_EQ(Stats(MINE).PowerModifier(), 0);
+    EXPECT_EQ(Entity(FREE_ID).costModifiers.value(Currency::quorin), 0);
+    ExpectAtRest();
+}
+
+TEST_F(EffectLines, EachLineHoldsTheNextForItsSecondsAndLeavesNothingBehind) {
+    Begin();
+    Play({Line("#CreateQuorin", GAME, CellId(0, 4), 3)});
+    struct Case {
+        QString line;
+        double seconds; // Below zero: those of its effect, which are brief.
+    };
+    const Case locCases[] = {
+        {Line("#LocationLeave", GAME, CellId(3, 3), HIS), 0.1},
+        {Line("#LocationVisit", GAME, CellId(2, 2), HIS, "normal"), -1},
+        {Line("#LocationLeave", GAME, CellId(2, 2), HIS), 0.1},
+        {Line("#LocationVisit", GAME, CellId(2, 3), HIS, "jump"), -1},
+        {Line("#Fatigue", GAME, ME, 2), 1},
+        {Line("#Draw", GAME, HIM), 0.5},
+        {Line("#Colorize", GAME, HIS_LAND, "blue"), 0.5},
+        {Line("#CreateProtector", GAME, MINE), 0.5},
+        {Line("#CounterAttack", HIS, MINE), 0},
+        {Line("#SetLife", GAME, MINE, 9), 0},
+        {Line("#PayQuorin", GAME, ME, 1), 0},
+        {Line("#CostIncrease", GAME, MINE, 1), 0},
+        {Line("#Transform", GAME, MINE, RecordOf(CardType::CREATURE)), 0},
+        {Line("#CreateTokenLand", GAME, MY_LAND, 5), 0},
+        {Line("#Attack", MINE, HIS, "normal"), -1},
+        {Line("#Attack", HIS, MINE, "ranged"), -1},
+        {Line("#LifeDecrease", GAME, HIS, 5, "true", "false"), -1},
+        {Line("#LifeIncrease", GAME, HIS, 2), -1},
+        {Line("#PowerIncrease", GAME, MINE, 2), -1},
+        {Line("#HarvestQuorin", MINE, CellId(0, 4), 1), -1},
+        {Line("#CreateQuorin", GAME, CellId(0, 4), 1), -1},
+        {Line("#DestroyQuorin", GAME, CellId(0, 4), 1), -1},
+        {Line("#QuorinGain", MINE, ME, 2), -1},
+        {Line("#GainControl", GAME, HIS, HIM), -1},
+        {Line("#PlayAnimation", GAME, "Blast"), -1},
+        {Line("#PlayTargetedAnimation", GAME, HIS, "Blessing"), -1},
+        {Line("#StructureDestroy", GAME, MINE), -1},
+        {Line("#CreatureDestroy", GAME, HIS), 0},
+        {Line("#LandDestroy", GAME, HIS_LAND), 0},
+        {Line("#OrbDestroy", GAME, HIS_ORB), -1},
+        {Line("#PandoraOpens", GAME), 1},
+    };
+    for (const Case& locCase : locCases) {
+        SCOPED_TRACE(locCase.line.toStdString());
+        const double locSeconds = Play(locCase.line);
+        if (locCase.seconds >= 0) {
+            EXPECT_NEAR(locSeconds, locCase.seconds, FRAME_SLACK);
+        } else {
+            EXPECT_GT(locSeconds, 0.15);
+            EXPECT_LE(locSeconds, 2.5);
+        }
+        EXPECT_TRUE(TakeLog().isEmpty());
+    }
+    ExpectAtRest();
+}
+
+TEST_F(EffectLines, TheSparkFromSourceToTargetPlaysOnceForAChainAndTogetherForSeveralTargets) {
+    Begin();
+    PutOnBoard(FREE_ID, RecordOf(CardType::CREATURE), HIM, CellId(2, 2));
+    PutOnBoard(FREE_ID + 1, RecordOf(CardType::CREATURE), HIM, CellId(4, 2));
+    const auto locSparks = [] {
+        return std::ranges::count_if(All<Fx>(), [](Fx* parFx) { return qobject_cast<SourceToTargetFx*>(parFx); });
+    };
+    int locSeen = 0;
+    const auto locCount = [&] {
+        Until([&] {
+            locSeen = std::max(locSeen, int(locSparks()));
+            return !Queue().RunningAction();
+        });
+    };
+
+    // Behind a line that still runs, so that the queue sees them all.
+    TellAll({Line("~sleep", 1), Line("#LifeIncrease", MINE, HIS, 1), Line("#LifeIncrease", MINE, HIS, 1)});
+    locCount();
+    EXPECT_EQ(locSeen, 1) << "a chain between the same two shows its spark once";
+
+    Wait(2);
+    TellAll({Line("~sleep", 1), Line("#PowerIncrease", MINE, HIS, 1), Line("#PowerIncrease", MINE, FREE_ID, 1),
+             Line("#PowerIncrease", MINE, FREE_ID + 1, 1)});
+    locSeen = 0;
+    locCount();
+    EXPECT_EQ(locSeen, 3) << "one source on several targets plays on all at once";
+
+    Wait(2);
+    const double locApartStart = Now();
+    TellAll({Line("~sleep", 1), Line("#PlayTargetedAnimation", MINE, HIS, "Blessing"),
+             Line("#PlayTargetedAnimation", MINE, FREE_ID, "Blessing"),
+             Line("#PlayTargetedAnimation", MINE, FREE_ID + 1, "Blessing")});
+    Until([] { return !Queue().RunningAction(); });
+    EXPECT_NEAR(Now() - locApartStart, 1 + 3 * 0.5, FRAME_SLACK) << "named effects at several targets take turns";
+
+    Game().animate = false;
+    locSeen = 0;
+    TellAll({Line("#LifeIncrease", MINE, HIS, 1), Line("#LifeIncrease", GAME, HIS, 1)});
+    locCount();
+    EXPECT_EQ(locSeen, 0) << "nothing plays before the match starts, nor from the match itself";
+    Game().animate = true;
+    ExpectAtRest();
+}
+
+TEST_F(EffectLines, ABadLineIsLoggedAndDroppedAndTheNextRuns) {
+    Begin();
+    const QStringList locBad{
+        Line("#ZoneMove", GAME, 999, "hand", ME, "graveyard", ME),
+        Line("#ZoneMove", GAME, MINE, "creatures", MINE, "graveyard", ME),
+        Line("#ZoneMove", GAME, MINE, "creatures", ME, "sideboard", ME),
+        Line("#LifeDecrease", GAME, 999, 2, "false", "false"),
+        Line("#LifeDecrease", GAME, HIS, 2, "false"),
+        Line("#LocationVisit", GAME, MINE, MINE, "normal"),
+        Line("#Attack", GAME, HIS, "normal"),
+        Line("#Colorize", GAME, MINE, "red"),
+        Line("#Transform", GAME, MINE, 424242),
+        Line("#QuorinGain", GAME, MINE, 2),
+        Line("#CreateQuorin", GAME, MINE, 2),
+        Line("#PowerIncrease", GAME, 999, 2),
+        Line("#LeavePlay", GAME, 999),
+        Line("#SetLife", GAME, HIS, "many"),
+    };
+    const int locLife = Stats(HIS).Life();
+    for (const QString& locLine : locBad) {
+        SCOPED_TRACE(locLine.toStdString());
+        const double locSeconds = Play({locLine, Line("#GoldGain", GAME, ME, 1)});
+        EXPECT_LT(locSeconds, 1);
+        EXPECT_TRUE(IsLogged("dropped"));
+    }
+    EXPECT_EQ(Me().GetCurrency(Currency::gold), locBad.size());
+    EXPECT_EQ(Stats(HIS).Life(), locLife);
+    ExpectAtRest();
+}
+
+TEST_F(EffectLines, ACardThatReachesTheHandWithoutAnEffectCanStillBePlayed) {
+    Begin();
+    // Back from the board, and drawn and played at once: both moves out of the hand wait for the card, not forever.
+    Play(Line("#ZoneMove", GAME, MINE, "creatures", ME, "hand", ME));
+    Tell("*createGameCard", FREE_ID, RecordOf(CardType::CREATURE), ME, "CREATURE");
+    const double locSeconds = Play({Line("#ZoneMove", GAME, FREE_ID, "deck", ME, "hand", ME),
+                                    Line("#ZoneMove", GAME, FREE_ID, "hand", ME, "creatures", ME),
+                                    Line("#ZoneMove", GAME, MINE, "hand", ME, "creatures", ME)});
+    EXPECT_LT(locSeconds, 8);
+    EXPECT_TRUE(Me().GetZone(ZoneType::creatures)->Contains(&Entity(FREE_ID)));
+    EXPECT_TRUE(Me().GetZone(ZoneType::creatures)->Contains(&Entity(MINE)));
+    ExpectAtRest();
+}
+
+TEST_F(EffectLines, ALandOrOrbThatLeavesIsDestroyedOnceAndOnlyWhenNothingShowsIt) {
+    Begin();
+    const Kestrom::Ref<GameCard> locLand = &Entity(MY_LAND);
+    const Kestrom::Ref<GameCard> locCreature = &Entity(MINE);
+    const Kestrom::Ref<GameEntity> locToken = Entity(MINE).SymbolicEntity();
+    locCreature->TakeDestroyLock();
+    Play({Line("#LeavePlay", GAME, MY_LAND), Line("#LeavePlay", GAME, MINE), Line("#LeavePlay", GAME, MY_ORB)});
+    Frames(2);
+    EXPECT_EQ(locLand.data(), nullptr);
+    EXPECT_EQ(Game().me->orb.data(), nullptr) << "what refers to the dead reads as none";
+    EXPECT_NE(locCreature.data(), nullptr) << "held by an effect";
+    EXPECT_EQ(Game().GetGameEntity(MINE), nullptr);
+    locCreature->ReleaseDestroyLock();
+    Frames(2);
+    EXPECT_EQ(locCreature.data(), nullptr);
+    EXPECT_EQ(locToken.data(), nullptr);
+    EXPECT_TRUE(TakeLog().isEmpty());
+}
+
+} // namespace
