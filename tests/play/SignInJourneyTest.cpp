@@ -71,6 +71,7 @@ TEST_F(SignInJourney, ANewGuestIsMadeOnceAndGetsTheIntroAndTheFirstQuest) {
     Until([&] { return !Received("startQuest").isEmpty(); });
     EXPECT_EQ(Received("startQuest")[0].Text("laneId"), "0");
     EXPECT_THAT(Received("signUp"), SizeIs(1));
+    EXPECT_THAT(Received("signIn"), IsEmpty()) << "The server signs a new guest in by itself";
     Wait(3);
     Shot("signin-intro");
     EXPECT_TRUE(IsShown("IntroOpeningLayout"));
@@ -116,8 +117,10 @@ TEST_F(SignInJourney, ADeadServerIsToldOnEveryRoadAndThePlayerCanTryAgain) {
     locExpectUnreachable();
     SignInAsMaren();
     locExpectUnreachable();
-    // The token's address holds the password's digest.
-    EXPECT_THAT(TakeLog().join('\n').toStdString(), Not(HasSubstr("/token/")));
+    // Nothing is sent on the connection that failed. The token's address holds the password's digest.
+    const std::string locLog = TakeLog().join('\n').toStdString();
+    EXPECT_THAT(locLog, Not(HasSubstr("cannot send")));
+    EXPECT_THAT(locLog, Not(HasSubstr("/token/")));
 
     SetReachable(true);
     Do("click WelcomeLayout.firstConnectionLoginButton");
