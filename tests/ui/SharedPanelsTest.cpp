@@ -3,6 +3,7 @@
 #include "support/ClientTest.h"
 #include "ui/GuiManager.h"
 #include "ui/notices/ErrorPanelLayout.h"
+#include "ui/notices/NotificationsLayout.h"
 #include "ui/tooltips/CustomContextMenu.h"
 #include "ui/widgets/AccountLayout.h"
 
@@ -50,6 +51,24 @@ TEST_P(SharedPanels, BannerCountsFromItsFirstTextAndAnErrorFromItsLast) {
     EXPECT_TRUE(locError.isVisible());
     Wait(2.1);
     EXPECT_FALSE(locError.isVisible());
+}
+
+TEST_P(SharedPanels, AHiddenBannerForgetsItsTimerWithoutStoppingIt) {
+    NotificationsLayout& locBanner = *GuiManager::Get().notificationsLayout;
+    locBanner.DisplayMessage("First");
+    Wait(1);
+    locBanner.HideMessage();
+    Wait(1);
+    locBanner.DisplayMessage("Second");
+    Wait(2.9);
+    EXPECT_TRUE(IsShown("NotificationsLayout.infoMessagePanel"));
+    Wait(0.2);
+    EXPECT_FALSE(IsShown("NotificationsLayout.infoMessagePanel"));
+    locBanner.DisplayMessage("Third");
+    Wait(1.8);
+    EXPECT_TRUE(IsShown("NotificationsLayout.infoMessagePanel"));
+    Wait(0.3);
+    EXPECT_FALSE(IsShown("NotificationsLayout.infoMessagePanel"));
 }
 
 TEST_P(SharedPanels, WaitingPanelsLeaveOnTimeOrAtAReset) {

@@ -21,9 +21,9 @@ void NotificationsLayout::DisplayMessage(const QString& parText) {
                         });
 }
 
+// A timer that still runs is only forgotten: it ends when it was due, and hides whatever the banner shows then.
 void NotificationsLayout::HideMessage() {
     engine::SetActive(infoMessagePanel, false);
-    hideTimer.Stop();
     hideTimer = {};
 }
 
