@@ -1,3 +1,4 @@
+#include "core/FakeMatch.h"
 #include "data/records/Account.h"
 #include "engine/scene/Stage.h"
 #include "support/ClientTest.h"
@@ -69,6 +70,21 @@ TEST_P(SharedPanels, AHiddenBannerForgetsItsTimerWithoutStoppingIt) {
     EXPECT_TRUE(IsShown("NotificationsLayout.infoMessagePanel"));
     Wait(0.3);
     EXPECT_FALSE(IsShown("NotificationsLayout.infoMessagePanel"));
+}
+
+TEST_P(SharedPanels, BannerHangsFromTheDockOfAMatchWhileThereIsOne) {
+    NotificationsLayout& locBanner = *GuiManager::Get().notificationsLayout;
+    const auto locDock = [&](const QString& parText) {
+        locBanner.DisplayMessage(parText);
+        Frames(1);
+        EXPECT_THAT(Texts("NotificationsLayout"), ElementsAre(parText));
+        return locBanner.infoMessagePanel->parentItem();
+    };
+    {
+        test::FakeMatch locMatch;
+        EXPECT_EQ(locDock("In a match"), locBanner.ingameNotificationDock);
+    }
+    EXPECT_EQ(locDock("Back home"), locBanner.outgameNotificationDock);
 }
 
 TEST_P(SharedPanels, WaitingPanelsLeaveOnTimeOrAtAReset) {
