@@ -11,7 +11,8 @@ NotificationsLayout {
 
     MobileFriendlyTransformManager { managedTransforms: [dockPlaces] }
     ReconnectionPanel { id: reconnection; visible: false }
-    Item { id: ingameDock; x: parent.width / 2; y: 28 }
+    // Above the orb of the opponent, whose life stays in sight.
+    Item { id: ingameDock; x: parent.width / 2; y: 10 }
 
     Item {
         id: outgameDock
