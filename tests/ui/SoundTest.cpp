@@ -142,6 +142,20 @@ TEST_F(SoundTest, TriggersSoundWithoutCode) {
     EXPECT_THAT(TonesAfter(5), ElementsAre(5000));
 }
 
+TEST_F(SoundTest, SourcesOfTheirOwnPlayLateOrAsParticlesVanish) {
+    QQuickItem* locParticles = Create(R"(Item { id: root; property int live: 10
+        AudioSource { id: late; clip: "2000" }
+        SoundRandomPitch { audioSource: late; soundDelay: 1; originalPitch: 1.5 }
+        AudioSource { id: pop; clip: "4000" }
+        PlaySoundOnParticleDeath { audioParticle: pop; count: root.live; numberOfParticle: 10 } })");
+    EXPECT_THAT(TonesAfter(0.5), IsEmpty());
+    EXPECT_THAT(TonesAfter(0.6), ElementsAre(3000));
+    locParticles->setProperty("live", 12);
+    EXPECT_THAT(TonesAfter(0.3), ElementsAre(3000));
+    locParticles->setProperty("live", 3);
+    EXPECT_THAT(TonesAfter(0.3), ElementsAre(3000, 4000));
+}
+
 TEST_F(SoundTest, EveryClipThatTheSourcesNameIsPackaged) {
     static const QRegularExpression CLIP(R"re("(sounds/[\w/]*\w)"(?! \+))re");
     for (QDirIterator locNext(test::SourceFolder() + "/src", QDir::Files, QDirIterator::Subdirectories);

@@ -1,4 +1,5 @@
 #include "engine/scene/Stage.h"
+#include "engine/world/WorldNode.h"
 #include "support/ClientTest.h"
 #include "ui/visual/CurvedText.h"
 #include "ui/widgets/AnimatedToggleLayout.h"
@@ -115,6 +116,23 @@ TEST_F(Widgets, VisualBehavioursDriveTheirItems) {
     EXPECT_FALSE(IsShown("guide"));
     EXPECT_EQ(drive::FindTarget("next")->property("opacity"), 0.5);
     EXPECT_NEAR(locRoot->rotation(), -45, 2);
+}
+
+TEST_F(Widgets, MotionTiltsAWorldNodeThatLevelsOutAtRest) {
+    auto& locNode = *qobject_cast<engine::WorldNode*>(Create("WorldNode { RotationBySpeedScript {} }"));
+    const auto locTilt = [&] { return locNode.LocalEulerAngles().z(); };
+    Wait(1);
+    EXPECT_NEAR(locTilt(), 0, 5);
+    EXPECT_EQ(locNode.LocalEulerAngles().x(), 45);
+    for (const double locStep : {100.0, -100.0}) {
+        for (int locFrame = 0; locFrame < 10; ++locFrame) {
+            locNode.SetLocalPosition(locNode.LocalPosition() + QVector3D(float(locStep), 0, 0));
+            Frames(1);
+        }
+        EXPECT_EQ(locTilt(), locStep > 0 ? -400 : 400);
+    }
+    Wait(2);
+    EXPECT_NEAR(locTilt(), 0, 5);
 }
 
 } // namespace
