@@ -1,0 +1,140 @@
+#include "core/actions/Scheduler.h"
+#include "core/app/ApplicationManager.h"
+#include "match/entities/MoveAnimationLockHelper.h"
+#include "match/entities/TokenComponent.h"
+#include "match/input/DragArrow.h"
+#include "match/input/InputManager.h"
+#include "match/zones/HandZone.h"
+#include "match_view/board/LandLayout.h"
+#include "match_view/cards/IngameCardLayout.h"
+#include "match_view/cards/PowerLifeComponent.h"
+#include "match_view/cards/TokenHoverZoom.h"
+#include "match_view/fx/FxManager.h"
+#include "support/MatchTest.h"
+
+using namespace Kestrom;
+using namespace testing;
+
+namespace {
+
+struct Screen {
+    const char* name;
+    QSize size;
+    double dpi;
+};
+
+/// A turn played from the game server's lines on a real socket, with the player's drags in between.
+class MatchPlay : public test::MatchTest, public WithParamInterface<Screen> {
+protected:
+    enum { LAND = 200, CREATURE, HIS_CREATURE };
+    static constexpr int HOME = CellId(3, 5), LEFT = CellId(2, 4), AHEAD = CellId(3, 4), HIS_CELL = CellId(3, 3);
+
+    MatchPlay() {
+        options.size = GetParam().size;
+        options.dpi = GetParam().dpi;
+    }
+
+    /// Runs until every line has handed over, and the effects have had their time.
+    void Settle() {
+        Until([] { return !ApplicationManager::scheduler->RunningAction(); }, 20);
+        Wait(1.5);
+    }
+    void Picture(const QString& parName) { Shot("play-" + parName + "-" + GetParam().name); }
+    static int Life(int parId) { return engine::GetComponent<PowerLifeComponent>(&Entity(parId))->Life(); }
+    static bool IsInHand(int parId) { return Entity(parId).Layout()->GetIsInHand(); }
+
+    /// Picks a card up from the hand and lets it go over a cell, as the queries allow.
+    void Drag(int parCard, int parCell, const QString& parPicture = {}) {
+        Tell("~query", GAME, parCard, END_TURN);
+        On("press", parCard);
+        Do("move 0,-60");
+        ASSERT_THAT(Replies(), ElementsAre(QString::number(parCard)));
+        Tell("~query", parCard, CANCEL, parCell);
+        On("move", parCell);
+        Wait(0.4);
+        EXPECT_TRUE(InputManager::Get().dragArrow->isVisible());
+        if (!parPicture.isEmpty())
+            Picture(parPicture);
+        Do("release");
+        EXPECT_THAT(Replies(), ElementsAre(QString::number(parCell)));
+    }
+};
+
+TEST_P(MatchPlay, LandsCreaturesMovesAndBlowsComeFromTheServersLines) {
+    SetUpMatch();
+    TellAll({Line("*createGameCard", CREATURE, 26, ME, "CREATURE"),
+             Line("*createGameCard", HIS_CREATURE, 70, HIM, "CREATURE")});
+    BeginTurn();
+    TellAll({Line("#ZoneMove", GAME, CREATURE, "deck", ME, "hand", ME), Line("#Draw", GAME, ME),
+             Line("#ZoneMove", GAME, HIS_CREATURE, "deck", HIM, "hand", HIM), Line("#Draw", GAME, HIM)});
+    Settle();
+    EXPECT_TRUE(IsInHand(CREATURE));
+    EXPECT_TRUE(Game().GetOpponentHand()->Contains(&Entity(HIS_CREATURE)));
+
+    // The player has chosen to make a forest, and now chooses where.
+    Tell("~query", FOREST, CANCEL, HOME, LEFT);
+    On("click", HOME);
+    EXPECT_THAT(Replies(), ElementsAre(QString::number(HOME)));
+    TellAll({Line("*createGameCard", LAND, 902, ME, "LAND"), Line("#ZoneMove", GAME, LAND, "outOfGame", 0, "lands", ME),
+             Line("#LocationVisit", GAME, HOME, LAND, "normal")});
+    Wait(0.6);
+    Picture("land");
+    Settle();
+    EXPECT_EQ(Entity<Location>(HOME).landLayout.data(), engine::GetComponent<LandLayout>(&Entity(LAND)));
+    EXPECT_EQ(Game().me->GetCurrency(Currency::green), 1);
+
+    Drag(CREATURE, LEFT, "drag");
+    TellAll({Line("#PayQuorin", GAME, ME, 1), Line("#ZoneMove", GAME, CREATURE, "hand", ME, "creatures", ME),
+             Line("#LocationVisit", GAME, LEFT, CREATURE, "normal")});
+    Wait(1);
+    Picture("fall");
+    TellAll({Line("#ZoneMove", GAME, HIS_CREATURE, "hand", HIM, "creatures", HIM),
+             Line("#LocationVisit", GAME, HIS_CELL, HIS_CREATURE, "summon")});
+    Settle();
+    EXPECT_EQ(Entity<Location>(LEFT).occupierCard.data(), &Entity(CREATURE));
+    EXPECT_EQ(Entity<Location>(HIS_CELL).occupierCard.data(), &Entity(HIS_CREATURE));
+    EXPECT_TRUE(Entity(CREATURE).SymbolicEntity()->isVisible() && Entity(HIS_CREATURE).SymbolicEntity()->isVisible());
+
+    TellAll({Line("#LocationLeave", GAME, LEFT, CREATURE), Line("#LocationVisit", GAME, AHEAD, CREATURE, "normal")});
+    Settle();
+    EXPECT_EQ(Entity(CREATURE).Token()->location.data(), &Entity<Location>(AHEAD));
+    EXPECT_LT(Entity(CREATURE).SymbolicEntity()->Position().distanceToPoint(Entity<Location>(AHEAD).Position()), 0.01);
+
+    On("hover", CellId(5, 4));
+    Wait(3);
+    const int locMine = Life(CREATURE);
+    const int locHis = Life(HIS_CREATURE);
+    TellAll({Line("#Attack", CREATURE, HIS_CREATURE, "normal"),
+             Line("#LifeDecrease", CREATURE, HIS_CREATURE, 2, "true", "false"),
+             Line("#CounterAttack", HIS_CREATURE, CREATURE),
+             Line("#LifeDecrease", HIS_CREATURE, CREATURE, 1, "true", "true")});
+    Wait(0.25);
+    Picture("blow");
+    Settle();
+    EXPECT_EQ(Life(HIS_CREATURE), locHis - 2);
+    EXPECT_EQ(Life(CREATURE), locMine - 1);
+
+    Tell("~query", GAME, CREATURE, END_TURN);
+    On("hover", HIS_CREATURE);
+    Wait(0.6);
+    EXPECT_EQ(Game().tokenHoverZoom->GetCurrentGameCard(), &Entity(HIS_CREATURE));
+    Picture("zoom");
+    On("hover", HOME);
+    Wait(3);
+    EXPECT_FALSE(Game().fxManager->HasFxRunning());
+    EXPECT_TRUE(std::ranges::none_of(Game().GetGameEntities(), [](GameEntity* parEntity) {
+        return parEntity->isGameReplyLocked || parEntity->HasDestroyLock() ||
+               MoveAnimationLockHelper::IsLocked(parEntity);
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(, MatchPlay,
+                         Values(Screen{"720p", {1280, 720}, 96}, Screen{"4k", {3840, 2160}, 96},
+                                Screen{"small", {1920, 1080}, 440}),
+                         [](const auto& parInfo) {
+                             return std::string(parInfo.param.name) == "720p" ? "Hd"
+                                    : std::string(parInfo.param.name) == "4k" ? "Uhd"
+                                                                              : "SmallScreen";
+                         });
+
+} // namespace
