@@ -6,6 +6,7 @@
 #include "core/signin/messages/SignInMessages.h"
 #include "data/store/DataMessages.h"
 #include "match/effects/EffectMessages.h"
+#include "match/flow/FlowMessages.h"
 #include "match/setup/MatchMessages.h"
 #include "ui/dialogs/PromptMessages.h"
 
@@ -18,6 +19,7 @@ void RegisterMessages(MessageTable& parTable) {
     RegisterAccountMessages(parTable);
     RegisterMatchMessages(parTable);
     RegisterEffectMessages(parTable);
+    RegisterFlowMessages(parTable);
     RegisterDataMessages(parTable);
     RegisterPromptMessages(parTable);
 }

@@ -43,6 +43,9 @@ QuorinGame {
     opponentStillMulliganEventText: stillChoosing
     fatiguePlayer: playerFatigue
     fatigueEnemy: opponentFatigue
+    endGameLayout: endPanel
+    winBanner: win
+    loseBanner: lose
     hackClickCatcher: clickCatcher
     mulliganConfirmButton: confirm
 
@@ -153,6 +156,8 @@ QuorinGame {
         IngameDeckLayout { id: opponentDeck; localPosition: Qt.vector3d(1.3 - game.halfWidth, game.halfHeight - 3.2, 10) }
         FxFatigue { id: playerFatigue; localPosition: playerDeck.localPosition }
         FxFatigue { id: opponentFatigue; localPosition: opponentDeck.localPosition }
+        DeckPile { id: playerDeck }
+        DeckPile { id: opponentDeck }
         OutOfTheGameZone { id: outside; localPosition: Qt.vector3d(0, -game.halfHeight - 12, 8) }
         ArtifactsZone { id: artifacts; sortingOrder: 60; localPosition: Qt.vector3d(0, 0, 8) }
     }
@@ -175,4 +180,8 @@ QuorinGame {
     EventBanner { id: playerOrder; anchors.verticalCenterOffset: -350 }
     EventBanner { id: stillChoosing; dialogText: Loc.tr("OPPONENT_STILL_CHOOSING"); anchors.verticalCenterOffset: -350 }
     Hitbox { id: clickCatcher; anchors.fill: parent }
+    Rectangle { visible: endPanel.visible; color: Theme.veil; anchors.fill: parent }
+    EndPanel { id: endPanel; visible: false }
+    ResultBanner { id: win; key: "INGAME_VICTORY"; isWin: true }
+    ResultBanner { id: lose; key: "INGAME_DEFEAT"; isWin: false }
 }

@@ -12,6 +12,7 @@
 #include "match/zones/HandZone.h"
 #include "match/zones/MulliganZone.h"
 #include "match_view/board/IngameResourceManager.h"
+#include "match_view/hud/EndGameLayout.h"
 #include "match_view/hud/EventTextLayout.h"
 #include "match_view/hud/IngameLayout.h"
 #include "ui/kit/Clickable.h"
@@ -26,6 +27,8 @@ void QuorinGame::OnCreate() {
     for (EventTextLayout* locText : {itIsYourTurnEventText, pandoraOpensEventText, artifactFoundEventText,
                                      playerOrderEventText, opponentStillMulliganEventText})
         engine::SetActive(locText, false);
+    for (QQuickItem* locItem : {winBanner.data(), loseBanner.data(), static_cast<QQuickItem*>(endGameLayout.data())})
+        engine::SetActive(locItem, false);
     HideHackClickCatcher();
     engine::Subscribe(mulliganConfirmButton, &Clickable::onClick, playerMulliganZone.data(),
                       &MulliganZone::OnMulliganConfirmButton);

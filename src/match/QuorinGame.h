@@ -15,6 +15,7 @@ Q_MOC_INCLUDE("match/zones/MulliganZone.h")
 Q_MOC_INCLUDE("match/zones/PickZone.h")
 Q_MOC_INCLUDE("match_view/cards/TokenHoverZoom.h")
 Q_MOC_INCLUDE("match_view/fx/FxManager.h")
+Q_MOC_INCLUDE("match_view/hud/EndGameLayout.h")
 Q_MOC_INCLUDE("match_view/hud/EventTextLayout.h")
 Q_MOC_INCLUDE("match_view/hud/IngameDeckLayout.h")
 Q_MOC_INCLUDE("ui/kit/Clickable.h")
@@ -29,6 +30,7 @@ class ArtifactsZone;
 class BoardManager;
 class CancelComponent;
 class Clickable;
+class EndGameLayout;
 class EventTextLayout;
 class FxManager;
 class GameCard;
@@ -76,6 +78,9 @@ class QuorinGame : public GameEntity, public CurrentMatch {
     /// Each replays its animation when it is shown afresh.
     LINK(QQuickItem, fatiguePlayer);
     LINK(QQuickItem, fatigueEnemy);
+    LINK(Kestrom::EndGameLayout, endGameLayout);
+    LINK(QQuickItem, winBanner);
+    LINK(QQuickItem, loseBanner);
     LINK(QQuickItem, hackClickCatcher);
     LINK(Kestrom::Clickable, mulliganConfirmButton);
     FIELD(double, changeColorDuration, 0.5);

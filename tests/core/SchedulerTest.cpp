@@ -214,7 +214,8 @@ TEST_F(Actions, NamedPartsFillFields) {
 
 TEST(Messages, TheTableKnowsEveryNameWithItsKind) {
     MessageTable locTable;
-    EXPECT_EQ(locTable.Names().size(), 251);
+    // With the two that the client makes itself at the end of a match.
+    EXPECT_EQ(locTable.Names().size(), 253);
     EXPECT_THROW(locTable.Add<Welcome>("$Welcome"), engine::Failure);
     EXPECT_THROW(locTable.Add<Sleep>("$welcome"), engine::Failure);
     EXPECT_THROW(locTable.Add<Held>("$victory"), engine::Failure);

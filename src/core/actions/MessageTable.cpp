@@ -39,6 +39,11 @@ constexpr auto DELAYED_NAMES = R"(
     $dailyQuestProgress $levelXpState $lobbyNotReady $prompt $rankState $victory
 )";
 
+// Actions that the client makes itself at the end of a match, from parts as if they had been received.
+constexpr auto LOCAL_NAMES = R"(
+    BlueprintReward RewardCompleted
+)";
+
 constexpr auto SIGN_IN_NAMES = R"(
     $actReward $annuityPending $arenaPointReward $arenaTicketReward $arenaTicketFragmentReward $avatarReward
     $bundleReward $cardBackReward $cardReward $chestReward $coinReward $dustReward $featureReward $gameServerFound
@@ -71,8 +76,10 @@ QStringList Words(const char* parText) {
 
 MessageTable::MessageTable() {
     const std::pair<const char*, Kind> locGroups[] = {
-        {PLAIN_NAMES, Kind::PLAIN},     {SCHEDULABLE_NAMES, Kind::SCHEDULABLE}, {DELAYED_NAMES, Kind::DELAYED},
-        {SIGN_IN_NAMES, Kind::SIGN_IN}, {UNSUPPORTED_NAMES, Kind::SCHEDULABLE}, {IGNORED_NAMES, Kind::SCHEDULABLE}};
+        {PLAIN_NAMES, Kind::PLAIN},        {SCHEDULABLE_NAMES, Kind::SCHEDULABLE},
+        {DELAYED_NAMES, Kind::DELAYED},    {SIGN_IN_NAMES, Kind::SIGN_IN},
+        {LOCAL_NAMES, Kind::DELAYED},      {UNSUPPORTED_NAMES, Kind::SCHEDULABLE},
+        {IGNORED_NAMES, Kind::SCHEDULABLE}};
     for (const auto& [locNames, locKind] : locGroups)
         for (const QString& locName : Words(locNames))
             entries.insert(locName, {locKind});

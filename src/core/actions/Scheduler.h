@@ -41,6 +41,12 @@ public:
     }
     /// The same by the class's full name.
     bool HasWaitingSignInAction(const char* parClassName) const;
+    /// Whether a `T` waits its turn in the queue, behind the running action.
+    template <class T>
+    bool IsQueued() const {
+        return std::any_of(schedulableActions.begin() + (schedulableActions.empty() ? 0 : 1), schedulableActions.end(),
+                           [](const auto& parAction) { return dynamic_cast<T*>(parAction.get()) != nullptr; });
+    }
 
     void AddTeminableAction(int parId, std::shared_ptr<Terminable> parTerminable);
     void TerminateAction(int parId);

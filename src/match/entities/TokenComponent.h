@@ -13,6 +13,10 @@ class TokenComponent : public engine::Behaviour {
 public:
     void InitialiseSymbolicToken(GameEntity* parSymbolicTokenEntity, GameCard* parGameCard);
     void ResetTransform();
+    void SetLocation(Location* parLocation) {
+        previousLocation = location;
+        location = parLocation;
+    }
 
     Ref<GameEntity> symbolicEntity;
     Ref<Location> previousLocation;

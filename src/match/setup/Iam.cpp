@@ -2,6 +2,7 @@
 
 #include "core/screens/splash/GameSplashScreenLayout.h"
 #include "data/records/Account.h"
+#include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
 #include "match/entities/Player.h"
 #include "match/zones/ArtifactsZone.h"
@@ -10,6 +11,9 @@
 #include "match/zones/PickZone.h"
 #include "match/zones/PlayZones.h"
 #include "match_view/fx/FxManager.h"
+#include "match_view/hud/GameInfoGuiLayout.h"
+#include "match_view/hud/IngameDeckLayout.h"
+#include "match_view/hud/IngameLayout.h"
 #include "ui/widgets/AccountLayout.h"
 
 namespace Kestrom {
@@ -93,12 +97,25 @@ void BindZoneMoves(const QuorinGame& parGame, const Player& parPlayer, bool parI
 }
 
 void ShowPlayer(const QuorinGame& parGame, Player& parPlayer, bool parIsLocal) {
+    IngameLayout& locHud = engine::Require(IngameSceneLayout::Get().GetIngameGui(), "heads-up display");
+    GameInfoGuiLayout& locPanel = engine::Require(
+        (parIsLocal ? locHud.playerGameInfoGuiLayout : locHud.opponentGameInfoGuiLayout).data(), "player panel");
+    engine::SetActive(locPanel.timeBankPanel, parPlayer.startingTimebank > 0);
+    if (parPlayer.startingTimebank > 0)
+        locPanel.DisplayTimebank(parPlayer.startingTimebank);
+    locPanel.Initialise(&parPlayer);
+
     GameSplashScreenLayout& locSplash = GameSplashScreenLayout::Get();
     AccountLayout* locBadge = parIsLocal ? locSplash.playerAccountLayout : locSplash.opponentAccountLayout;
     locBadge->SetData(parPlayer.account);
     locBadge->SetActive(true);
-    if (parGame.me && parGame.him)
+    engine::Require((parIsLocal ? parGame.playerIngameDeckLayout : parGame.opponentIngameDeckLayout).data(),
+                    "deck pile")
+        .Initialise(&parPlayer);
+    if (parGame.me && parGame.him) {
         locSplash.UpdateMedals(parGame.me->account, parGame.him->account);
+        locHud.UpdateMedals(parGame.me->account, parGame.him->account);
+    }
 }
 
 } // namespace

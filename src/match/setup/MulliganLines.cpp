@@ -12,6 +12,7 @@
 #include "match_view/board/IngameResourceManager.h"
 #include "match_view/cards/IngameCardLayout.h"
 #include "match_view/hud/EventTextLayout.h"
+#include "match_view/hud/IngameLayout.h"
 #include "ui/GuiManager.h"
 #include "ui/dialogs/DialogManager.h"
 
@@ -20,7 +21,7 @@ namespace Kestrom {
 using engine::Routine;
 
 Routine Mulligan::ConcreteRun() {
-    [[maybe_unused]] const int locTime = Parameter<int>(1);
+    const int locTime = Parameter<int>(1);
     const bool locDoesPlayFirst = parameters.value(2) == "1";
     RequireGame().playerOrderEventText->SetText(locDoesPlayFirst ? Localise("YOU_PLAY_FIRST")
                                                                  : Localise("YOU_PLAY_SECOND"));
@@ -30,7 +31,10 @@ Routine Mulligan::ConcreteRun() {
     co_await engine::Seconds{1};
 
     const IngameSceneLayout& locScene = IngameSceneLayout::Get();
-    locScene.GetGameNetworkManager()->SendCommand("mulliganTimerSet");
+    IngameLayout& locHud = engine::Require(locScene.GetIngameGui(), "heads-up display");
+    locHud.DisableEmoteMenu();
+    locHud.StartTimer(
+        locTime, [] { IngameSceneLayout::Get().GetGameNetworkManager()->SendCommand("mulliganTimerSet"); }, false);
     locScene.GetIngameResourceManager()->PlayMulliganClip();
     co_await Next(0);
 }

@@ -114,6 +114,8 @@ void MulliganZone::OnMulliganConfirmButton() {
     UpdateZone();
     engine::SetActive(RequireGame().playerOrderEventText, false);
     RequireGame().ShowOpponentStillMulligan();
+    if (IngameLayout* locHud = IngameSceneLayout::Get().GetIngameGui())
+        locHud->PauseTimer();
 }
 
 } // namespace Kestrom

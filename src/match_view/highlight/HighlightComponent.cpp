@@ -118,7 +118,8 @@ void HighlightCardComponent::ShowParticles(bool parBase, bool parOver) {
 }
 
 void HighlightGuiComponent::ConcreteAwake() {
-    Require(button, "button of a highlight").setEnabled(false);
+    // A button that is first shown while its entity is an answer missed the event that enabled it.
+    Require(button, "button of a highlight").setEnabled(gameEntity && gameEntity->isGameReplyEnabled);
     HighlightComponent::ConcreteAwake();
     Subscribe(gameEntity, &GameEntity::onSendGameReplyCallbacks, this, &HighlightComponent::HighlightClickAction);
 }

@@ -1,33 +1,204 @@
 import QtQuick
+import Quorin.Engine
 import Quorin.Match
 import Quorin.MatchView
+import Quorin.Ui
 
+// The heads-up display of a match, over the board: the two player panels, the actions and the end of the turn,
+// the timers, and the notices of the match's course. Desktop and small screen each have their own action bar.
 IngameLayout {
-    endOfTurnButton: endOfTurn
-    naturalAbilities: actions
-    handCardSnapRect: snapZone
+    id: hud
 
+    endOfTurnButton: wheel.endOfTurn
+    endOfTurnButtonMobile: column.endOfTurn
+    naturalAbilities: wheel.actions
+    naturalAbilitiesMobile: column.actions
+    naturalAbilitiesCanvasGroup: wheel.fader
+    uiNaturalAbilities: wheel
+    uiNaturalAbilitiesMobile: column
+    landAbilityContainerMobile: column.landContainer
+    opponentTurnMobile: column.opponentTurn
+    opponentTurnText: wheel.opponentTurnText
+    opponentTurnTextMobile: column.opponentTurnText
+    turnButtonAnimator: wheel.turnAnimator
+    noMoreMovesFxNormal: wheel.noMoreMoves
+    noMoreMovesFxMobile: column.noMoreMoves
+    handCardSnapRect: snapZone
+    playerGameInfoPanel: playerPanel
+    opponentGameInfoPanel: opponentPanel
+    playerGameInfoGuiLayout: playerPanel
+    opponentGameInfoGuiLayout: opponentPanel
+    playerCardBackDock: playerPanel.cardBackDock
+    opponentCardBackDock: opponentPanel.cardBackDock
+    playerMedalDock: playerPanel.medalDock
+    opponentMedalDock: opponentPanel.medalDock
+    playerMedalLayout: playerPanel.medal
+    opponentMedalLayout: opponentPanel.medal
+    playerTimerCanvasGroup: playerVial
+    opponentTimerCanvasGroup: opponentVial
+    playerTimerOverlay: playerVial.liquid
+    opponentTimerOverlay: opponentVial.liquid
+    shakeTimerAnimator: shake
+    turnTimerText: turnCountdown
+    mulliganTimerText: mulliganCountdown
+    hurryTimeAudioClip: "sounds/match/timerWarning"
+    audioSource: hurry
+    timesUpFx: timesUp
+    playerLostConnectionLayout: lostConnection
+    playerLostConnectionText: lostConnectionText
+    puzzleRetryButton: retry
+    puzzleObjectiveTooltipable: objectiveTooltip
+    puzzleRetryFadeToBlackAnimator: fadeToBlack
+    puzzleRetryFadeFromBlackAnimator: fadeFromBlack
+
+    AudioSource { id: hurry; loop: true }
+
+    // A hand card carried back over the hand returns to it.
     Item { id: snapZone; width: 1100; height: 300 }
 
-    NaturalAbilitiesGuiLayout {
-        id: actions
+    Item {
+        x: Theme.gapLarge
+        y: Theme.gapLarge
+        width: opponentPanel.width
+        height: opponentPanel.height
 
-        width: 340; height: 340
-        anchors { right: parent.right; bottom: parent.bottom; margins: 36 }
+        PlayerPanel { id: opponentPanel; isLocal: false; avatar: "ui/wayfarer" }
 
-        Repeater {
-            model: ["createPrairie", "createLake", "createForest", "createDesert", "createMountain", "quorinGain", "draw"]
+        TurnVial {
+            id: opponentVial
 
-            NaturalAbility { required property string modelData; objectName: modelData }
+            visible: false
+            hue: Theme.rivalLight
+            rotation: 90
+            x: opponentPanel.width / 2 - width / 2
+            y: opponentPanel.y + opponentPanel.height + 34 - height / 2
         }
     }
 
-    GuiEndOfTurn {
-        id: endOfTurn
+    Item {
+        x: Theme.gapLarge
+        y: hud.height - height - Theme.gapLarge
+        width: playerPanel.width
+        height: playerPanel.height
 
-        ability: skip
-        anchors.fill: actions
-
-        SkipAbility { id: skip }
+        PlayerPanel { id: playerPanel; isLocal: true }
     }
+
+    Item {
+        visible: !Theme.isSmall
+        width: wheel.width
+        height: wheel.height
+        anchors { right: parent.right; bottom: parent.bottom; rightMargin: 24; bottomMargin: 36 }
+
+        ActionWheel { id: wheel }
+
+        TurnVial {
+            id: playerVial
+
+            x: wheel.x - width - Theme.gap
+            y: wheel.y + wheel.height - height - 20
+
+            Animator {
+                id: shake
+
+                Clip { name: "WheelShake"; duration: 0.12; loops: true; Track { target: playerVial; property: "rotation"; values: [0, -4, 4, 0] } }
+                Clip { name: "WheelIdle"; duration: 0.1; Track { target: playerVial; property: "rotation"; values: [null, 0] } }
+            }
+        }
+
+        Label {
+            id: turnCountdown
+
+            visible: false
+            color: Theme.amberLight
+            font { family: Theme.titleFont; pixelSize: 40; bold: true }
+            style: Text.Raised
+            styleColor: Theme.shadow
+            anchors { horizontalCenter: playerVial.horizontalCenter; bottom: playerVial.top; bottomMargin: Theme.gapSmall }
+        }
+    }
+
+    Item {
+        visible: Theme.isSmall
+        width: column.width
+        height: column.height
+        anchors { right: parent.right; bottom: parent.bottom; rightMargin: 20; bottomMargin: 30 }
+
+        ActionColumn { id: column }
+    }
+
+    Label {
+        id: mulliganCountdown
+
+        visible: false
+        color: Theme.amberLight
+        font { family: Theme.titleFont; pixelSize: Theme.titleSize; bold: true }
+        style: Text.Raised
+        styleColor: Theme.shadow
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: Theme.isSmall ? 470 : 440 }
+    }
+
+    Title {
+        id: timesUp
+
+        visible: false
+        key: "INGAME_TIME_UP"
+        color: Theme.danger
+        font.pixelSize: 96
+        style: Text.Raised
+        styleColor: Theme.shadow
+        anchors.centerIn: parent
+
+        SequentialAnimation on opacity {
+            running: timesUp.visible
+
+            NumberAnimation { from: 0; to: 1; duration: 200 }
+            PauseAnimation { duration: 1000 }
+            NumberAnimation { to: 0; duration: 500 }
+        }
+    }
+
+    Panel {
+        id: lostConnection
+
+        visible: false
+        width: 1000
+        height: 120
+        edgeTop: Theme.danger
+        edgeBottom: Theme.rubyDark
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 }
+
+        Row {
+            spacing: Theme.gap
+            anchors.centerIn: parent
+
+            Icon { icon: "warning"; size: 56; tint: Theme.danger; anchors.verticalCenter: parent.verticalCenter }
+            Label {
+                id: lostConnectionText
+
+                width: 820
+                wrapMode: Text.WordWrap
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+    }
+
+    Row {
+        spacing: Theme.gap
+        anchors { right: parent.right; top: parent.top; margins: Theme.gapLarge }
+
+        Medallion {
+            visible: false
+            size: Theme.controlHeight
+            icon: "flag"
+            hue: Theme.seaLight
+
+            Tooltipable { id: objectiveTooltip }
+        }
+
+        IconButton { id: retry; visible: false; icon: "refresh"; Tooltipable { message: "INGAME_RETRY_PUZZLE" } }
+    }
+
+    Rectangle { id: fadeToBlack; visible: false; color: "black"; anchors.fill: parent; NumberAnimation on opacity { running: fadeToBlack.visible; from: 0; to: 1; duration: 800 } }
+    Rectangle { id: fadeFromBlack; visible: false; color: "black"; opacity: 0; anchors.fill: parent; NumberAnimation on opacity { running: fadeFromBlack.visible; from: 1; to: 0; duration: 750 } }
 }

@@ -28,6 +28,7 @@ engine::Routine GameServerFound::ConcreteRun() {
     AnnounceLossOf(locConnection);
 
     locScene.SelectIngameGui();
+    locScene.GetIngameGui()->ShowOpponentTurn();
     if (ApplicationManager::gameStateManager->HasFullIntroRunning())
         engine::SetActive(locScene.GetIngameGui(), false);
 

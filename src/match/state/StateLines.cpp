@@ -1,0 +1,161 @@
+#include "match/state/StateLines.h"
+
+#include "core/app/ApplicationManager.h"
+#include "core/net/WorldNetworkManager.h"
+#include "match/QuorinGame.h"
+#include "match/entities/GameCard.h"
+#include "match/entities/Location.h"
+#include "match/entities/Player.h"
+#include "match/entities/TokenComponent.h"
+#include "match/zones/Zone.h"
+#include "match_view/board/LandLayout.h"
+#include "match_view/board/TokenLayout.h"
+#include "match_view/cards/IngameCardLayout.h"
+#include "match_view/cards/PowerLifeComponent.h"
+
+namespace Kestrom {
+namespace {
+
+using engine::Require;
+using engine::Routine;
+
+void PlaceOnCell(QuorinGame& parGame, GameCard& parCard, Location& parCell, Player& parOwner, bool parHasProtector) {
+    TokenComponent& locToken = Require(parCard.Token(), "token link");
+    locToken.SetLocation(&parCell);
+    GameEntity* locSymbol = parCard.SymbolicEntity();
+    if (!parGame.animate) {
+        locToken.ResetTransform();
+        engine::SetActive(locSymbol, true);
+    }
+    if (auto* locTokenLayout = engine::GetComponent<TokenLayout>(locSymbol); locTokenLayout && parHasProtector)
+        locTokenLayout->ActivateProtector();
+    if (auto* locLand = engine::GetComponent<LandLayout>(&parCard))
+        parCell.landLayout = locLand;
+    else
+        parCell.occupierCard = &parCard;
+    parCard.SetOwner(&parOwner);
+    parCard.SetController(&parOwner);
+}
+
+} // namespace
+
+void CardState::ActivateCard(GameCard* parCard, Player* parPlayer, Zone* parZone) {
+    IngameCardLayout* locLayout = parCard ? parCard->Layout() : nullptr;
+    if (locLayout && (!parPlayer || parZone != parPlayer->GetZone(ZoneType::mulligan)))
+        locLayout->ActivateObject();
+}
+
+Routine CardState::ConcreteRun() {
+    QuorinGame& locGame = RequireGame();
+    GameCard& locCard = locGame.RequireEntity<GameCard>(Parameter<int>(1));
+    const auto locZoneType = Parameter<ZoneType>(2);
+    Player* locOwner = locGame.GetGameEntity<Player>(Parameter<int>(3));
+    const int locOptionId = Parameter<int>(4);
+    const bool locIsPermanent = HasParameter(6);
+    // A group of the long form comes whole, or not at all.
+    if (HasParameter(5) && !locIsPermanent)
+        throw engine::Failure("The card's place lacks its cell");
+    Location* locCell =
+        locIsPermanent && Parameter<int>(6) != 0 ? &locGame.RequireEntity<Location>(Parameter<int>(6)) : nullptr;
+    const int locLife = HasParameter(7) ? Parameter<int>(7) : -1;
+    const bool locHasProtector = HasParameter(8) && Parameter(8) == "1";
+    const int locPower = HasParameter(9) ? Parameter<int>(9) : -1;
+    if (HasParameter(7) && !HasParameter(8))
+        throw engine::Failure("The card's life comes without its protector");
+
+    Zone* locZone = nullptr;
+    if (locOwner) {
+        locZone = locOwner->GetZone(locZoneType);
+    } else if (locCard.card && locCard.card->type == CardType::ARTIFACT) {
+        locGame.AddPuzzlePiece(&locCard);
+    } else {
+        throw engine::Failure(QString("The owner %1 of a card is no player").arg(Parameter(3)));
+    }
+    if (locZone && !locZone->Contains(&locCard))
+        locZone->AddCard(&locCard);
+    if (locOptionId > 0)
+        locCard.UpdateFromOptionCard(locOptionId);
+
+    if (locIsPermanent) {
+        if (locCell)
+            PlaceOnCell(locGame, locCard, *locCell, Require(locOwner, "owner of a card in play"), locHasProtector);
+        else
+            ActivateCard(&locCard, locOwner, locZone);
+        if (auto* locStats = engine::GetComponent<PowerLifeComponent>(&locCard)) {
+            if (locLife >= 0)
+                locStats->SetLife(locLife);
+            if (locPower >= 0)
+                locStats->SetPower(locPower);
+        }
+    } else {
+        ActivateCard(&locCard, locOwner, locZone);
+    }
+    // The hand-over runs on the world connection, which outlives the in-game scene.
+    co_await Require(ApplicationManager::worldNetworkManager, "world connection").StartRoutine(Next(0)).Wait();
+}
+
+Routine CardStateChange::ConcreteRun() {
+    GameCard& locCard = RequireGame().RequireEntity<GameCard>(Parameter<int>(1));
+    const int locLife = HasParameter(2) ? Parameter<int>(2) : -1;
+    const int locPower = HasParameter(3) ? Parameter<int>(3) : -1;
+    if (auto* locStats = engine::GetComponent<PowerLifeComponent>(&locCard))
+        locStats->SetPowerLife(locPower, locLife);
+    else
+        engine::Log::Warning(QString("Card %1 shows no life and power").arg(locCard.gameId));
+    co_await Next(0);
+}
+
+Routine CostState::ConcreteRun() {
+    const int locQuantity = Parameter<int>(2);
+    const auto locCurrency = Parameter<Currency>(3);
+    if (GameCard* locCard = RequireGame().GetGameEntity<GameCard>(Parameter<int>(1))) {
+        const int locOld = locCard->costs.value(locCurrency, 0);
+        locCard->costs[locCurrency] = locOld;
+        if (locOld != locQuantity) {
+            locCard->costs[locCurrency] = locQuantity;
+            if (IngameCardLayout* locLayout = locCard->Layout()) {
+                locLayout->StartCostModifierFx(locQuantity - locOld);
+                locLayout->UpdateCardCost(locCard, true);
+            }
+        }
+    }
+    co_await Next(0);
+}
+
+Routine QuorinState::ConcreteRun() {
+    QuorinLocation& locWell = RequireGame().RequireEntity<QuorinLocation>(Parameter<int>(1));
+    locWell.SetQuorinCount(Parameter<int>(2));
+    locWell.TriggerQuorinUpdateEvent();
+    co_await Next(0);
+}
+
+Routine PlayerState::ConcreteRun() {
+    Player& locPlayer = RequireGame().RequireEntity<Player>(Parameter<int>(1));
+    const int locLife = Parameter<int>(2);
+    const int locQuorin = Parameter<int>(3);
+    const int locGold = Parameter<int>(4);
+    const int locHandSize = Parameter<int>(5);
+    const int locDeckSize = Parameter<int>(6);
+    locPlayer.SetCurrency(Currency::gold, locGold);
+    locPlayer.SetCurrency(Currency::quorin, locQuorin);
+    locPlayer.life = locLife;
+    locPlayer.SetDeckSize(locDeckSize);
+    locPlayer.SetHandSize(locHandSize);
+    co_await Next(0);
+}
+
+bool HasAbility::ReadValue() const {
+    return Parameter<bool>(2);
+}
+
+Routine HasAbility::ConcreteRun() {
+    const bool locValue = ReadValue();
+    if (GameCard* locCard = RequireGame().GetGameEntity<GameCard>(Parameter<int>(1))) {
+        locCard->abilities[GetAbilityType()] = locValue;
+        if (auto* locToken = engine::GetComponent<TokenLayout>(locCard->SymbolicEntity()))
+            locToken->SetAbilityValue(GetAbilityType(), locValue);
+    }
+    co_await Next(0);
+}
+
+} // namespace Kestrom

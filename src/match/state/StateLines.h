@@ -1,0 +1,102 @@
+#pragma once
+
+#include "core/actions/SchedulableServerAction.h"
+#include "match/MatchEnums.h"
+#include "match_view/cards/AbilityType.h"
+
+namespace Kestrom {
+
+class GameCard;
+class Player;
+class Zone;
+
+/// Where a card is and what it shows, as the server states it. Rebuilds a card for a client that rejoins or watches.
+class CardState : public SchedulableServerAction {
+    Q_OBJECT
+
+public:
+    /// Makes a card that is not in an opening hand answerable again.
+    static void ActivateCard(GameCard* parCard, Player* parPlayer, Zone* parZone);
+
+protected:
+    engine::Routine ConcreteRun() override;
+};
+
+/// A card's life and power.
+class CardStateChange : public SchedulableServerAction {
+    Q_OBJECT
+
+protected:
+    engine::Routine ConcreteRun() override;
+};
+
+/// One cost of a card, shown with a number effect when it changes.
+class CostState : public SchedulableServerAction {
+    Q_OBJECT
+
+protected:
+    engine::Routine ConcreteRun() override;
+};
+
+/// The resource count of a well.
+class QuorinState : public SchedulableServerAction {
+    Q_OBJECT
+
+protected:
+    engine::Routine ConcreteRun() override;
+};
+
+/// A player's counters.
+class PlayerState : public SchedulableServerAction {
+    Q_OBJECT
+
+protected:
+    engine::Routine ConcreteRun() override;
+};
+
+/// One keyword ability of a card, on or off.
+class HasAbility : public SchedulableServerAction {
+    Q_OBJECT
+
+protected:
+    virtual AbilityType GetAbilityType() const = 0;
+    virtual bool ReadValue() const;
+    engine::Routine ConcreteRun() override;
+};
+
+template <AbilityType Type>
+class HasAbilityOf : public HasAbility {
+protected:
+    AbilityType GetAbilityType() const override { return Type; }
+};
+
+/// The ability lines differ only in their ability, and "~charge" in how it reads the value.
+class HasAquatic : public HasAbilityOf<AbilityType::AQUATIC> {
+    Q_OBJECT
+};
+class HasDeathtouch : public HasAbilityOf<AbilityType::DEATHTOUCH> {
+    Q_OBJECT
+};
+class HasFlying : public HasAbilityOf<AbilityType::FLYING> {
+    Q_OBJECT
+};
+class HasJump : public HasAbilityOf<AbilityType::JUMP> {
+    Q_OBJECT
+};
+class HasRangedAttack : public HasAbilityOf<AbilityType::RANGED_ATTACK> {
+    Q_OBJECT
+};
+class HasSummoningSickness : public HasAbilityOf<AbilityType::SUMMONING_SICKNESS> {
+    Q_OBJECT
+};
+class HasTaunt : public HasAbilityOf<AbilityType::TAUNT> {
+    Q_OBJECT
+};
+class HasCharge : public HasAbilityOf<AbilityType::CHARGE> {
+    Q_OBJECT
+
+protected:
+    bool ReadValue() const override { return Parameter(2) != "0"; }
+};
+
+} // namespace Kestrom
