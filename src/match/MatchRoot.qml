@@ -152,12 +152,10 @@ QuorinGame {
 
         WorldNode { id: playedCard; sortingOrder: 60; localPosition: Qt.vector3d(2.9 - game.halfWidth, 0.6, 5); localScale: game.uniform(1.2) }
         TokenHoverZoom { id: hoveredCard; sortingOrder: 60; localPosition: Qt.vector3d(2.9 - game.halfWidth, 0.6, 4); localScale: game.uniform(1.2) }
-        IngameDeckLayout { id: playerDeck; localPosition: Qt.vector3d(1.3 - game.halfWidth, 3.2 - game.halfHeight, 10) }
-        IngameDeckLayout { id: opponentDeck; localPosition: Qt.vector3d(1.3 - game.halfWidth, game.halfHeight - 3.2, 10) }
-        FxFatigue { id: playerFatigue; localPosition: playerDeck.localPosition }
-        FxFatigue { id: opponentFatigue; localPosition: opponentDeck.localPosition }
         DeckPile { id: playerDeck }
         DeckPile { id: opponentDeck }
+        FxFatigue { id: playerFatigue; localPosition: playerDeck.localPosition }
+        FxFatigue { id: opponentFatigue; localPosition: opponentDeck.localPosition }
         OutOfTheGameZone { id: outside; localPosition: Qt.vector3d(0, -game.halfHeight - 12, 8) }
         ArtifactsZone { id: artifacts; sortingOrder: 60; localPosition: Qt.vector3d(0, 0, 8) }
     }
