@@ -1,3 +1,4 @@
+#include "core/screens/GameStateManager.h"
 #include "core/screens/QuorinSceneManager.h"
 #include "engine/scene/Scenes.h"
 #include "support/JourneyTest.h"
@@ -59,6 +60,25 @@ TEST_F(HomeJourney, TheIntroCoversTheSignInScreenAndTellsItsStory) {
     ASSERT_EQ(Received("startQuest").size(), 1);
     EXPECT_FALSE(IsShown("TopBarLayout"));
     AwaitText("Now one of them answers to you.", 40);
+}
+
+TEST_F(HomeJourney, SigningOutDuringTheIntroLeavesOnlyTheSignInScreenAndTheIntroStartsAgain) {
+    OpenSignInScreen();
+    Do("click WelcomeLayout.newAccountButtonMobile");
+    AwaitText("Once there was only the sea, and the night above it.");
+    const qint64 locGuest = server.accounts.byId.rbegin()->first;
+    server.SendTo(locGuest, "$signOut");
+    Do("await WelcomeLayout 120");
+    AwaitState("WelcomeState");
+    EXPECT_FALSE(Kestrom::GameStateManager::Get().HasFullIntroRunning());
+    EXPECT_EQ(engine::Scenes::Get().Count(), 3) << "The main scene, the intro and the sign-in screen";
+    EXPECT_FALSE(IsShown("TopBarLayout.fullTopBar"));
+    EXPECT_THAT(Texts(), Contains("Welcome back, Guest!"));
+
+    Do("click WelcomeLayout.tokenLoginButton");
+    AwaitText("Once there was only the sea, and the night above it.");
+    EXPECT_EQ(Received("startQuest").size(), 2);
+    EXPECT_EQ(Received("signUp").size(), 1);
 }
 
 TEST_F(HomeJourney, SigningOutAtAnyMomentOfASlideLeavesOnlyTheSignInScreen) {
