@@ -1,5 +1,6 @@
 #include "Messages.h"
 
+#include "collection/deck_selection/DeckSelectionMessages.h"
 #include "core/actions/LinkMessages.h"
 #include "core/app/connection/ConnectionMessages.h"
 #include "core/signin/messages/AccountMessages.h"
@@ -8,6 +9,7 @@
 #include "match/effects/EffectMessages.h"
 #include "match/flow/FlowMessages.h"
 #include "match/setup/MatchMessages.h"
+#include "modes/matchmaking/MatchmakingMessages.h"
 #include "ui/dialogs/PromptMessages.h"
 
 namespace Kestrom {
@@ -22,6 +24,8 @@ void RegisterMessages(MessageTable& parTable) {
     RegisterFlowMessages(parTable);
     RegisterDataMessages(parTable);
     RegisterPromptMessages(parTable);
+    RegisterMatchmakingMessages(parTable);
+    RegisterDeckSelectionMessages(parTable);
 }
 
 } // namespace Kestrom

@@ -1,9 +1,162 @@
 import QtQuick
 import Quorin.Collection
 import Quorin.Core
+import Quorin.Engine
+import Quorin.Modes
+import Quorin.Ui
 
 DeckSelectionSceneLayout {
     sceneCamera: scenery.camera
+    canvases: [selection]
+    deckSelectionLayout: selection
 
     Scenery { id: scenery }
+
+    DeckSelectionLayout {
+        id: selection
+
+        readonly property real panelTop: Theme.isSmall ? 160 : 128
+
+        practiceModeButton: practiceTab
+        casualModeButton: casualTab
+        rankedModeButton: rankedTab
+        deckLayoutTemplate: Component { DeckTile {} }
+        decksScrollPanel: decks
+        constructedModePanel: modes
+        medalLayout: medal
+        constructedPlayButton: searchButton
+        soloPlayButton: soloButton
+        practicePlayButton: practiceButton
+        tournamentModePanel: tournament
+        tournamentSignUpButton: signUp
+        tournamentDiscardDecksButton: discard
+        anchors.fill: parent
+
+        Panel {
+            id: deckPanel
+
+            x: Theme.gapLarge
+            y: selection.panelTop
+            width: parent.width - side.width - Theme.gapLarge * 3
+            height: parent.height - y - Theme.gapLarge
+
+            Halo { color: "black"; reach: 24 }
+
+            Title {
+                id: heading
+
+                key: "DECK_SELECTION_TITLE"
+                font.pixelSize: Theme.headingSize
+                anchors { left: parent.left; top: parent.top; margins: Theme.gap; leftMargin: Theme.gapLarge }
+            }
+
+            ScrollPanel {
+                id: decks
+
+                objectName: "decks"
+                anchors { fill: parent; margins: Theme.gap; topMargin: heading.height + Theme.gap * 2 }
+
+                Flow {
+                    width: parent.width
+                    padding: Theme.gap
+                    spacing: Theme.gapLarge
+                }
+            }
+        }
+
+        Column {
+            id: side
+
+            width: Theme.isSmall ? 560 : 480
+            spacing: Theme.gapLarge
+            anchors { right: parent.right; rightMargin: Theme.gapLarge; top: parent.top; topMargin: selection.panelTop }
+
+            Panel {
+                id: modes
+
+                width: parent.width
+                height: modeColumn.height + Theme.gapLarge
+                visible: false
+
+                Halo { color: "black"; reach: 24 }
+
+                Column {
+                    id: modeColumn
+
+                    y: Theme.gap
+                    width: parent.width
+                    spacing: Theme.gap
+
+                    Row {
+                        spacing: Theme.gapSmall
+                        anchors.horizontalCenter: parent.horizontalCenter
+
+                        TextButton { id: rankedTab; objectName: "rankedMode"; key: "SEARCH_MODE_RANKED"; implicitWidth: (modes.width - Theme.gap * 3) / 3 }
+                        TextButton { id: casualTab; objectName: "casualMode"; key: "SEARCH_MODE_CASUAL"; implicitWidth: rankedTab.implicitWidth }
+                        TextButton { id: practiceTab; objectName: "practiceMode"; key: "SEARCH_MODE_PRACTICE"; implicitWidth: rankedTab.implicitWidth }
+                    }
+
+                    RankMedal { id: medal; anchors.horizontalCenter: parent.horizontalCenter }
+
+                    Title {
+                        text: selection.modeText
+                        font.pixelSize: Theme.headingSize
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        width: parent.width - Theme.gapLarge * 2
+                        anchors.horizontalCenter: parent.horizontalCenter
+                    }
+                }
+            }
+
+            Column {
+                id: tournament
+
+                visible: false
+                width: parent.width
+                spacing: Theme.gap
+
+                QuorinButtonDock { id: signUp; objectName: "tournamentSignUp"; width: parent.width; height: Theme.controlHeight }
+                QuorinButtonDock { id: discard; objectName: "tournamentDiscard"; textKeyword: "TOURNAMENT_DISCARD_DECKS"; isDanger: true; width: parent.width; height: Theme.controlHeight }
+            }
+        }
+
+        Item {
+            width: side.width
+            height: Theme.controlHeight * 1.4
+            anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gapLarge }
+
+            PublicPlayButton {
+                id: searchButton
+
+                playButton: searchDock
+                inactiveText: "DECK_SELECTION_SEARCH"
+                activeText: "DECK_SELECTION_CANCEL_SEARCH"
+                visible: false
+                anchors.fill: parent
+
+                QuorinButtonDock { id: searchDock; objectName: "searchButton"; isPrimary: true; anchors.fill: parent }
+            }
+
+            SoloPlayButton {
+                id: soloButton
+
+                playButton: soloDock
+                visible: false
+                anchors.fill: parent
+
+                QuorinButtonDock { id: soloDock; objectName: "soloPlayButton"; textKeyword: "DECK_SELECTION_PLAY"; isPrimary: true; anchors.fill: parent }
+            }
+
+            PracticePlayButton {
+                id: practiceButton
+
+                playButton: practiceDock
+                visible: false
+                anchors.fill: parent
+
+                QuorinButtonDock { id: practiceDock; objectName: "practiceButton"; textKeyword: "DECK_SELECTION_PRACTICE"; isPrimary: true; anchors.fill: parent }
+            }
+        }
+    }
 }

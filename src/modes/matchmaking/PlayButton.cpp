@@ -1,10 +1,20 @@
 #include "modes/matchmaking/PlayButton.h"
 
+#include "core/app/ApplicationManager.h"
+#include "core/net/WorldNetworkManager.h"
 #include "core/screens/GameStateManager.h"
 #include "home/top_bar/TopBarLayout.h"
 #include "modes/matchmaking/GameSearchingLayout.h"
 
 namespace Kestrom {
+namespace {
+
+void StartGame(const QString& parCommand) {
+    ApplicationManager::applicationManager->SendGameServerPings();
+    ApplicationManager::worldNetworkManager->SendCommand(parCommand);
+}
+
+} // namespace
 
 void TwoStatePlayButton::OnConcreteEnable() {
     SetIsInteractable(true);
@@ -50,6 +60,22 @@ void PublicPlayButton::OnButtonActivated() {
 
 void PublicPlayButton::OnButtonDeactivated() {
     TopBarLayout::Get().GetGameSearchingLayout()->OnButtonDeactivated(displayGameMode);
+}
+
+void SoloPlayButton::HandleGameMode(GameMode parGameMode) {
+    SetActive(parGameMode == GameMode::SOLO_SKIRMISH || parGameMode == GameMode::SOLO_QUEST);
+}
+
+void SoloPlayButton::OnClick() {
+    StartGame("startSoloGame");
+}
+
+void PracticePlayButton::HandleGameMode(GameMode parGameMode) {
+    SetActive(parGameMode == GameMode::PRACTICE);
+}
+
+void PracticePlayButton::OnClick() {
+    StartGame("startPracticeGame");
 }
 
 } // namespace Kestrom

@@ -64,4 +64,24 @@ protected:
     void OnButtonDeactivated() override;
 };
 
+/// Starts a solo skirmish or quest game: the server answers with the opponent at once.
+class SoloPlayButton : public PlayButton {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void HandleGameMode(GameMode parGameMode) override;
+    void OnClick() override;
+};
+
+/// Starts a practice game against the server's opponent.
+class PracticePlayButton : public PlayButton {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void HandleGameMode(GameMode parGameMode) override;
+    void OnClick() override;
+};
+
 } // namespace Kestrom

@@ -1,5 +1,6 @@
 #include "core/screens/states/PlayStates.h"
 
+#include "collection/deck_selection/DeckSelectionLayout.h"
 #include "collection/deck_selection/DeckSelectionSceneLayout.h"
 #include "core/app/ApplicationManager.h"
 #include "core/net/WorldNetworkManager.h"
@@ -73,7 +74,10 @@ bool DeckSelectionState::HandleMessage(GameStateManager& parGameStateManager, Me
 void DeckSelectionState::SetUpScreen(SceneLayout& parRoot) {
     const GameMode locMode = GameStateManager::Get().GetDeckSelectionMode();
     ShowPlayTopBar(locMode == GameMode::PRIVATE || locMode == GameMode::TOURNAMENT_LOBBY);
-    engine::SetActive(static_cast<DeckSelectionSceneLayout&>(parRoot).GetPrivateLobbyDeckLayout(), false);
+    auto& locRoot = static_cast<DeckSelectionSceneLayout&>(parRoot);
+    engine::SetActive(locRoot.GetPrivateLobbyDeckLayout(), false);
+    if (auto* locSelection = qobject_cast<DeckSelectionLayout*>(locRoot.GetDeckSelectionGui()))
+        locSelection->Initialise(locMode);
 }
 
 QList<Route> GameLobbyState::GetRoutes() const {

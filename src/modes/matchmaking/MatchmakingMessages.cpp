@@ -1,0 +1,78 @@
+#include "modes/matchmaking/MatchmakingMessages.h"
+
+#include "core/actions/MessageTable.h"
+#include "core/app/ApplicationManager.h"
+#include "core/net/WorldNetworkManager.h"
+#include "core/screens/GameStateManager.h"
+#include "core/screens/QuorinSceneManager.h"
+#include "core/screens/splash/GameSplashScreenLayout.h"
+#include "engine/world/Camera.h"
+#include "match/IngameSceneLayout.h"
+#include "match/QuorinGame.h"
+#include "match_view/hud/IngameLayout.h"
+#include "modes/matchmaking/PlayButton.h"
+#include "ui/GuiManager.h"
+
+namespace Kestrom {
+
+void RegisterMatchmakingMessages(MessageTable& parTable) {
+    parTable.Add<ConfirmFindGame>("$confirmFindGame");
+    parTable.Add<CancelFindGame>("$cancelFindGame");
+    parTable.Add<OpponentFound>("$opponentFound");
+}
+
+PublicPlayButton* PlayButtonAction::GetPlayButton(GameMode parGameMode) {
+    return GameStateManager::Get().GetPlayButton(parGameMode);
+}
+
+engine::Routine ConfirmFindGame::ConcreteRun() {
+    if (PublicPlayButton* locButton = GetPlayButton(gameMode))
+        locButton->ConfirmActiveStatus();
+    else if (gameMode == GameMode::CONSTRUCTED || gameMode == GameMode::ARENA)
+        // The player has left the screen: the button will read the search when it is shown again.
+        GameStateManager::Get().DisplaySearchButton(gameMode);
+    co_await engine::NextFrame{};
+}
+
+engine::Routine CancelFindGame::ConcreteRun() {
+    if (PublicPlayButton* locButton = GetPlayButton(gameMode))
+        locButton->Cancel();
+    else
+        GameStateManager::Get().CancelSearch(gameMode, false);
+    co_await engine::NextFrame{};
+}
+
+engine::Routine OpponentFound::ConcreteRun() {
+    GameStateManager& locStates = GameStateManager::Get();
+    locStates.DisableAllPlayButtons();
+    const bool locHasFullIntro = locStates.HasFullIntroRunning();
+    if (!locHasFullIntro) {
+        GameSplashScreenLayout& locSplash = GameSplashScreenLayout::Get();
+        locSplash.ShowBack();
+        locSplash.ShowLoadingHint(questModelId);
+        co_await engine::Seconds{1.0};
+    }
+    while (QuorinSceneManager::Get().AreScenesLoading())
+        co_await engine::NextFrame{};
+
+    ApplicationManager::worldNetworkManager->SendCommand("gameAccepted");
+    locStates.HandleMessage(MessageType::GO_TO_INGAME);
+    co_await SceneLayout::WaitUntilInitialised(SceneLayout::SceneType::INGAME);
+
+    QPointer<IngameSceneLayout> locScene = IngameSceneLayout::GetIngameSceneLayout();
+    if (locScene) {
+        engine::SetActive(IngameSceneLayout::GetQuorinGame(), false);
+        engine::SetActive(locScene->gameCamera, false);
+        engine::SetActive(locScene->GetIngameGui(), false);
+    }
+    if (locScene && !locHasFullIntro) {
+        co_await engine::Seconds{0.7};
+        if (GameSplashScreenLayout* locSplash = GuiManager::Get().GetGameSplashScreenGui())
+            engine::SetActive(locSplash->loadingTransform, true);
+        if (locScene)
+            engine::SetActive(locScene->gameCamera, true);
+    }
+    co_await Next(0);
+}
+
+} // namespace Kestrom
