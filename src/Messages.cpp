@@ -10,6 +10,7 @@
 #include "match/flow/FlowMessages.h"
 #include "match/setup/MatchMessages.h"
 #include "modes/matchmaking/MatchmakingMessages.h"
+#include "modes/ranked/RankedMessages.h"
 #include "ui/dialogs/PromptMessages.h"
 
 namespace Kestrom {
@@ -26,6 +27,7 @@ void RegisterMessages(MessageTable& parTable) {
     RegisterPromptMessages(parTable);
     RegisterMatchmakingMessages(parTable);
     RegisterDeckSelectionMessages(parTable);
+    RegisterRankedMessages(parTable);
 }
 
 } // namespace Kestrom

@@ -1,6 +1,7 @@
 #include "standin/StandIn.h"
 
 #include "standin/game/GameArea.h"
+#include "standin/matchmaking/MatchmakingArea.h"
 #include "standin/store/SampleData.h"
 #include "standin/world/AccountArea.h"
 #include "standin/world/EndpointsArea.h"
@@ -23,6 +24,7 @@ StandIn::StandIn(Settings parSettings)
     areas.push_back(std::make_unique<AccountArea>(*this));
     areas.push_back(std::make_unique<FriendsArea>(*this));
     areas.push_back(std::make_unique<GameArea>(*this));
+    areas.push_back(std::make_unique<MatchmakingArea>(*this));
 }
 
 void StandIn::Tick(double parSeconds) {

@@ -1,9 +1,12 @@
 #include "core/screens/GameStateManager.h"
+#include "standin/matchmaking/MatchmakingArea.h"
 #include "support/JourneyTest.h"
 
 namespace {
 
-using testing::ElementsAre;
+using Kestrom::GameMode;
+using Kestrom::GameStateManager;
+using testing::Contains;
 using testing::IsEmpty;
 
 struct MatchmakingJourney : test::JourneyTest {
@@ -15,15 +18,74 @@ struct MatchmakingJourney : test::JourneyTest {
         Do("click battleButton");
         AwaitState("DeckSelectionState");
     }
+    bool IsSearching() const { return GameStateManager::Get().IsSearchingGame(GameMode::CONSTRUCTED); }
+    bool IsQueued() { return server.Get<standin::MatchmakingArea>().IsSearching(AccountOf("Maren").id); }
 };
 
-TEST_F(MatchmakingJourney, PlayLeadsToTheDecksAndASearchCountsInTheTopBarUntilCancelled) {
+TEST_F(MatchmakingJourney, ASearchCountsInTheTopBarAndEitherPlaceCancelsIt) {
+    server.Get<standin::MatchmakingArea>().secondsBeforeTheBot = 600;
     OpenDeckSelection();
     Shot("journey-deck-selection");
+    EXPECT_THAT(Texts("searchButton"), Contains("Find an opponent"));
+
     Do("click searchButton");
-    Until([this] { return !Received("startFindGame").isEmpty(); });
-    Wait(0.5);
+    Do("await ConstructedGameSearchingButtonLayout");
+    EXPECT_THAT(Texts("searchButton"), Contains("Stop searching"));
+    Wait(2.2);
+    EXPECT_THAT(Texts("ConstructedGameSearchingButtonLayout"), Contains("0:02"));
     Shot("journey-searching");
+
+    // From the top bar, on another screen.
+    Do("click TopBarLayout.backButton");
+    AwaitState("PlayMenuState");
+    EXPECT_TRUE(IsShown("ConstructedGameSearchingButtonLayout"));
+    Do("click ConstructedGameSearchingButtonLayout");
+    Do("gone ConstructedGameSearchingButtonLayout");
+    Until([this] { return !IsQueued(); });
+
+    // From the button that started it.
+    Do("click battleButton");
+    AwaitState("DeckSelectionState");
+    EXPECT_THAT(Texts("searchButton"), Contains("Find an opponent"));
+    Do("click searchButton");
+    Do("await ConstructedGameSearchingButtonLayout");
+    Do("click searchButton");
+    Do("gone ConstructedGameSearchingButtonLayout");
+    Until([this] { return !IsQueued(); });
+    EXPECT_FALSE(IsSearching());
+    EXPECT_EQ(Received("stopFindGame").size(), 2);
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_F(MatchmakingJourney, TheServersAnswersReachTheIndicatorAfterThePlayerHasLeftTheScreen) {
+    OpenDeckSelection();
+    Do("click TopBarLayout.backButton");
+    AwaitState("PlayMenuState");
+    const qint64 locMaren = AccountOf("Maren").id;
+
+    server.SendTo(locMaren, "$confirmFindGame|gameMode:CONSTRUCTED");
+    Do("await ConstructedGameSearchingButtonLayout");
+    EXPECT_TRUE(IsSearching());
+    Do("click battleButton");
+    AwaitState("DeckSelectionState");
+    EXPECT_THAT(Texts("searchButton"), Contains("Stop searching")) << "The button reads the running search";
+
+    Do("click TopBarLayout.backButton");
+    AwaitState("PlayMenuState");
+    server.SendTo(locMaren, "$cancelFindGame|gameMode:CONSTRUCTED");
+    Do("gone ConstructedGameSearchingButtonLayout");
+    EXPECT_FALSE(IsSearching());
+    EXPECT_THAT(Received("stopFindGame"), IsEmpty()) << "The server ended it itself";
+}
+
+TEST_F(MatchmakingJourney, OneWhoSearchesAloneMeetsTheSimpleOpponentBehindTheVersusSplash) {
+    OpenDeckSelection();
+    Do("click searchButton");
+    Do("await GameSplashScreenLayout 10");
+    Wait(0.6);
+    Shot("journey-versus");
+    AwaitState("IngameState");
+    EXPECT_EQ(Received("gameAccepted").size(), 1);
 }
 
 } // namespace

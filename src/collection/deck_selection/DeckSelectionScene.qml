@@ -69,7 +69,8 @@ DeckSelectionSceneLayout {
 
             width: Theme.isSmall ? 560 : 480
             spacing: Theme.gapLarge
-            anchors { right: parent.right; rightMargin: Theme.gapLarge; top: parent.top; topMargin: selection.panelTop }
+            // Below the search indicators, which hang from the top bar.
+            anchors { right: parent.right; rightMargin: Theme.gapLarge; top: parent.top; topMargin: selection.panelTop + Theme.controlHeight + Theme.gap }
 
             Panel {
                 id: modes

@@ -1,0 +1,51 @@
+#include "modes/ranked/RankedMessages.h"
+
+#include "core/actions/MessageTable.h"
+#include "core/screens/GameStateManager.h"
+#include "match/IngameSceneLayout.h"
+#include "match/QuorinGame.h"
+
+namespace Kestrom {
+namespace {
+
+RankedMode ModeOf(const QString& parName) {
+    return parName.isEmpty() ? RankedMode::NONE : engine::Parse<RankedMode>(parName);
+}
+
+} // namespace
+
+void RegisterRankedMessages(MessageTable& parTable) {
+    parTable.Add<SetRankValues>("$setRankValues");
+    parTable.Add<SetRankedMode>("$setRankedMode");
+    parTable.Add<RankState>("$rankState");
+}
+
+engine::Routine SetRankValues::ConcreteRun() {
+    GameStateManager::Get().AddRankInfo({name, stars, maxRank});
+    co_return;
+}
+
+engine::Routine SetRankedMode::ConcreteRun() {
+    // Both are read before either is stored, so a bad or missing one changes nothing.
+    for (const QString locPart : {"me:", "him:"})
+        if (std::ranges::none_of(parameters,
+                                 [&](const QString& parParameter) { return parParameter.startsWith(locPart); }))
+            throw engine::Failure("$setRankedMode lacks " + locPart);
+    const RankedMode locMine = ModeOf(me);
+    const RankedMode locHis = ModeOf(him);
+    GameStateManager::Get().SetMyRankedMode(locMine);
+    GameStateManager::Get().SetHisRankedMode(locHis);
+    co_return;
+}
+
+bool RankState::CanBeRun() const {
+    const QuorinGame* locGame = IngameSceneLayout::GetQuorinGame();
+    return !locGame || locGame->hasGameEnded;
+}
+
+engine::Routine RankState::ConcreteRun() {
+    // The medals read the account's new rank when they are next shown.
+    co_await Next(0);
+}
+
+} // namespace Kestrom

@@ -1,0 +1,206 @@
+#include "standin/matchmaking/MatchmakingArea.h"
+
+#include "standin/game/GameArea.h"
+#include "standin/world/Records.h"
+
+namespace standin {
+namespace {
+
+struct League {
+    const char* name;
+    int stars;
+    int maxRank;
+};
+/// The top league first: rank 0 is the best.
+constexpr League LEAGUES[]{{"Sovereign", 0, 0}, {"Sapphire", 5, 5}, {"Jade", 5, 10},
+                           {"Gold", 4, 15},     {"Silver", 3, 20},  {"Bronze", 3, 25}};
+constexpr int WORST_RANK = 25;
+constexpr int XP_FOR_A_WIN = 60;
+constexpr int XP_FOR_A_LOSS = 25;
+constexpr int COINS_FOR_A_WIN = 50;
+
+int StarsOfRank(int parRank) {
+    for (const League& locLeague : LEAGUES)
+        if (parRank <= locLeague.maxRank)
+            return locLeague.stars;
+    return 0;
+}
+
+} // namespace
+
+MatchmakingArea::MatchmakingArea(StandIn& parServer) : Area(parServer) {
+    server.On("startFindGame", std::bind_front(&MatchmakingArea::StartSearch, this));
+    server.On("stopFindGame", [this](Connection&, Account& parAccount, const Command& parCommand) {
+        StopSearch(parAccount, parCommand);
+    });
+    server.On("startSoloGame", [this](Connection&, Account& parAccount, const Command&) {
+        StartAgainstBot(parAccount, "SOLO_SKIRMISH", -1, false);
+    });
+    server.On("startPracticeGame", [this](Connection&, Account& parAccount, const Command&) {
+        StartAgainstBot(parAccount, "PRACTICE", -1, true);
+    });
+    server.On("startQuest", [this](Connection&, Account& parAccount, const Command& parCommand) {
+        // A lane holds the next quest that the account has not won yet.
+        int locQuest = int(parCommand.Number("questModelId"));
+        if (parCommand.parameters.contains("laneId"))
+            for (locQuest = 1; parAccount.completedQuests.contains(locQuest);)
+                ++locQuest;
+        StartAgainstBot(parAccount, "SOLO_QUEST", locQuest, false);
+    });
+    server.On("gameAccepted", [this](Connection&, Account& parAccount, const Command&) { Accept(parAccount); });
+    server.On("pickDeck", [this](Connection&, Account& parAccount, const Command& parCommand) {
+        if (parCommand.Text("mode") == "classic" && parAccount.FindDeck(parCommand.Number("deckId")))
+            server.SetField(parAccount, "pickedDeckId", parCommand.Text("deckId"));
+    });
+}
+
+void MatchmakingArea::OnSignIn(Connection& parClient, Account&) {
+    for (const League& locLeague : LEAGUES)
+        parClient.Send(Line("$setRankValues", Named("name", locLeague.name), Named("stars", locLeague.stars),
+                            Named("maxRank", locLeague.maxRank)));
+}
+
+void MatchmakingArea::OnSignOut(Account& parAccount) {
+    std::erase_if(queue, [&](const Search& parSearch) { return parSearch.accountId == parAccount.id; });
+}
+
+bool MatchmakingArea::IsSearching(qint64 parAccountId) const {
+    return std::ranges::count(queue, parAccountId, &Search::accountId) > 0;
+}
+
+CardCounts MatchmakingArea::DeckOf(Account& parAccount) const {
+    if (const Deck* locDeck = parAccount.FindDeck(parAccount.Number("pickedDeckId")))
+        return locDeck->cards;
+    return parAccount.decks.isEmpty() ? server.cards.MakeDeck({"green"}) : parAccount.decks.first().cards;
+}
+
+void MatchmakingArea::StartSearch(Connection& parClient, Account& parAccount, const Command& parCommand) {
+    const QString locMode = parCommand.Text("pvpMode");
+    if (!IsSearching(parAccount.id) && !server.Get<GameArea>().MatchOf(parAccount.id))
+        queue.push_back({parAccount.id, locMode, parCommand.Text("rankedMode")});
+    parClient.Send(Line("$confirmFindGame", Named("gameMode", locMode)));
+}
+
+void MatchmakingArea::StopSearch(Account& parAccount, const Command&) {
+    std::erase_if(queue, [&](const Search& parSearch) { return parSearch.accountId == parAccount.id; });
+}
+
+void MatchmakingArea::StartAgainstBot(Account& parAccount, const QString& parGameMode, int parQuestId,
+                                      bool parIsPractice) {
+    if (server.Get<GameArea>().MatchOf(parAccount.id))
+        return;
+    StopSearch(parAccount, {});
+    MatchSetup locSetup{.contestants = {GameArea::Human(parAccount, DeckOf(parAccount)),
+                                        GameArea::Bot("Captain Iskra", server.cards.MakeDeck({"red", "blue"}))},
+                        .gameMode = parGameMode,
+                        .questId = parQuestId,
+                        .isPractice = parIsPractice};
+    Found(std::move(locSetup), "NONE");
+}
+
+void MatchmakingArea::Found(MatchSetup parSetup, const QString& parRankedMode) {
+    Pending& locPending = pending.emplace_back(Pending{std::move(parSetup), {}, parRankedMode});
+    for (const Contestant& locContestant : locPending.setup.contestants) {
+        if (locContestant.isBot)
+            continue;
+        locPending.waitingFor.append(locContestant.accountId);
+        const bool locIsRanked = parRankedMode == "COMPETITIVE";
+        server.SendTo(locContestant.accountId,
+                      Line("$setRankedMode", Named("me", locIsRanked ? "COMPETITIVE" : "CASUAL"),
+                           Named("him", locIsRanked ? "COMPETITIVE" : "CASUAL")));
+        server.SendTo(locContestant.accountId,
+                      locPending.setup.questId >= 0
+                          ? Line("$opponentFound", Named("questModelId", locPending.setup.questId))
+                          : Line("$opponentFound"));
+    }
+}
+
+void MatchmakingArea::Accept(Account& parAccount) {
+    for (auto locPending = pending.begin(); locPending != pending.end(); ++locPending)
+        if (locPending->waitingFor.removeAll(parAccount.id) && locPending->waitingFor.isEmpty()) {
+            Open(*locPending);
+            pending.erase(locPending);
+            return;
+        }
+}
+
+void MatchmakingArea::Open(Pending& parPending) {
+    Match& locMatch = server.Get<GameArea>().Open(parPending.setup);
+    locMatch.onOver = [this, &locMatch, locRankedMode = parPending.rankedMode] { OnOver(locMatch, locRankedMode); };
+}
+
+void MatchmakingArea::OnOver(const Match& parMatch, const QString& parRankedMode) {
+    for (int locSide : {0, 1}) {
+        const Contestant& locContestant = parMatch.setup.contestants[locSide];
+        Account* locAccount = locContestant.isBot ? nullptr : server.accounts.Find(locContestant.accountId);
+        if (!locAccount)
+            continue;
+        const bool locHasWon = parMatch.Winner() == locSide;
+        if (locHasWon && parMatch.setup.questId >= 0 && !locAccount->completedQuests.contains(parMatch.setup.questId)) {
+            locAccount->completedQuests.append(parMatch.setup.questId);
+            server.SendTo(locAccount->id, RecordLine("COMPLETED_QUEST", parMatch.setup.questId, "completedQuests"));
+        }
+        if (parRankedMode == "COMPETITIVE") {
+            const int locOldRank = int(locAccount->Number("constructedRank"));
+            const int locOldStars = int(locAccount->Number("constructedStars"));
+            int locRank = locOldRank;
+            int locStars = locOldStars + (locHasWon ? 1 : -1);
+            if (locStars > StarsOfRank(locRank) && locRank > 0)
+                std::tie(locRank, locStars) = std::pair(locRank - 1, 0);
+            else if (locStars < 0)
+                std::tie(locRank, locStars) =
+                    locRank < WORST_RANK ? std::pair(locRank + 1, StarsOfRank(locRank + 1)) : std::pair(locRank, 0);
+            server.SetField(*locAccount, "constructedRank", QString::number(locRank));
+            server.SetField(*locAccount, "constructedStars", QString::number(locStars));
+            server.SendTo(locAccount->id, Line("$rankState", Named("gameMode", "CONSTRUCTED"),
+                                               Named("oldRank", locOldRank), Named("newRank", locRank),
+                                               Named("oldStarsCount", locOldStars), Named("newStarsCount", locStars),
+                                               Named("reason", locHasWon ? "RANK_STAR_VICTORY" : "RANK_STAR_DEFEAT")));
+        }
+        // Experience and coins go out as changes of the account, before the match is stopped.
+        server.SetField(*locAccount, "levelXp",
+                        QString::number(locAccount->Number("levelXp") + (locHasWon ? XP_FOR_A_WIN : XP_FOR_A_LOSS)));
+        if (locHasWon)
+            server.SetField(*locAccount, "coins", QString::number(locAccount->Number("coins") + COINS_FOR_A_WIN));
+    }
+    server.accounts.Save();
+}
+
+void MatchmakingArea::Tick(double parSeconds) {
+    for (Search& locSearch : queue)
+        locSearch.seconds += parSeconds;
+    // The two that have waited longest, in one mode, play each other.
+    for (auto locFirst = queue.begin(); locFirst != queue.end(); ++locFirst) {
+        const auto locSecond = std::find_if(
+            locFirst + 1, queue.end(), [&](const Search& parSearch) { return parSearch.pvpMode == locFirst->pvpMode; });
+        Account* locOne = server.accounts.Find(locFirst->accountId);
+        Account* locOther = locSecond != queue.end() ? server.accounts.Find(locSecond->accountId) : nullptr;
+        if (locOne && locOther) {
+            MatchSetup locSetup{.contestants = {GameArea::Human(*locOne, DeckOf(*locOne)),
+                                                GameArea::Human(*locOther, DeckOf(*locOther))}};
+            const QString locRanked = locFirst->rankedMode == "COMPETITIVE" && locSecond->rankedMode == "COMPETITIVE"
+                                          ? "COMPETITIVE"
+                                          : "CASUAL";
+            queue.erase(locSecond);
+            queue.erase(locFirst);
+            Found(std::move(locSetup), locRanked);
+            return;
+        }
+    }
+    // One who waits alone gets the simple opponent.
+    for (auto locSearch = queue.begin(); locSearch != queue.end(); ++locSearch)
+        if (locSearch->seconds >= secondsBeforeTheBot) {
+            Account* locAccount = server.accounts.Find(locSearch->accountId);
+            const QString locRanked = locSearch->rankedMode;
+            queue.erase(locSearch);
+            if (locAccount) {
+                MatchSetup locSetup{
+                    .contestants = {GameArea::Human(*locAccount, DeckOf(*locAccount)),
+                                    GameArea::Bot("Captain Iskra", server.cards.MakeDeck({"red", "blue"}))}};
+                Found(std::move(locSetup), locRanked == "COMPETITIVE" ? "COMPETITIVE" : "CASUAL");
+            }
+            return;
+        }
+}
+
+} // namespace standin

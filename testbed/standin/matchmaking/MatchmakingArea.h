@@ -1,0 +1,53 @@
+#pragma once
+
+#include "standin/StandIn.h"
+#include "standin/game/Match.h"
+
+#include <list>
+
+namespace standin {
+
+/// Finds opponents: two players that search are paired, and one alone gets the simple opponent after a few
+/// seconds. Solo, practice and quest games go straight to the simple opponent. It also keeps the ranked ladder.
+class MatchmakingArea : public Area {
+public:
+    explicit MatchmakingArea(StandIn& parServer);
+
+    void OnSignIn(Connection& parClient, Account& parAccount) override;
+    void OnSignOut(Account& parAccount) override;
+    void Tick(double parSeconds) override;
+
+    /// Whether the account is in the queue.
+    bool IsSearching(qint64 parAccountId) const;
+
+    double secondsBeforeTheBot = 4;
+
+private:
+    struct Search {
+        qint64 accountId;
+        QString pvpMode;
+        QString rankedMode;
+        double seconds = 0;
+    };
+    /// A match that is found, waiting for its humans to accept it.
+    struct Pending {
+        MatchSetup setup;
+        QList<qint64> waitingFor;
+        QString rankedMode;
+    };
+
+    void StartSearch(Connection& parClient, Account& parAccount, const Command& parCommand);
+    void StopSearch(Account& parAccount, const Command& parCommand);
+    void StartAgainstBot(Account& parAccount, const QString& parGameMode, int parQuestId, bool parIsPractice);
+    /// Tells the humans, who then each accept the match.
+    void Found(MatchSetup parSetup, const QString& parRankedMode);
+    void Accept(Account& parAccount);
+    void Open(Pending& parPending);
+    void OnOver(const Match& parMatch, const QString& parRankedMode);
+    CardCounts DeckOf(Account& parAccount) const;
+
+    std::vector<Search> queue;
+    std::list<Pending> pending;
+};
+
+} // namespace standin
