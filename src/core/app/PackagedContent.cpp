@@ -3,6 +3,8 @@
 #include "data/ResourceManager.h"
 #include "data/cards/CardManager.h"
 #include "economy/cosmetics/CosmeticItemManager.h"
+#include "home/hints/LoadingHintManager.h"
+#include "modes/solo/QuestManager.h"
 
 namespace Kestrom {
 
@@ -10,8 +12,12 @@ void LoadPackagedContent(ResourceManager& parResources) {
     // Later tables refer to earlier ones, so the order is: cards, quests, cosmetic items, blueprints, daily reward
     // grids, loading hints, market. A broken table costs only its own content.
     engine::Guard([&] { engine::Require(parResources.cardManager, "card catalogue").InitialiseCards(); });
+    parResources.questManager = new QuestManager(&parResources);
+    engine::Guard([&] { parResources.questManager->InitialiseQuests(); });
     parResources.cosmeticItemManager = new CosmeticItemManager(&parResources);
     engine::Guard([&] { parResources.cosmeticItemManager->InitialiseCosmeticItems(); });
+    parResources.loadingHintManager = new LoadingHintManager(&parResources);
+    engine::Guard([&] { parResources.loadingHintManager->InitialiseLoadingHints(); });
 }
 
 } // namespace Kestrom

@@ -3,6 +3,7 @@
 #include "core/screens/GameStateManager.h"
 #include "data/localisation/Localise.h"
 #include "engine/text/Label.h"
+#include "home/hints/LoadingHintManager.h"
 #include "modes/ranked/MedalLayout.h"
 #include "ui/GuiManager.h"
 
@@ -23,8 +24,13 @@ void GameSplashScreenLayout::ShowBack() {
     engine::SetActive(GuiManager::Get().chatGui, false);
 }
 
-void GameSplashScreenLayout::ShowLoadingHint(int) {
+void GameSplashScreenLayout::ShowLoadingHint(int parQuestId) {
     engine::SetActive(loadingHint, true);
+    if (!loadingHint)
+        return;
+    const LoadingHintManager& locHints = LoadingHintManager::Get();
+    std::optional<QString> locHint = parQuestId >= 0 ? locHints.GetQuestLoadingHint(parQuestId) : std::nullopt;
+    loadingHint->SetText(locHint ? *locHint : locHints.GetRandomLoadingHint());
 }
 
 void GameSplashScreenLayout::UpdateMedals(Account* parPlayerAccount, Account* parOpponentAccount) {
