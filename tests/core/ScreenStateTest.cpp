@@ -4,6 +4,7 @@
 #include "data/LocalPlayerPrefs.h"
 #include "data/records/Account.h"
 #include "data/records/DailyQuest.h"
+#include "data/records/Deck.h"
 #include "engine/scene/Scenes.h"
 #include "home/top_bar/TopBarLayout.h"
 #include "modes/matchmaking/PlayButton.h"
@@ -70,6 +71,8 @@ TEST_F(ScreenStates, EachMessageLeadsToItsScreenAndOnlyThatSceneStays) {
 TEST_F(ScreenStates, LeavingTheLobbysDeckChoiceTellsTheServer) {
     StartAtHome();
     You().currentGameMode = GameMode::PRIVATE;
+    // Without a deck, deck selection would first ask the player to build one.
+    Add<Deck>(3, "decks", {{"name", "Alpha"}});
     Go(GO_TO_LOBBY);
     Go(GO_TO_DECK_SELECTION);
     EXPECT_EQ(Machine().GetDeckSelectionMode(), GameMode::PRIVATE);
