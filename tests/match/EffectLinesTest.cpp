@@ -271,6 +271,39 @@ TEST_F(EffectLines, TheSparkFromSourceToTargetPlaysOnceForAChainAndTogetherForSe
     ExpectAtRest();
 }
 
+TEST_F(EffectLines, BeforeTheMatchStartsLinesApplyBackToBack) {
+    SetUpMatch();
+    Tell("*createGameCard", FREE_ID, RecordOf(CardType::CREATURE), ME, "CREATURE");
+    Tell("*createGameCard", FREE_ID + 1, RecordOf(CardType::CREATURE), HIM, "CREATURE");
+    Tell("*createGameCard", FREE_ID + 2, FOREST_RECORD, ME, "LAND");
+    // As when a player comes back to a match: the server plays it again up to where it is.
+    const double locSeconds = Play({
+        Line("#ZoneMove", GAME, FREE_ID, "deck", ME, "hand", ME),
+        Line("#Draw", GAME, ME),
+        Line("#ZoneMove", GAME, FREE_ID, "hand", ME, "creatures", ME),
+        Line("#LocationVisit", GAME, CellId(2, 4), FREE_ID, "normal"),
+        Line("#ZoneMove", GAME, FREE_ID + 1, "hand", HIM, "creatures", HIM),
+        Line("#LocationVisit", GAME, CellId(3, 3), FREE_ID + 1, "summon"),
+        Line("#ZoneMove", GAME, FREE_ID + 2, "outOfGame", 0, "lands", ME),
+        Line("#LocationVisit", GAME, CellId(3, 5), FREE_ID + 2, "normal"),
+        Line("#LocationLeave", GAME, CellId(2, 4), FREE_ID),
+        Line("#LocationVisit", GAME, CellId(3, 4), FREE_ID, "normal"),
+        Line("#LifeDecrease", FREE_ID, FREE_ID + 1, 1, "false", "false"),
+        Line("#QuorinGain", FREE_ID, ME, 2),
+        Line("#Fatigue", GAME, HIM, 1),
+    });
+    EXPECT_LT(locSeconds, 1);
+    EXPECT_EQ(CellAt(3, 4).occupierCard.data(), &Entity(FREE_ID));
+    EXPECT_EQ(CellAt(3, 3).occupierCard.data(), &Entity(FREE_ID + 1));
+    EXPECT_EQ(CellAt(3, 5).landLayout.data(), GetComponent<LandLayout>(&Entity(FREE_ID + 2)));
+    for (const int locId : {FREE_ID + 1, FREE_ID + 2})
+        EXPECT_LT(TokenOf(locId).Position().distanceToPoint(Entity(locId).Token()->location->Position()), 0.01);
+    EXPECT_TRUE(TokenOf(FREE_ID + 1).isVisible() && TokenOf(FREE_ID + 2).isVisible());
+    EXPECT_EQ(Me().GetCurrency(Currency::quorin), 2);
+    EXPECT_EQ(Me().GetCurrency(Currency::green), 1);
+    ExpectAtRest();
+}
+
 TEST_F(EffectLines, ABadLineIsLoggedAndDroppedAndTheNextRuns) {
     Begin();
     const QStringList locBad{

@@ -29,14 +29,13 @@ void LocationVisit::Initialize() {
     TargetedEffect::Initialize();
     if (auto* locVisitor = EntityAt<GameCard>(3))
         visitor = locVisitor;
-    else
-        engine::Log::Warning(Parameter(3) + " is not a GameCard");
     type = engine::Parse<VisitType>(Parameter(4));
 }
 
 Routine LocationVisit::ConcreteRun() {
     double locWait = 0;
     if (!visitor) {
+        engine::Log::Warning(Parameter(3) + " is not a GameCard");
         co_await Next(0);
         co_return;
     }
