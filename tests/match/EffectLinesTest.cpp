@@ -293,10 +293,12 @@ TEST_F(EffectLines, BeforeTheMatchStartsLinesApplyBackToBack) {
         Line("#Fatigue", GAME, HIM, 1),
     });
     EXPECT_LT(locSeconds, 1);
+    // The move plays on, and a cell may still bob from a ripple.
+    Wait(3);
     EXPECT_EQ(CellAt(3, 4).occupierCard.data(), &Entity(FREE_ID));
     EXPECT_EQ(CellAt(3, 3).occupierCard.data(), &Entity(FREE_ID + 1));
     EXPECT_EQ(CellAt(3, 5).landLayout.data(), GetComponent<LandLayout>(&Entity(FREE_ID + 2)));
-    for (const int locId : {FREE_ID + 1, FREE_ID + 2})
+    for (const int locId : {int(FREE_ID), FREE_ID + 1, FREE_ID + 2})
         EXPECT_LT(TokenOf(locId).Position().distanceToPoint(Entity(locId).Token()->location->Position()), 0.01);
     EXPECT_TRUE(TokenOf(FREE_ID + 1).isVisible() && TokenOf(FREE_ID + 2).isVisible());
     EXPECT_EQ(Me().GetCurrency(Currency::quorin), 2);
