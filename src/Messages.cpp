@@ -8,6 +8,7 @@
 #include "data/store/DataMessages.h"
 #include "match/effects/EffectMessages.h"
 #include "match/flow/FlowMessages.h"
+#include "match/script/ScriptMessages.h"
 #include "match/setup/MatchMessages.h"
 #include "modes/matchmaking/MatchmakingMessages.h"
 #include "modes/ranked/RankedMessages.h"
@@ -28,6 +29,7 @@ void RegisterMessages(MessageTable& parTable) {
     RegisterMatchmakingMessages(parTable);
     RegisterDeckSelectionMessages(parTable);
     RegisterRankedMessages(parTable);
+    RegisterScriptMessages(parTable);
 }
 
 } // namespace Kestrom

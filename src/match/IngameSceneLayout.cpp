@@ -8,6 +8,7 @@
 #include "match/input/InputManager.h"
 #include "match_view/board/IngameResourceManager.h"
 #include "match_view/hud/IngameLayout.h"
+#include "match_view/hud/hints/VisibleElementsManager.h"
 #include "ui/small_screen/MobileFriendlyTransformManager.h"
 
 namespace Kestrom {
@@ -82,6 +83,10 @@ void IngameSceneLayout::DestroyQuorinGame() {
 void IngameSceneLayout::SelectIngameGui() {
     engine::SetActive(ingameGui, true);
     ingameGui->Initialise();
+    if (VisibleElementsManager* locElements = ingameGui->visibleElementsManager) {
+        locElements->InitElements();
+        locElements->ResetUi();
+    }
     TopBarLayout::Get().DisableBackButton();
 }
 

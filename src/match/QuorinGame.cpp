@@ -15,6 +15,7 @@
 #include "match_view/hud/EndGameLayout.h"
 #include "match_view/hud/EventTextLayout.h"
 #include "match_view/hud/IngameLayout.h"
+#include "match_view/hud/puzzle/ArtifactPuzzleLayout.h"
 #include "ui/kit/Clickable.h"
 
 namespace Kestrom {
@@ -115,6 +116,8 @@ void QuorinGame::DestroyGame() {
 
 void QuorinGame::AddPuzzlePiece(GameCard* parCard) {
     artifactsZone->AddCard(parCard);
+    if (ArtifactPuzzleLayout* locPuzzle = IngameSceneLayout::Get().GetIngameGui()->GetArenaPuzzle())
+        locPuzzle->AddPuzzlePiece();
 }
 
 void QuorinGame::PickShore(const QString& parShoreName) {

@@ -13,6 +13,7 @@
 #include "match/query/Query.h"
 #include "match_view/cards/CardZoomComponent.h"
 #include "match_view/hud/IngameLayout.h"
+#include "match_view/hud/hints/AttentionComponent.h"
 #include "ui/sound/SoundManager.h"
 
 namespace Kestrom {
@@ -133,8 +134,11 @@ bool QuorinGame::CheckIsReplyAllowedByHintedAnswers(int parGameId) {
 
 void QuorinGame::ShowHintArrows(bool parAreShown) {
     for (GameEntity* locHinted : std::as_const(hintedPossibleAnswers))
-        if (locHinted)
+        if (locHinted) {
+            // Whatever the entity is, it gets what draws the eye.
+            AttentionComponent::Of(locHinted);
             emit locHinted->onHintArrowShown(parAreShown);
+        }
 }
 
 void QuorinGame::ClearHintedAnswers() {

@@ -46,6 +46,8 @@ void CreateGame::Build(QuorinGame& parGame) {
     parGame.gameType = locType;
     parGame.questModelId = locQuestModelId;
     parGame.SetActive(!(IntroSceneLayout::Find() && GameStateManager::Get().HasFullIntroRunning()));
+    if (locMode == GameMode::ARENA)
+        IngameSceneLayout::Get().GetIngameGui()->InitialiseArenaPuzzle();
 
     if (ApplicationManager::applicationManager->isInFullErrorReportMode)
         engine::Log::Warning(engine::FormatInvariant("CreateGame {0}|{1}", locType, locMode));

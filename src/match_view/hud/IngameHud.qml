@@ -50,6 +50,13 @@ IngameLayout {
     puzzleObjectiveTooltipable: objectiveTooltip
     puzzleRetryFadeToBlackAnimator: fadeToBlack
     puzzleRetryFadeFromBlackAnimator: fadeFromBlack
+    emoteMenu: emotes
+    emoteMenuLayout: emotes
+    historyLog: history
+    historyLogLayout: history
+    hints: hintLayer
+    visibleElementsManager: namedElements
+    artifactPuzzle: puzzle
 
     AudioSource { id: hurry; loop: true }
 
@@ -201,4 +208,11 @@ IngameLayout {
 
     Rectangle { id: fadeToBlack; visible: false; color: "black"; anchors.fill: parent; NumberAnimation on opacity { running: fadeToBlack.visible; from: 0; to: 1; duration: 800 } }
     Rectangle { id: fadeFromBlack; visible: false; color: "black"; opacity: 0; anchors.fill: parent; NumberAnimation on opacity { running: fadeFromBlack.visible; from: 1; to: 0; duration: 750 } }
+
+    VisibleElementsManager { id: namedElements; ingameLayout: hud }
+    HistoryColumn { id: history; anchors { right: parent.right; top: parent.top; rightMargin: 20; topMargin: Theme.isSmall ? 170 : 130 } }
+    ArtifactPuzzleView { id: puzzle; visible: false; anchors { top: parent.top; left: parent.left; topMargin: 24; leftMargin: Theme.isSmall ? 560 : 480 } }
+    BatteryGauge { anchors { top: parent.top; right: parent.right; topMargin: Theme.isSmall ? 62 : 46; rightMargin: Theme.isSmall ? 300 : 210 } }
+    EmoteMenuView { id: emotes; visible: false; anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.isSmall ? 40 : 350; bottomMargin: Theme.isSmall ? 190 : 40 } }
+    HintLayer { id: hintLayer; z: 100 }
 }

@@ -83,6 +83,8 @@ void IngameLayout::Initialise() {
     engine::SetActive(playerMedalDock, false);
     engine::SetActive(opponentMedalDock, false);
     SetPuzzleObjective({});
+    if (hints)
+        hints->Initialise();
 }
 
 GuiEndOfTurn* IngameLayout::GetEndOfTurnButtonGui() const {

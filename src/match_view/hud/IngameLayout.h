@@ -5,11 +5,16 @@
 #include "engine/tween/Animator.h"
 #include "engine/tween/Tween.h"
 #include "engine/world/WorldNode.h"
+#include "match_view/hud/hints/HintsLayout.h"
+#include "match_view/hud/puzzle/ArtifactPuzzleLayout.h"
 
 Q_MOC_INCLUDE("engine/text/Label.h")
 Q_MOC_INCLUDE("match_view/hud/GameInfoGuiLayout.h")
 Q_MOC_INCLUDE("match_view/hud/GuiEndOfTurn.h")
 Q_MOC_INCLUDE("match_view/hud/NaturalAbilitiesGuiLayout.h")
+Q_MOC_INCLUDE("match_view/hud/emotes/EmoteMenuLayout.h")
+Q_MOC_INCLUDE("match_view/hud/hints/VisibleElementsManager.h")
+Q_MOC_INCLUDE("match_view/hud/history/HistoryLogLayout.h")
 Q_MOC_INCLUDE("modes/ranked/MedalLayout.h")
 Q_MOC_INCLUDE("ui/kit/Clickable.h")
 Q_MOC_INCLUDE("ui/tooltips/Tooltipable.h")
@@ -22,6 +27,9 @@ namespace Kestrom {
 
 class Account;
 class Clickable;
+class EmoteMenuLayout;
+class HistoryLogLayout;
+class VisibleElementsManager;
 class GameInfoGuiLayout;
 class GuiEndOfTurn;
 class MedalLayout;
@@ -49,6 +57,12 @@ class IngameLayout : public engine::Node {
     /// Shown and hidden with the emotes.
     LINK(QQuickItem, emoteMenu);
     LINK(QQuickItem, historyLog);
+    // The guide, the hints, the history, the emotes and the puzzle.
+    LINK(Kestrom::HintsLayout, hints);
+    LINK(Kestrom::VisibleElementsManager, visibleElementsManager);
+    LINK(Kestrom::HistoryLogLayout, historyLogLayout);
+    LINK(Kestrom::EmoteMenuLayout, emoteMenuLayout);
+    LINK(Kestrom::ArtifactPuzzleLayout, artifactPuzzle);
     LINK(Kestrom::Clickable, puzzleRetryButton);
     LINK(Kestrom::Tooltipable, puzzleObjectiveTooltipable);
     LINK(QQuickItem, playerGameInfoPanel);
@@ -139,6 +153,16 @@ public:
     void SetEndOfTurnButtonActive(bool parIsActive);
 
     void SetPuzzleObjective(const QString& parObjective);
+    void InitialiseArenaPuzzle() {
+        engine::SetActive(artifactPuzzle, true);
+        engine::Require(artifactPuzzle, "artifact puzzle").Initialise();
+    }
+    ArtifactPuzzleLayout* GetArenaPuzzle() const { return artifactPuzzle; }
+    void DisplayWendikSpeech(const QString& parText, int parLifetime) {
+        engine::Require(hints, "hint layer").DisplayWendikSpeech(parText, parLifetime);
+    }
+    bool IsWendikSpeechDisplayed() const { return hints && hints->IsWendikSpeechDisplayed(); }
+    void HideWendik() { engine::Require(hints, "hint layer").HideWendik(); }
     void ShowPuzzleRetryButton();
     void HidePuzzleRetryButton();
     void OnRetryPuzzleButton();

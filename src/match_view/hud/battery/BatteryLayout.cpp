@@ -1,0 +1,33 @@
+#include "match_view/hud/battery/BatteryLayout.h"
+
+#include "engine/platform/Platform.h"
+
+namespace Kestrom {
+
+void BatteryLayout::GetBatteryInfo(int& parState, double& parLevel) {
+    parState = STATE_UNPLUGGED;
+    parLevel = 0.5;
+    const std::optional<engine::BatteryState> locBattery = engine::ThisDevice().Battery();
+    if (!locBattery || !(locBattery->level >= 0 && locBattery->level <= 1))
+        return;
+    parLevel = locBattery->level;
+    if (locBattery->isCharging)
+        parState = locBattery->level >= 1 ? STATE_FULL : STATE_CHARGING;
+}
+
+void BatteryLayout::OnEnable() {
+    StartRoutine(Refresh());
+}
+
+engine::Routine BatteryLayout::Refresh() {
+    while (true) {
+        int locState = STATE_UNPLUGGED;
+        double locLevel = 0.5;
+        GetBatteryInfo(locState, locLevel);
+        engine::SetActive(statusImage, locState == STATE_CHARGING);
+        fillAmount = locLevel;
+        co_await engine::Seconds{REFRESH_PERIOD};
+    }
+}
+
+} // namespace Kestrom

@@ -1,0 +1,60 @@
+import QtQuick
+import Quorin.Engine
+import Quorin.MatchView
+import Quorin.Ui
+
+// The player's emotes: a round button beside the player's panel, which opens the list above it.
+EmoteMenuLayout {
+    id: menu
+
+    readonly property real buttonSize: Theme.isSmall ? 96 : 72
+
+    width: buttonSize
+    height: buttonSize
+    emoteShowButton: showButton
+    emoteItemsPanel: panel
+    emoteItems: [greetings, wellPlayed, wow, oops, taunt, unique]
+    uniqueEmoteItem: unique
+
+    component Entry: EmoteMenuItemLayout {
+        id: entry
+
+        button: row
+        width: list.width
+        height: row.height
+
+        MenuRow { id: row; text: entry.buttonText; width: parent.width }
+    }
+
+    // Opened and closed by the menu itself, from the pointer.
+    Item {
+        id: showButton
+
+        anchors.fill: parent
+
+        Medallion { size: menu.buttonSize; hue: panel.visible ? Theme.amberDark : Theme.slateLight; icon: "chat"; iconTint: Theme.goldLight; anchors.fill: parent }
+    }
+
+    Panel {
+        id: panel
+
+        visible: false
+        width: list.width + Theme.gap * 2
+        height: list.height + Theme.gap * 2
+        anchors { left: parent.left; bottom: parent.top; bottomMargin: Theme.gap }
+
+        Column {
+            id: list
+
+            width: Theme.isSmall ? 420 : 320
+            anchors.centerIn: parent
+
+            Entry { id: greetings; emoteType: "GREETINGS" }
+            Entry { id: wellPlayed; emoteType: "WELL_PLAYED" }
+            Entry { id: wow; emoteType: "WOW" }
+            Entry { id: oops; emoteType: "OOPS" }
+            Entry { id: taunt; emoteType: "TAUNT" }
+            Entry { id: unique; emoteType: "UNIQUE" }
+        }
+    }
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import Quorin.Engine
+import Quorin.MatchView
+import Quorin.Ui
+
+// Where the match draws the eye: bubbles, arrows and flashes follow their elements here, above the board and the
+// panels; the blocking hint and the guide stand above all of them.
+HintsLayout {
+    id: layer
+
+    anchors.fill: parent
+    hintTemplate: Component { SpeechBubble { textSpeed: 0; spaceSpeed: 0 } }
+    speechTemplate: Component { SpeechBubble {} }
+    hintArrowTemplate: Component { HintPointer {} }
+    flashTemplate: Component { FlashRing {} }
+    generalHintGuiGamePrompt: prompt
+    blockingHintSpeechPanel: blocker
+    wendikTemplate: Component { GuideCharacter {} }
+    wendikHelperDock: guideDock
+
+    Veil { id: blocker; z: 10; visible: false; color: "#90050810" }
+
+    // The guide speaks from the lower left, beside the player's own side.
+    Item {
+        id: guideDock
+
+        z: 11
+        width: Theme.isSmall ? 300 : 240
+        height: width
+        anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.isSmall ? 40 : 380; bottomMargin: Theme.isSmall ? 330 : 250 }
+    }
+
+    HintPromptPanel { id: prompt; z: 12; visible: false }
+}

@@ -1,0 +1,306 @@
+#include "core/net/WorldNetworkManager.h"
+#include "data/Utils.h"
+#include "data/localisation/Localise.h"
+#include "data/records/CosmeticItemData.h"
+#include "data/store/DataManager.h"
+#include "economy/cosmetics/CosmeticItemManager.h"
+#include "economy/cosmetics/ItemVisualLayout.h"
+#include "engine/time/FrameLoop.h"
+#include "match/IngameSceneLayout.h"
+#include "match/entities/TokenComponent.h"
+#include "match/script/History.h"
+#include "match_view/highlight/InfoHighlightComponent.h"
+#include "match_view/hud/IngameLayout.h"
+#include "match_view/hud/battery/BatteryLayout.h"
+#include "match_view/hud/emotes/EmoteMenuLayout.h"
+#include "match_view/hud/hints/AttentionComponent.h"
+#include "match_view/hud/hints/HintsLayout.h"
+#include "match_view/hud/hints/VisibleElementsManager.h"
+#include "match_view/hud/history/HistoryLogLayout.h"
+#include "match_view/hud/puzzle/ArtifactPuzzleLayout.h"
+#include "support/MatchTest.h"
+
+using namespace Kestrom;
+using namespace testing;
+
+namespace {
+
+struct Arrangement {
+    const char* name;
+    QSize size;
+    double dpi;
+};
+
+/// A running match on a full board, in which the script of a guided match speaks to the player.
+class ScriptLines : public test::MatchTest, public WithParamInterface<Arrangement> {
+protected:
+    enum { MINE = 200, HIS };
+
+    void SetUp() override {
+        options.size = GetParam().size;
+        options.dpi = GetParam().dpi;
+        SetUpMatch();
+        Game().PickShore("lagoon");
+        BeginTurn();
+        PutOnBoard(MINE, 1, ME, CellId(1, 3));
+        PutOnBoard(HIS, 2, HIM, CellId(2, 2));
+        Wait(1);
+    }
+
+    void Shot(const QString& parName) { MatchTest::Shot(parName + "-" + GetParam().name); }
+    static IngameLayout& Display() { return *IngameSceneLayout::Get().GetIngameGui(); }
+    static HintsLayout& Hints() { return *Display().hints; }
+    static HistoryLogLayout& Log() { return *Display().historyLogLayout; }
+    /// The line after a waiting one shows whether the queue has gone on.
+    bool HasQueueGoneOn(int parEntriesBefore) const { return Log().GetShownElements().size() > parEntriesBefore; }
+    void TellMarker() { Tell("~history", "GAIN_QUORIN", ME); }
+};
+
+TEST_P(ScriptLines, BlockingHintPromptHoldsTheQueueUntilConfirmed) {
+    Tell("~showText", "", "TUTORIAL_PLAY_LAND", "Hint");
+    TellMarker();
+    Wait(0.5);
+    EXPECT_THAT(Texts(), Contains("Lands feed your creatures. Raise a forest from the action wheel."));
+    EXPECT_FALSE(HasQueueGoneOn(0));
+    Shot("match-hint-prompt");
+
+    Do("click text:\"Got it\"");
+    Wait(0.2);
+    EXPECT_TRUE(HasQueueGoneOn(0));
+    EXPECT_FALSE(IsShown("HintsLayout.blockingHintSpeechPanel"));
+
+    Tell("~showImage", "HINT_COMBAT");
+    TellMarker();
+    EXPECT_TRUE(IsShown("HINT_COMBAT"));
+    Do("click text:\"Got it\"");
+    Wait(0.2);
+    EXPECT_FALSE(IsShown("HintsLayout.generalHintGuiGamePrompt"));
+    EXPECT_TRUE(HasQueueGoneOn(1));
+}
+
+TEST_P(ScriptLines, GuideSpeaksForHisLifetimeOrUntilClicked) {
+    Tell("~showText", "", "TUTORIAL_WELCOME", "wendikspeech", 0, 5, 1);
+    TellMarker();
+    Wait(3);
+    ASSERT_TRUE(Display().IsWendikSpeechDisplayed());
+    EXPECT_FALSE(HasQueueGoneOn(0));
+    EXPECT_TRUE(Texts().join(" ").contains("I am Wendik"));
+    Shot("match-guide-speech");
+    Wait(2.2);
+    EXPECT_FALSE(Display().IsWendikSpeechDisplayed());
+    EXPECT_TRUE(HasQueueGoneOn(0));
+
+    // Without a lifetime he keeps his size, so that he can be clicked, and the blocked queue waits for that.
+    Tell("~showText", "", "TUTORIAL_OBJECTIVE", "WENDIKSPEECH", 0, 0, 1);
+    TellMarker();
+    Wait(20);
+    QQuickItem* locGuide = Hints().GetWendikHelper()->Item();
+    EXPECT_TRUE(Display().IsWendikSpeechDisplayed());
+    EXPECT_NEAR(locGuide->scale(), 1, 0.01);
+    EXPECT_FALSE(HasQueueGoneOn(1));
+    Do("click text:\"Bring the enemy orb down to zero.\"");
+    Wait(0.2);
+    EXPECT_FALSE(Display().IsWendikSpeechDisplayed());
+    EXPECT_TRUE(HasQueueGoneOn(1));
+}
+
+TEST_P(ScriptLines, HintOnACardStandsBesideItsTokenAndBlockingOnesHideOnAClick) {
+    Tell("~hintPossibleAnswers", MINE);
+    Tell("~showText", MINE, "TUTORIAL_ATTACK", "HINT", 1, "", 0);
+    Wait(0.5);
+    AttentionComponent& locOnToken = *AttentionComponent::Find(Entity(MINE).SymbolicEntity());
+    TextHint* locBubble = locOnToken.GetActiveHint();
+    ASSERT_NE(locBubble, nullptr);
+    EXPECT_EQ(locOnToken.GetTargetTransform(), Entity(MINE).SymbolicEntity());
+    // The token stands left of the middle: the bubble to its right.
+    EXPECT_TRUE(locOnToken.IsOnRight());
+    Game().ShowHintArrows(true);
+    Wait(0.3);
+    Shot("match-hint-arrow");
+
+    // Hidden by answering with the card, not by a click.
+    Do("click text:\"Drag your creature onto the enemy orb to strike it.\"");
+    EXPECT_TRUE(locBubble->IsActiveSelf());
+    emit Entity(MINE).onSendReplyCallbacks();
+    EXPECT_FALSE(locBubble->IsActiveSelf());
+
+    // One that blocks the board would leave no answer to give: a click hides it, and the queue goes on.
+    Tell("~showText", MINE, "TUTORIAL_ATTACK", "HINT", 1, "", 1);
+    TellMarker();
+    Wait(0.3);
+    EXPECT_TRUE(Game().doesLockPlayerQuery);
+    EXPECT_FALSE(HasQueueGoneOn(0));
+    Do("click text:\"Drag your creature onto the enemy orb to strike it.\"");
+    Wait(0.2);
+    EXPECT_TRUE(HasQueueGoneOn(0));
+    EXPECT_FALSE(Game().doesLockPlayerQuery);
+}
+
+TEST_P(ScriptLines, HistoryKeepsTheLastEventsNewestOnTop) {
+    Tell("~history", "ATTACK", ME, MINE, HIS);
+    Tell("~history", "MOVE", ME, MINE);
+    EXPECT_EQ(Log().GetShownElements().size(), 1);
+    EXPECT_EQ(Log().GetShownElements()[0]->GetHistoryElement()->ToString(),
+              QString("ATTACK : Maren : %1 : %2").arg(Entity(MINE).card->GetName(), Entity(HIS).card->GetName()));
+    Tell("~history", "ATTACK", HIM, HIS, HIS_ORB);
+    Tell("~history", "DRAW_CARD", ME);
+    Tell("~history", "PLAY_CARD", HIM, HIS);
+    Wait(0.3);
+
+    // The attack on the orb shows whose orb it was.
+    Log().GetShownElements()[1]->ExpandPanel();
+    Wait(0.3);
+    EXPECT_TRUE(IsShown("HistoryLogLayout.historyDetailOrbDock"));
+    EXPECT_THAT(Texts("HistoryLogLayout.historyDetailPanel"), Contains("Tobin"));
+    Shot("match-history-orb");
+    Log().GetShownElements()[0]->ExpandPanel();
+    Wait(0.3);
+    EXPECT_TRUE(IsShown("HistoryLogLayout.historyDetailTargetCardDock"));
+    Shot("match-history");
+    Log().GetShownElements()[0]->CollapsePanel();
+    EXPECT_FALSE(IsShown("HistoryLogLayout.historyDetailPanel"));
+
+    // The eighth entry takes the place of the oldest.
+    HistoryElementLayout* locOldest = Log().GetShownElements()[0];
+    for (int locEntry = 0; locEntry < 4; ++locEntry)
+        Tell("~history", "GAIN_QUORIN", ME);
+    EXPECT_EQ(Log().GetShownElements().size(), 7);
+    // Its icon is used again, on top.
+    EXPECT_EQ(Log().GetShownElements().last(), locOldest);
+    EXPECT_EQ(locOldest->GetHistoryElement()->type, HistoryElement::HistoryElementType::GAIN_QUORIN);
+    EXPECT_EQ(Log().historyLogParent->childItems().first(), locOldest);
+}
+
+TEST_P(ScriptLines, EmotesShowBesideTheSendersOrbForTheirTime) {
+    Feed("$sset|id:1|t:PROPERTY|dr:properties|key:emotesDuration|value:4");
+    const Emote* locWow = nullptr;
+    for (CosmeticItemData* locItem : CosmeticItemManager::Get().GetCosmeticItems(CosmeticItemType::EMOTE))
+        if (auto* locEmote = qobject_cast<Emote*>(locItem);
+            locEmote && locEmote->avatarId == 2 && locEmote->emoteType == EmoteType::WOW)
+            locWow = locEmote;
+    ASSERT_NE(locWow, nullptr);
+    const QString locSaid = Localise(Utils::ToMacroCase(locWow->reference) + "_NAME");
+    Display().EnableEmoteMenu();
+    Frames(2);
+    Do("click EmoteMenuLayout.emoteShowButton");
+    Frames(2);
+    Shot("match-emote-menu");
+    Do("click text:\"Well met!\"");
+    EXPECT_THAT(SentTo(world), Contains("playEmote|emoteType:GREETINGS"));
+
+    Feed(QString("$playEmote|accountId:502|emoteId:%1").arg(locWow->id));
+    Wait(1);
+    EXPECT_THAT(Texts(), Contains(locSaid));
+    Shot("match-emote");
+    // The opponent's emote leaves the local cooldown alone.
+    EXPECT_GT(Display().emoteMenuLayout->disableEmotesUntil, engine::FrameLoop::Get().RealTime() + 5);
+    Wait(3.5);
+    EXPECT_THAT(Texts(), Not(Contains(locSaid)));
+    EXPECT_THAT(engine::GetComponentsInChildren<EmoteVisualLayout>(&Hints(), true), IsEmpty());
+
+    // Muted, neither side's emote shows, and the cooldown stays as it was.
+    Display().DisableEmotes();
+    const double locCooldown = Display().emoteMenuLayout->disableEmotesUntil;
+    Feed(QString("$playEmote|accountId:501|emoteId:%1").arg(locWow->id));
+    Wait(1);
+    EXPECT_THAT(Texts(), Not(Contains(locSaid)));
+    EXPECT_EQ(Display().emoteMenuLayout->disableEmotesUntil, locCooldown);
+}
+
+TEST_P(ScriptLines, ArtifactPuzzleRevealsOnePiecePerArtifact) {
+    ArtifactPuzzleLayout& locPuzzle = *Display().GetArenaPuzzle();
+    locPuzzle.SetActive(true);
+    locPuzzle.Initialise();
+    for (int locPiece = 0; locPiece < 4; ++locPiece)
+        locPuzzle.AddPuzzlePiece();
+    locPuzzle.Initialise();
+    EXPECT_EQ(locPuzzle.GetPieceFoundCount(), 4);
+    EXPECT_FALSE(locPuzzle.IsPuzzleComplete());
+    Wait(1);
+    Shot("match-artifact-puzzle");
+    for (int locPiece = 0; locPiece < 4; ++locPiece)
+        locPuzzle.AddPuzzlePiece();
+    EXPECT_EQ(locPuzzle.GetPieceFoundCount(), 6);
+    EXPECT_TRUE(locPuzzle.IsPuzzleComplete());
+}
+
+TEST_P(ScriptLines, LinesThatNameWhatIsNotThereAreLoggedAndDropped) {
+    Tell("~showText", 999, "TUTORIAL_ATTACK", "HINT", 0, 0, 1);
+    Tell("~history", "PLAY_CARD", ME, 999);
+    Tell("~highlight", "MOVE", 998, CellId(3, 3));
+    Tell("~showText", "nowhereButton", "TUTORIAL_ATTACK", "HINT");
+    Tell("~flash");
+    TellMarker();
+    EXPECT_TRUE(HasQueueGoneOn(0));
+    EXPECT_EQ(Log().GetShownElements().size(), 1);
+    const QString locLog = TakeLog().join('\n');
+    for (const char* locFault : {"entity 999", "entity 998", "nowhereButton", "lacks its parameter 1"})
+        EXPECT_TRUE(locLog.contains(locFault)) << locFault;
+    EXPECT_FALSE(IsShown("HintsLayout.blockingHintSpeechPanel"));
+}
+
+TEST_P(ScriptLines, ScreenLinesShowHideFlashAndHighlight) {
+    // Hiding waits its turn, like showing.
+    Tell("~showText", "", "TUTORIAL_PLAY_LAND", "HINT");
+    Tell("~setVisible", "false", "historyLog");
+    EXPECT_TRUE(Log().IsActiveSelf());
+    Do("click text:\"Got it\"");
+    Wait(0.2);
+    EXPECT_FALSE(Log().IsActiveSelf());
+    Tell("~setVisible", "True", "historyLog");
+    EXPECT_TRUE(Log().IsActiveSelf());
+
+    // A new action catches the eye for a moment.
+    Display().ShowNaturalAbilities();
+    Tell("~setVisible", "TRUE", "drawButton");
+    AttentionComponent* locDraw = AttentionComponent::Find(Display().visibleElementsManager->GetElement("drawButton"));
+    ASSERT_NE(locDraw, nullptr);
+    EXPECT_TRUE(locDraw->flashAnimation->isVisible());
+    Wait(3.2);
+    EXPECT_FALSE(engine::IsActiveSelf(locDraw->flashAnimation));
+
+    Tell("~flash", HIS);
+    Tell("~flash", HIS);
+    QQuickItem* locFlash = AttentionComponent::Find(Entity(HIS).SymbolicEntity())->flashAnimation;
+    EXPECT_TRUE(locFlash->isVisible());
+    Wait(3.2);
+    EXPECT_FALSE(engine::IsActiveSelf(locFlash));
+
+    Tell("~highlight", "ATTACK", MINE, CellId(2, 2), CellId(0, 1), 12345);
+    Tell("~tokenSettings", MINE, "green");
+    Tell("~gamePrompt", "tutorial_objective");
+    EXPECT_THAT(Texts(), Contains("Bring the enemy orb down to zero."));
+    Do("click text:\"Got it\"");
+    // Resting on the token shows its reach, cells and not wells.
+    auto locMarked = [](int parCellId) {
+        const auto* locMark =
+            engine::GetComponentInChildren<InfoHighlightComponent>(&Entity<Location>(parCellId), true);
+        return locMark && locMark->highlightObject && locMark->highlightObject->isVisible();
+    };
+    Do("hover entity:" + QString::number(MINE));
+    Wait(0.5);
+    EXPECT_TRUE(locMarked(CellId(2, 2)));
+    EXPECT_FALSE(locMarked(CellId(0, 1)));
+    Shot("match-reach");
+}
+
+TEST_P(ScriptLines, BatteryGaugeShowsHalfAChargeWhereTheSystemTellsNothing) {
+    BatteryLayout& locBattery = Find<BatteryLayout>();
+    EXPECT_DOUBLE_EQ(locBattery.fillAmount, 0.5);
+    EXPECT_FALSE(engine::IsActiveSelf(locBattery.statusImage));
+    device->battery = engine::BatteryState{0.3, true};
+    Wait(30);
+    EXPECT_DOUBLE_EQ(locBattery.fillAmount, 0.3);
+    EXPECT_TRUE(engine::IsActiveSelf(locBattery.statusImage));
+    // Full on the charger: no bolt.
+    device->battery = engine::BatteryState{1, true};
+    Wait(30);
+    EXPECT_FALSE(engine::IsActiveSelf(locBattery.statusImage));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ScriptLines,
+                         Values(Arrangement{"1280", {1280, 720}, 96}, Arrangement{"3840", {3840, 2160}, 96},
+                                Arrangement{"small", {1920, 1080}, 440}),
+                         [](const auto& parInfo) { return std::string(parInfo.param.name); });
+
+} // namespace
