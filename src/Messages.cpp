@@ -1,6 +1,7 @@
 #include "Messages.h"
 
 #include "collection/deck_selection/DeckSelectionMessages.h"
+#include "collection/editor/DeckMessages.h"
 #include "core/actions/LinkMessages.h"
 #include "core/app/connection/ConnectionMessages.h"
 #include "core/signin/messages/AccountMessages.h"
@@ -30,6 +31,7 @@ void RegisterMessages(MessageTable& parTable) {
     RegisterDeckSelectionMessages(parTable);
     RegisterRankedMessages(parTable);
     RegisterScriptMessages(parTable);
+    RegisterCollectionMessages(parTable);
 }
 
 } // namespace Kestrom

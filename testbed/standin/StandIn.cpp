@@ -4,6 +4,7 @@
 #include "standin/matchmaking/MatchmakingArea.h"
 #include "standin/store/SampleData.h"
 #include "standin/world/AccountArea.h"
+#include "standin/world/CollectionArea.h"
 #include "standin/world/EndpointsArea.h"
 #include "standin/world/FriendsArea.h"
 #include "standin/world/Records.h"
@@ -22,6 +23,7 @@ StandIn::StandIn(Settings parSettings)
     areas.push_back(std::make_unique<EndpointsArea>(*this));
     areas.push_back(std::make_unique<SignInArea>(*this));
     areas.push_back(std::make_unique<AccountArea>(*this));
+    areas.push_back(std::make_unique<CollectionArea>(*this));
     areas.push_back(std::make_unique<FriendsArea>(*this));
     areas.push_back(std::make_unique<GameArea>(*this));
     areas.push_back(std::make_unique<MatchmakingArea>(*this));

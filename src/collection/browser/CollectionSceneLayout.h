@@ -18,14 +18,10 @@ public:
     QQuickItem* GetCollectionLayout() const { return collectionLayout; }
     QQuickItem* GetBlueprintEditionLayout() const { return blueprintEditionLayout; }
 
-    void ShowCollectionLayout() {
-        engine::SetActive(blueprintEditionLayout, false);
-        engine::SetActive(collectionLayout, true);
-    }
-    void ShowBlueprintEditionLayout() {
-        engine::SetActive(blueprintEditionLayout, true);
-        engine::SetActive(collectionLayout, false);
-    }
+    /// Opens the deck that another screen has asked for, if any.
+    void ShowCollectionLayout();
+    /// Shows the blueprint that the chooser has picked.
+    void ShowBlueprintEditionLayout();
 };
 
 } // namespace Kestrom

@@ -1,5 +1,6 @@
 #include "core/app/PackagedContent.h"
 
+#include "collection/blueprints/Blueprint.h"
 #include "data/ResourceManager.h"
 #include "data/cards/CardManager.h"
 #include "economy/cosmetics/CosmeticItemManager.h"
@@ -16,6 +17,8 @@ void LoadPackagedContent(ResourceManager& parResources) {
     engine::Guard([&] { parResources.questManager->InitialiseQuests(); });
     parResources.cosmeticItemManager = new CosmeticItemManager(&parResources);
     engine::Guard([&] { parResources.cosmeticItemManager->InitialiseCosmeticItems(); });
+    parResources.blueprintManager = new BlueprintManager(&parResources);
+    engine::Guard([&] { parResources.blueprintManager->InitialiseBlueprints(); });
     parResources.loadingHintManager = new LoadingHintManager(&parResources);
     engine::Guard([&] { parResources.loadingHintManager->InitialiseLoadingHints(); });
 }

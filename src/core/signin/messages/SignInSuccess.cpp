@@ -1,3 +1,4 @@
+#include "collection/blueprints/Blueprint.h"
 #include "core/actions/Scheduler.h"
 #include "core/net/WorldNetworkManager.h"
 #include "core/net/account/AuthenticationManager.h"
@@ -59,6 +60,8 @@ engine::Routine SignInSuccess::ConcreteRun() {
     locWelcome->OnSignedIn();
     ApplicationManager::localisationManager->CleanUnusedFontFallback();
     SettleTokens();
+    // The blueprints that the account has come to deserve are unlocked quietly; only a match end announces them.
+    engine::Guard([] { BlueprintManager::Get().GetBlueprintRewards(); });
     ApplicationManager::eventTrackingManager->TrackLoginSuccessEvent();
 
     co_await Route(&locAccount);

@@ -1,0 +1,77 @@
+import QtQuick
+import Quorin.Collection
+import Quorin.Engine
+import Quorin.Ui
+
+// One blueprint: its summary and buttons, its cards against the collection, and crafting for what is missing.
+BlueprintEditionLayout {
+    id: screen
+
+    readonly property real clearance: Theme.isSmall ? 150 : 122
+    readonly property real sideWidth: Theme.isSmall ? 540 : 470
+
+    createDeckButton: createButton
+    chooseOtherBlueprintButton: otherButton
+    blueprintLayout: summary
+    cardZoomLayout: zoom
+    deckContentLayout: recipe
+    craftLayout: craft
+    blueprintSelectionLayout: chooser
+
+    Column {
+        id: left
+
+        x: Theme.gapLarge
+        y: screen.clearance
+        width: screen.sideWidth
+        spacing: Theme.gap
+
+        BlueprintSummary { id: summary; width: parent.width; height: Theme.isSmall ? 380 : 340 }
+
+        QuorinButtonDock {
+            id: createButton
+
+            objectName: "createBlueprintDeckButton"
+            textKeyword: "BLUEPRINT_CREATE_DECK_BUTTON"
+            buttonIconSprite: "icons/check"
+            isPrimary: true
+            width: parent.width
+            height: Theme.controlHeight
+        }
+
+        QuorinButtonDock {
+            id: otherButton
+
+            objectName: "otherBlueprintButton"
+            textKeyword: "BLUEPRINT_OTHER_BUTTON"
+            buttonIconSprite: "icons/scroll"
+            width: parent.width
+            height: Theme.controlHeight
+        }
+    }
+
+    DeckPanelView {
+        id: recipe
+
+        objectName: "blueprintRecipe"
+        x: left.x + left.width + Theme.gapLarge
+        y: screen.clearance
+        width: parent.width - x - screen.sideWidth - Theme.gapLarge * 2
+        height: parent.height - y - Theme.gapLarge
+        cardPreviewDock: preview
+    }
+
+    Item { id: preview; x: recipe.x + recipe.width + Theme.gapLarge; width: 272; height: 400; z: 5 }
+
+    CraftPanelView {
+        id: craft
+
+        x: parent.width - width - Theme.gapLarge
+        y: screen.clearance
+        width: screen.sideWidth
+        height: parent.height - y - Theme.gapLarge
+    }
+
+    BlueprintChooserView { id: chooser; anchors.fill: parent }
+    CardZoomView { id: zoom; z: 10 }
+}

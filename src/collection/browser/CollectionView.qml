@@ -1,0 +1,131 @@
+import QtQuick
+import Quorin.Collection
+import Quorin.Engine
+import Quorin.Ui
+
+// The grid on the left, the decks or the deck being edited on the right, and the craft panel over them.
+CollectionLayout {
+    id: screen
+
+    readonly property real clearance: Theme.isSmall ? 150 : 122
+    readonly property real columnWidth: Theme.isSmall ? 560 : 500
+
+    craftModeButton: craftButton
+    exitCraftModeButton: exitCraftButton
+    createDeckButton: createButton
+    saveDeckButton: saveButton
+    deckEditionToolsPanel: editorTools
+    cardCollectionPanel: grid
+    cardZoomLayout: zoom
+    deckMiniListLayout: tiles
+    craftTooltip: craftButtonTooltip
+    craftLayoutDock: craftDock
+    craftLayout: craft
+    deckContentLayout: deckPanel
+    blueprintSelectionLayout: chooser
+
+    CollectionGrid {
+        id: grid
+
+        x: Theme.gapLarge
+        y: screen.clearance
+        width: parent.width - screen.columnWidth - Theme.gapLarge * 3
+        height: parent.height - y - Theme.gapLarge
+    }
+
+    Item {
+        id: column
+
+        x: parent.width - screen.columnWidth - Theme.gapLarge
+        y: screen.clearance
+        width: screen.columnWidth
+        height: parent.height - y - Theme.gapLarge
+
+        Row {
+            id: buttons
+
+            spacing: Theme.gap
+            anchors.horizontalCenter: parent.horizontalCenter
+
+            QuorinButtonDock {
+                id: craftButton
+
+                objectName: "craftModeButton"
+                textKeyword: "COLLECTION_CRAFT_BUTTON"
+                buttonIconSprite: "icons/anvil"
+                width: (column.width - Theme.gap) / 2
+                height: Theme.controlHeight
+                Tooltipable { id: craftButtonTooltip; enabled: false }
+            }
+
+            QuorinButtonDock {
+                id: exitCraftButton
+
+                objectName: "exitCraftModeButton"
+                textKeyword: "COLLECTION_EXIT_CRAFT_BUTTON"
+                buttonIconSprite: "icons/close"
+                visible: false
+                width: (column.width - Theme.gap) / 2
+                height: Theme.controlHeight
+            }
+
+            Item {
+                width: (column.width - Theme.gap) / 2
+                height: Theme.controlHeight
+
+                QuorinButtonDock {
+                    id: createButton
+
+                    objectName: "createDeckButton"
+                    textKeyword: "COLLECTION_NEW_DECK_BUTTON"
+                    buttonIconSprite: "icons/plus"
+                    isPrimary: true
+                    visible: tiles.visible
+                    anchors.fill: parent
+                }
+
+                Item {
+                    id: editorTools
+
+                    visible: false
+                    anchors.fill: parent
+
+                    QuorinButtonDock {
+                        id: saveButton
+
+                        objectName: "saveDeckButton"
+                        textKeyword: "COLLECTION_SAVE_DECK_BUTTON"
+                        buttonIconSprite: "icons/check"
+                        isPrimary: true
+                        anchors.fill: parent
+                    }
+                }
+            }
+        }
+
+        Item {
+            y: buttons.height + Theme.gap
+            width: parent.width
+            height: parent.height - y
+
+            CollectionDeckTilesView { id: tiles; anchors.fill: parent }
+            DeckPanelView { id: deckPanel; anchors.fill: parent; cardPreviewDock: preview }
+        }
+    }
+
+    Item {
+        id: craftDock
+
+        x: column.x
+        y: column.y + buttons.height + Theme.gap
+        width: column.width
+        height: column.height - buttons.height - Theme.gap
+
+        CraftPanelView { id: craft; anchors.fill: parent }
+    }
+
+    Item { id: preview; x: column.x - width - Theme.gapLarge; width: 272; height: 400; scale: Theme.isSmall ? 1.2 : 1 }
+
+    BlueprintChooserView { id: chooser; anchors.fill: parent }
+    CardZoomView { id: zoom; z: 10 }
+}

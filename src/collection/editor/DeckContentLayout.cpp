@@ -1,0 +1,312 @@
+#include "collection/editor/DeckContentLayout.h"
+
+#include "collection/browser/CollectionLayout.h"
+#include "collection/card_face/CardLayout.h"
+#include "collection/card_face/CardMiniLayout.h"
+#include "collection/card_face/CardZoomLayout.h"
+#include "core/net/WorldNetworkManager.h"
+#include "data/cards/Card.h"
+#include "data/localisation/Localise.h"
+#include "data/store/DataManager.h"
+#include "engine/text/Format.h"
+#include "engine/text/Label.h"
+#include "ui/kit/MobileFriendlyTextInput.h"
+#include "ui/kit/ScrollView.h"
+#include "ui/widgets/QuorinButtonDock.h"
+
+using namespace engine;
+
+namespace Kestrom {
+namespace {
+
+WorldNetworkManager& World() {
+    return Require(ApplicationManager::worldNetworkManager, "world connection");
+}
+
+QString ShownDeckName(const QString& parName) {
+    if (parName == "ARENA_RUN_DECK_NAME" || parName == "CONSTRUCTED_RUN_DECK_NAME")
+        return Localise(parName);
+    return parName;
+}
+
+} // namespace
+
+void StatPanelLayout::RefreshCardCount(const DataRoomDeck& parRoom, int parMaxDeckSize) {
+    int locCount = 0;
+    for (const Kestrom::Item& locItem : parRoom.GetItems())
+        if (locItem.card && locItem.card->color != CardColor::pandora)
+            locCount += locItem.count;
+    UpdateCardCountText(locCount, parMaxDeckSize);
+    if (quorinAverageText)
+        quorinAverageText->SetText(locCount == 0 ? QString("0")
+                                                 : FormatInvariant("{0:F1}", double(parRoom.GetQuorinAverage()) / locCount));
+    SetActive(true);
+}
+
+void StatPanelLayout::UpdateCardCountText(int parCardCount, int parMax) {
+    cardCountText->SetText(FormatInvariant("{0}/{1}", parCardCount, parMax));
+}
+
+DeckContentLayout::DeckContentLayout() {
+    tmpDataRoomDeck.setParent(this);
+}
+
+void DeckContentLayout::OnCreate() {
+    if (toolsButton)
+        Subscribe(toolsButton, &Clickable::onClick, this, &DeckContentLayout::ToggleDeckToolsPanel);
+    if (clearButton)
+        clearButton->AddClickListener(this, &DeckContentLayout::ClearDeck);
+    if (deleteButton)
+        deleteButton->AddClickListener(this, &DeckContentLayout::OnDeleteDeck);
+    engine::SetActive(cardZoomLayout, false);
+    if (statPanel)
+        statPanel->Initialise();
+    if (nameTextbox) {
+        nameTextbox->characterLimit = DataManager::MAX_DECK_NAME_SIZE;
+        nameTextbox->characterPattern = "[A-Za-z0-9 ]";
+    }
+    if (cardPreviewDock) {
+        cardPreview = CardLayout::Create(cardPreviewDock, CardLayout::DisplayMode::DECK_CONTENT_CARD_PREVIEW);
+        cardPreview->SetActive(false);
+    }
+}
+
+bool DeckContentLayout::IsCrafting() const {
+    return collectionLayout && collectionLayout->IsCrafting();
+}
+
+void DeckContentLayout::PickCraftCard(Card* parCard) {
+    if (collectionLayout)
+        collectionLayout->PickCraftCard(parCard);
+}
+
+DataRoomDeck* DeckContentLayout::GetEditedDeckRoom() const {
+    if (!collectionLayout || collectionLayout->GetMode() != CollectionLayout::CollectionMode::DECK_EDITION)
+        return nullptr;
+    return const_cast<DataRoomDeck*>(&tmpDataRoomDeck);
+}
+
+void DeckContentLayout::DeckIn(Card* parCard) {
+    if (collectionLayout)
+        collectionLayout->DeckIn(parCard);
+}
+
+void DeckContentLayout::DeckOut(Card* parCard) {
+    if (collectionLayout)
+        collectionLayout->DeckOut(parCard);
+}
+
+void DeckContentLayout::InitialiseDeck(Deck* parDeck) {
+    editedDeck = parDeck;
+    for (CardMiniLayout* locRow : std::exchange(cardMiniLayouts, {})) {
+        locRow->SetActive(false);
+        freeCardMiniLayouts.append(locRow);
+    }
+    disconnect(addConnection);
+    disconnect(removeConnection);
+    tmpDataRoomDeck.Clear();
+    if (!parDeck)
+        return;
+    if (nameTextbox)
+        nameTextbox->SetTextWithoutNotify(ShownDeckName(parDeck->name));
+    for (const Kestrom::Item& locItem : parDeck->dataRoomDeck->GetItems()) {
+        tmpDataRoomDeck.AddData(locItem.card, locItem.count);
+        AddMiniLayout(locItem.card, locItem.count);
+    }
+    SortDeckCards();
+    RefreshStats();
+}
+
+void DeckContentLayout::EditDeck(Deck* parDeck) {
+    InitialiseDeck(parDeck);
+    if (parDeck && parDeck->id != -1) {
+        parDeck->isPersisted = true;
+        World().AppendParameter("deckId", QString::number(parDeck->id));
+        World().SendCommand("editDeck");
+    }
+    addConnection = Subscribe(&tmpDataRoomDeck, &ItemRoom::onAddItem, this, &DeckContentLayout::OnDeckIn);
+    removeConnection = Subscribe(&tmpDataRoomDeck, &ItemRoom::onRemoveItem, this, &DeckContentLayout::OnDeckOut);
+}
+
+void DeckContentLayout::ExitDeck() {
+    disconnect(addConnection);
+    disconnect(removeConnection);
+    tmpDataRoomDeck.Clear();
+}
+
+void DeckContentLayout::OnDeckIn(const Kestrom::Item& parItem) {
+    if (collectionLayout)
+        collectionLayout->UpdateCardAvailability();
+    AddMiniLayout(parItem.card, parItem.count);
+    SortDeckCards();
+    RefreshStats();
+}
+
+void DeckContentLayout::OnDeckOut(const Kestrom::Item& parItem) {
+    if (CardMiniLayout* locRow = cardMiniLayouts.value(parItem.card)) {
+        locRow->SetQuantity(parItem.count);
+        if (collectionLayout)
+            collectionLayout->UpdateCardAvailability();
+        if (parItem.count <= 0) {
+            cardMiniLayouts.remove(parItem.card);
+            locRow->SetActive(false);
+            freeCardMiniLayouts.append(locRow);
+        }
+        RefreshStats();
+    } else {
+        Log::Warning(Format("OnDeckOut cardId : {0} name : {1} not found !", parItem.card->id,
+                            parItem.card->referenceName));
+    }
+    if (parItem.count <= 0)
+        HideCardPreview();
+}
+
+CardMiniLayout* DeckContentLayout::AddMiniLayout(Card* parCard, int parCount) {
+    CardMiniLayout* locRow = cardMiniLayouts.value(parCard);
+    if (!locRow) {
+        if (!freeCardMiniLayouts.isEmpty()) {
+            locRow = freeCardMiniLayouts.takeLast();
+        } else {
+            locRow = Instantiate<CardMiniLayout>(rowTemplate, cardsScrollPanel->content);
+            locRow->cardZoomLayout = cardZoomLayout;
+        }
+        cardMiniLayouts.insert(parCard, locRow);
+    }
+    locRow->deckContentPanel = this;
+    locRow->setParentItem(cardsScrollPanel->content);
+    locRow->SetCustomOnClickAction({});
+    locRow->SetData(parCard);
+    locRow->SetQuantity(parCount);
+    locRow->SetActive(true);
+    return locRow;
+}
+
+void DeckContentLayout::SortDeckCards() {
+    QList<Kestrom::Item> locItems = tmpDataRoomDeck.GetItems();
+    std::ranges::stable_sort(locItems, [](const Kestrom::Item& parX, const Kestrom::Item& parY) { return Card::CompareCard(parX, parY) < 0; });
+    QQuickItem* locPrevious = nullptr;
+    for (const Kestrom::Item& locItem : locItems) {
+        if (CardMiniLayout* locRow = cardMiniLayouts.value(locItem.card)) {
+            if (locPrevious)
+                locRow->stackAfter(locPrevious);
+            else if (const QList<QQuickItem*> locChildren = cardsScrollPanel->content->childItems();
+                     !locChildren.isEmpty() && locChildren.first() != locRow)
+                locRow->stackBefore(locChildren.first());
+            locPrevious = locRow;
+        }
+    }
+}
+
+void DeckContentLayout::RefreshStats() {
+    if (statPanel)
+        statPanel->RefreshCardCount(tmpDataRoomDeck, deckSize);
+}
+
+QString DeckContentLayout::GetName() const {
+    return nameTextbox ? nameTextbox->text->trimmed() : QString();
+}
+
+bool DeckContentLayout::IsEditingNewDeck(const Deck* parDeck) const {
+    return parDeck && editedDeck && parDeck->id == editedDeck->id &&
+           !DataManager::Get().GetData<Deck>(parDeck->id);
+}
+
+void DeckContentLayout::OnSaveDeck() {
+    SaveDeck([this] {
+        if (!collectionLayout)
+            return;
+        collectionLayout->ShowCollection();
+        collectionLayout->AddDeckLayout(editedDeck);
+    });
+}
+
+void DeckContentLayout::SaveDeck(std::function<void()> parFollowUp) {
+    Deck* locDeck = &Require(editedDeck.data(), "edited deck");
+    const bool locIsNew = IsEditingNewDeck(locDeck);
+    const QString locName = GetName();
+    if (locName != locDeck->name && !locName.isEmpty()) {
+        locDeck->name = locName;
+        World().AppendParameter("name", locName);
+        World().SendCommand("nameDeck");
+    }
+    if (locIsNew) {
+        Deck* locRecord = DataManager::Get().DataNew<Deck>(locDeck->id);
+        DataManager::Get().SetDataRoom("deck" + QString::number(locRecord->id), locRecord->dataRoomDeck);
+        locRecord->name = locDeck->name;
+        editedDeck = locRecord;
+        if (collectionLayout)
+            collectionLayout->ForgetEditedDeck(locRecord);
+    }
+    DataRoomDeck& locRoom = *editedDeck->dataRoomDeck;
+    locRoom.Clear();
+    for (const Kestrom::Item& locItem : tmpDataRoomDeck.GetItems())
+        locRoom.AddData(locItem.card, locItem.count);
+    ExitDeck();
+    World().SendCommand("saveDeck");
+    if (locIsNew)
+        DataManager::Get().GetDecks()->AddData(editedDeck->id, editedDeck);
+    if (collectionLayout)
+        collectionLayout->SetDeckModified(false);
+    if (parFollowUp)
+        parFollowUp();
+}
+
+void DeckContentLayout::OnCancelModification(std::function<void()> parFollowUp) {
+    ExitDeck();
+    World().SendCommand("cancelDeck");
+    if (collectionLayout)
+        collectionLayout->SetDeckModified(false);
+    if (parFollowUp)
+        parFollowUp();
+}
+
+void DeckContentLayout::ClearDeck() {
+    if (!tmpDataRoomDeck.IsEmpty()) {
+        tmpDataRoomDeck.Clear();
+        World().SendCommand("clearDeck");
+        if (collectionLayout)
+            collectionLayout->SetDeckModified(true);
+    }
+    engine::SetActive(deckToolsPanel, false);
+}
+
+void DeckContentLayout::OnDeleteDeck() {
+    if (collectionLayout)
+        collectionLayout->OnDeleteDeck(editedDeck);
+}
+
+void DeckContentLayout::ToggleDeckToolsPanel() {
+    engine::SetActive(deckToolsPanel, !engine::IsActiveSelf(deckToolsPanel));
+}
+
+void DeckContentLayout::ShowCardPreview(Card* parCard, QPointF parRowScreenPoint) {
+    if (!cardPreview || !parCard)
+        return;
+    cardPreview->SetData(parCard);
+    cardPreview->SetActive(true);
+    const QPointF locRow = cardPreviewDock->parentItem()->mapFromScene(parRowScreenPoint);
+    const double locHighest = cardPreviewDockHeightChecker
+                                  ? cardPreviewDock->parentItem()->mapFromItem(cardPreviewDockHeightChecker, QPointF()).y()
+                                  : 0;
+    const double locLowest = cardPreviewDock->parentItem()->height() - cardPreview->height();
+    cardPreviewDock->setY(std::clamp(locRow.y() - cardPreview->height() / 2, locHighest, std::max(locHighest, locLowest)));
+}
+
+void DeckContentLayout::HideCardPreview() {
+    if (cardPreview)
+        cardPreview->SetActive(false);
+}
+
+void DeckContentLayout::AddBlueprintCard(Card* parCard, int parOwnedQuantity, int parBlueprintQuantity,
+                                         std::function<void(Card*)> parOnClickAction) {
+    CardMiniLayout* locRow = AddMiniLayout(parCard, parOwnedQuantity);
+    locRow->SetOwnedOnTotalQuantity(parOwnedQuantity, parBlueprintQuantity);
+    locRow->SetCustomOnClickAction(std::move(parOnClickAction));
+}
+
+void DeckContentLayout::SetBlueprintCardQuantity(Card* parCard, int parOwnedQuantity, int parBlueprintQuantity) {
+    if (CardMiniLayout* locRow = cardMiniLayouts.value(parCard))
+        locRow->SetOwnedOnTotalQuantity(parOwnedQuantity, parBlueprintQuantity);
+}
+
+} // namespace Kestrom

@@ -1,0 +1,24 @@
+#include "collection/editor/DeckMessages.h"
+
+#include "collection/browser/CollectionLayout.h"
+#include "core/actions/MessageTable.h"
+#include "core/screens/SceneLayout.h"
+#include "data/records/Account.h"
+#include "data/store/DataManager.h"
+
+namespace Kestrom {
+
+engine::Routine ConfirmDeck::ConcreteRun() {
+    const GameMode locMode = engine::Require(DataManager::Get().GetYouAccount(), "account").currentGameMode;
+    if (locMode == GameMode::ARENA || locMode == GameMode::NONE)
+        co_return;
+    co_await SceneLayout::WaitUntilInitialised(SceneLayout::SceneType::COLLECTION);
+    if (CollectionLayout* locScreen = CollectionLayout::Find())
+        locScreen->ConfirmDeck(deckId);
+}
+
+void RegisterCollectionMessages(MessageTable& parTable) {
+    parTable.Add<ConfirmDeck>("$confirmDeck");
+}
+
+} // namespace Kestrom

@@ -1,0 +1,108 @@
+import QtQuick
+import Quorin.Collection
+import Quorin.Data
+import Quorin.Engine
+import Quorin.Ui
+
+// The deck being edited: its name, its count and average, its rows, and the preview of the row pointed at.
+DeckContentLayout {
+    id: panel
+
+    rowTemplate: Component { DeckRowCard { width: rows.width } }
+    cardPreviewDockHeightChecker: panel
+    cardsScrollPanel: scroll
+    nameTextbox: nameBox
+    deckInfoPanel: info
+    deckToolsPanel: tools
+    statPanel: stats
+    toolsButton: toolsButton
+    clearButton: clearButton
+    deleteButton: deleteButton
+
+    Panel { anchors.fill: parent; opacity: 0.92 }
+
+    Column {
+        id: info
+
+        x: Theme.gap
+        y: Theme.gap
+        width: parent.width - Theme.gap * 2
+        spacing: Theme.gapSmall
+
+        Row {
+            spacing: Theme.gapSmall
+
+            TextBox {
+                id: nameBox
+
+                objectName: "deckNameBox"
+                icon: "edit"
+                width: info.width - toolsButton.width - Theme.gapSmall
+                height: Theme.controlHeight * 0.9
+            }
+
+            IconButton { id: toolsButton; objectName: "deckToolsButton"; icon: "cog"; size: Theme.controlHeight * 0.9 }
+        }
+
+        StatPanelLayout {
+            id: stats
+
+            cardCountText: countText
+            quorinAverageText: averageText
+            width: parent.width
+            height: Theme.controlHeight * 0.7
+
+            Row {
+                spacing: Theme.gapSmall
+                anchors.verticalCenter: parent.verticalCenter
+
+                Icon { icon: "cards"; size: stats.height * 0.7; tint: Theme.goldLight; anchors.verticalCenter: parent.verticalCenter }
+                Label { id: countText; objectName: "deckCount"; font { pixelSize: Theme.textSize; bold: true } anchors.verticalCenter: parent.verticalCenter }
+            }
+
+            Row {
+                spacing: Theme.gapSmall
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+
+                Label { key: "DECK_QUORIN_AVERAGE"; color: Theme.textMuted; font.pixelSize: Theme.smallSize; anchors.verticalCenter: parent.verticalCenter }
+                StatGem { gem: "quorin"; width: stats.height; label.text: averageText.text; anchors.verticalCenter: parent.verticalCenter }
+                Label { id: averageText; visible: false }
+            }
+        }
+    }
+
+    ScrollPanel {
+        id: scroll
+
+        x: Theme.gapSmall
+        y: info.y + info.height + Theme.gapSmall
+        width: parent.width - Theme.gapSmall * 2
+        height: parent.height - y - Theme.gapSmall
+
+        Column { id: rows; width: parent.width; spacing: 4 }
+    }
+
+    Panel {
+        id: tools
+
+        objectName: "deckTools"
+        visible: false
+        z: 2
+        width: Theme.isSmall ? 420 : 360
+        height: toolColumn.height + Theme.gap * 2
+        anchors { right: parent.right; rightMargin: Theme.gap; top: info.top; topMargin: Theme.controlHeight }
+
+        Column {
+            id: toolColumn
+
+            x: Theme.gap
+            y: Theme.gap
+            width: parent.width - Theme.gap * 2
+            spacing: Theme.gapSmall
+
+            QuorinButtonDock { id: clearButton; objectName: "clearDeckButton"; textKeyword: "DECK_CLEAR_BUTTON"; buttonIconSprite: "icons/refresh"; width: parent.width; height: Theme.controlHeight }
+            QuorinButtonDock { id: deleteButton; objectName: "deleteEditedDeckButton"; textKeyword: "DECK_DELETE_BUTTON"; buttonIconSprite: "icons/trash"; isDanger: true; width: parent.width; height: Theme.controlHeight }
+        }
+    }
+
+}
