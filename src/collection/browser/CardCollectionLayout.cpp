@@ -57,6 +57,14 @@ QString ExpandedText(const Card& parCard) {
 
 } // namespace
 
+bool CardFilterKeyword::AppliesTo(const QString& parSearch) const {
+    return !keyword.isEmpty() && KeywordExpression(keyword).match(parSearch).hasMatch();
+}
+
+QString CardFilterKeyword::RemovedFrom(const QString& parSearch) const {
+    return QString(parSearch).remove(KeywordExpression(keyword)).trimmed();
+}
+
 void ProxyLayout::Initialise(CardCollectionLayout* parGrid, Card* parCard) {
     grid = parGrid;
     card = parCard;
@@ -230,14 +238,11 @@ void CardCollectionLayout::EnableGoldCardFilter(bool parIsOn) {
 bool CardCollectionLayout::PassesSearch(const Card& parCard, const QString& parSearch) const {
     QString locRemainder = parSearch;
     for (const auto& locKeyword : cardFilterKeywords) {
-        if (locKeyword->keyword.isEmpty())
-            continue;
-        const QRegularExpression locExpression = KeywordExpression(locKeyword->keyword);
-        if (!locExpression.match(locRemainder).hasMatch())
+        if (!locKeyword->AppliesTo(locRemainder))
             continue;
         if (!locKeyword->IsCardMatching(parCard))
             return false;
-        locRemainder = locRemainder.remove(locExpression).trimmed();
+        locRemainder = locKeyword->RemovedFrom(locRemainder);
     }
     return parCard.GetName().contains(locRemainder, Qt::CaseInsensitive) ||
            ExpandedText(parCard).contains(locRemainder, Qt::CaseInsensitive);

@@ -60,6 +60,10 @@ class CardFilterKeyword {
 public:
     virtual ~CardFilterKeyword() = default;
     virtual bool IsCardMatching(const Card& parCard) const = 0;
+    /// Whether the search holds the word whole, in any letter case.
+    bool AppliesTo(const QString& parSearch) const;
+    /// The search without the word, trimmed.
+    QString RemovedFrom(const QString& parSearch) const;
     QString keyword;
 };
 

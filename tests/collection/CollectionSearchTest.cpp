@@ -1,0 +1,88 @@
+#include "collection/blueprints/Blueprint.h"
+#include "collection/browser/CardCollectionLayout.h"
+#include "data/cards/Card.h"
+#include "support/ClientTest.h"
+
+using namespace Kestrom;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+struct Word : CardFilterKeyword {
+    explicit Word(QString parKeyword) { keyword = std::move(parKeyword); }
+    bool IsCardMatching(const Card&) const override { return true; }
+};
+
+TEST(CollectionSearch, AKeywordCountsOnlyAsAWholeWordAndStandsForItselfLiterally) {
+    const struct {
+        QString keyword, search;
+        bool applies;
+        QString rest;
+    } CASES[]{
+        {"Rare", "rare fox", true, "fox"},
+        {"Rare", "RARE fox rare", true, "fox"},
+        {"Rare", "rarest", false, ""},
+        {"Epic", "", false, ""},
+        // A language may put anything in its word: a dot is a dot, and brackets do not break the search.
+        {"st.r", "stir", false, ""},
+        {"st.r", "st.r wolf", true, "wolf"},
+        {"c(a", "c(a wolf", true, "wolf"},
+        {"", "anything", false, ""},
+    };
+    for (const auto& locCase : CASES) {
+        const Word locWord(locCase.keyword);
+        EXPECT_EQ(locWord.AppliesTo(locCase.search), locCase.applies) << locCase.keyword.toStdString() << " in "
+                                                                     << locCase.search.toStdString();
+        if (locCase.applies)
+            EXPECT_EQ(locWord.RemovedFrom(locCase.search), locCase.rest);
+    }
+}
+
+struct BlueprintFormat : test::ClientTest {
+    BlueprintFormat() { StartGame(); }
+};
+
+TEST_F(BlueprintFormat, ReadsMetadataAndCardsAndSkipsWhatItCannotRead) {
+    const Blueprint locImageFirst = BlueprintManager::Parse("a", "#Image: 030\r\n#Name: OAKS\n\n3 Elder Stag\n3 Elder Stag\n"
+                                                                 "1 Acorn Hoarder  \n1 Acorn Hoarder\n-- a comment\n");
+    EXPECT_EQ(locImageFirst.GetReferenceName(), "OAKS");
+    EXPECT_EQ(locImageFirst.GetImageSpriteName(), "030") << "an Image line wins over the name";
+    ASSERT_EQ(locImageFirst.GetCardlist().size(), 2) << "a trailing blank belongs to the name";
+    EXPECT_EQ(locImageFirst.GetCardlist()[0].second, 6);
+    EXPECT_THAT(locImageFirst.GetColors(), ElementsAre(CardColor::green));
+    EXPECT_DOUBLE_EQ(locImageFirst.GetQuorinAverage(), 5.0 * 6 / 7 + 1.0 / 7);
+    const QStringList locLog = TakeLog();
+    ASSERT_EQ(locLog.size(), 1);
+    EXPECT_TRUE(locLog[0].contains("unrecognized card name: Acorn Hoarder  ")) << locLog[0].toStdString();
+
+    const Blueprint locBare = BlueprintManager::Parse("b", "#Name: BARE\n#Order: 4\n #x\n  -- not a comment\n"
+                                                           "#RequirementType: LEVEL\n#RequirementParam: 5\n");
+    EXPECT_EQ(locBare.GetImageSpriteName(), "BARE");
+    EXPECT_EQ(locBare.GetOrder(), 4);
+    EXPECT_EQ(locBare.GetQuorinAverage(), 0);
+    EXPECT_EQ(locBare.GetRequirementLevel(), 5);
+    EXPECT_EQ(TakeLog().size(), 2) << "both unreadable lines are reported";
+
+    const Blueprint locNameless = BlueprintManager::Parse("c", "#RequirementType: LEVEL\n#RequirementParam: five\n");
+    EXPECT_EQ(locNameless.GetReferenceName(), "UNKNOWN");
+    EXPECT_EQ(locNameless.GetRequirementLevel(), -1);
+    EXPECT_FALSE(locNameless.IsUnlockPossible());
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_F(BlueprintFormat, ThePackagedBlueprintsLoadInOrderAndUnlockOnce) {
+    BlueprintManager& locManager = BlueprintManager::Get();
+    const QList<const Blueprint*> locAll = locManager.GetBlueprints();
+    ASSERT_EQ(locAll.size(), 9);
+    EXPECT_EQ(locAll.first()->GetReferenceName(), "BLUEPRINT_01");
+    for (const Blueprint* locBlueprint : locAll) {
+        int locCopies = 0;
+        for (const auto& [locCard, locCount] : locBlueprint->GetCardlist())
+            locCopies += locCount;
+        EXPECT_EQ(locCopies, 30) << locBlueprint->GetReferenceName().toStdString();
+    }
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+} // namespace

@@ -1,0 +1,259 @@
+#include "collection/blueprints/BlueprintLayouts.h"
+#include "collection/browser/CollectionLayout.h"
+#include "collection/card_face/CardMiniLayout.h"
+#include "collection/crafting/CraftLayouts.h"
+#include "collection/editor/CollectionDeckTiles.h"
+#include "collection/editor/DeckContentLayout.h"
+#include "ui/kit/Clickable.h"
+#include "ui/widgets/QuorinButtonDock.h"
+#include "data/records/Account.h"
+#include "data/store/DataManager.h"
+#include "engine/text/Label.h"
+#include "standin/wire/Line.h"
+#include "support/JourneyTest.h"
+
+#include <QJsonObject>
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Each;
+using testing::IsEmpty;
+
+constexpr qint64 HAYFIELD_RECRUIT = 1;
+constexpr qint64 BARNYARD_BULLY = 2;
+constexpr qint64 HARVEST_GRIFFIN = 14;
+
+class CollectionJourney : public test::JourneyTest {
+protected:
+    void OpenCollection() {
+        SignIn();
+        Do("click TopBarLayout.collectionButton");
+        AwaitState("CollectionState");
+    }
+    Kestrom::CollectionLayout& Screen() { return Find<Kestrom::CollectionLayout>(); }
+    QStringList ShownCards() {
+        QStringList locNames;
+        for (const Kestrom::ProxyLayout* locCell : Screen().cardCollectionPanel->GetCells())
+            locNames.append(locCell->GetCard()->referenceName);
+        return locNames;
+    }
+    QList<Kestrom::Card*> ShownRecords() {
+        QList<Kestrom::Card*> locCards;
+        for (const Kestrom::ProxyLayout* locCell : Screen().cardCollectionPanel->GetCells())
+            locCards.append(locCell->GetCard());
+        return locCards;
+    }
+    void GiveGold(qint64 parCardId, int parCount) {
+        QJsonObject locGold = AccountOf("Maren").extra["goldCollection"].toObject();
+        locGold[QString::number(parCardId)] = parCount;
+        AccountOf("Maren").extra["goldCollection"] = locGold;
+    }
+    int Dust() { return Kestrom::DataManager::Get().GetYouAccount()->dusts; }
+    void Answer(const QString& parButton) {
+        Do("await PromptPanelLayout." + parButton);
+        Do("click PromptPanelLayout." + parButton);
+        Wait(0.5);
+    }
+};
+
+TEST_F(CollectionJourney, TabsCostsAndSearchNarrowTheGridAndAnEmptyTabOffersTheShop) {
+    for (auto locEntry = AccountOf("Maren").collection.begin(); locEntry != AccountOf("Maren").collection.end(); ++locEntry)
+        if (server.cards.byId[locEntry.key()].color == "yellow" || server.cards.byId[locEntry.key()].lands.contains("yellow"))
+            locEntry.value() = 0;
+    OpenCollection();
+    const QStringList locHuman = ShownCards();
+    ASSERT_THAT(locHuman, Contains("Hayfield Recruit"));
+
+    Do("click tabGreen");
+    EXPECT_THAT(ShownRecords(), Each(testing::Truly([](const Kestrom::Card* parCard) {
+                    return parCard->GetColors().contains(Kestrom::CardColor::green);
+                })));
+    Do("click cost3");
+    const QList<Kestrom::Card*> locThree = ShownRecords();
+    ASSERT_FALSE(locThree.isEmpty());
+    for (const Kestrom::Card* locCard : locThree)
+        EXPECT_EQ(locCard->GetCosts().value(Kestrom::Currency::quorin), 3) << locCard->referenceName.toStdString();
+    Do("click cost3");
+    Fill("searchField", "rare creature");
+    Wait(0.2);
+    for (const Kestrom::Card* locCard : ShownRecords())
+        EXPECT_TRUE(locCard->rarity == Kestrom::ItemRarity::RARE && locCard->type == Kestrom::CardType::CREATURE)
+            << locCard->referenceName.toStdString();
+    Fill("searchField", "fern");
+    Wait(0.2);
+    EXPECT_THAT(ShownCards(), Each(QString("Fern Fox")));
+    Fill("searchField", "legendary fern");
+    Wait(0.2);
+    EXPECT_THAT(ShownCards(), IsEmpty());
+    EXPECT_TRUE(IsShown("CardCollectionLayout.noSearchResultPanel"));
+    Fill("searchField", "");
+
+    Wait(1);
+    Do("rightclick text:\"Fern Fox\"");
+    Do("await CardZoomLayout");
+    EXPECT_TRUE(IsShown("CardZoomLayout")) << "a right click zooms";
+    Wait(0.5);
+    Shot("journey-collection-zoom");
+    EXPECT_THAT(Texts("CardZoomLayout"), Contains("Arrival\nHappens when this enters play.")) << "with the keyword's tooltip";
+    Do("click CardZoomLayout");
+    Do("gone CardZoomLayout");
+
+    Do("click tabYellow");
+    Do("await marketShortcut");
+    Shot("journey-collection-shop");
+    EXPECT_THAT(ShownCards(), IsEmpty());
+    Do("click shopButton");
+    AwaitState("ShopState");
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_F(CollectionJourney, ADeckIsMadeFilledNamedSavedReopenedAndDeleted) {
+    GiveGold(HAYFIELD_RECRUIT, 1);
+    OpenCollection();
+    const int locDecksBefore = int(AccountOf("Maren").decks.size());
+    Do("click createDeckButton");
+    Do("await BlueprintSelectionLayout");
+    Do("click emptyDeckButton");
+    Do("await DeckContentLayout");
+    Until([&] { return bool(Screen().saveDeckButton->interactable); });
+    ASSERT_EQ(Received("createDeck").size(), 1);
+
+    Do("click goldToggle");
+    for (int locCopy = 0; locCopy < 3; ++locCopy)
+        Do("click text:\"Hayfield Recruit\"");
+    Do("click goldToggle");
+    Wait(0.5);
+    Do("click text:\"Hayfield Recruit\"");
+    AwaitText("A deck holds at most 3 copies of a card.");
+    Shot("journey-deck-fourth-copy");
+    EXPECT_EQ(Received("deckIn").size(), 3) << "the fourth copy is refused";
+    Do("click text:\"Barnyard Bully\"");
+    Fill("deckNameBox", "Hay Wagon");
+    Do("click saveDeckButton");
+    Do("await CollectionDeckTiles");
+    ASSERT_EQ(Received("nameDeck").size(), 1);
+    EXPECT_EQ(Received("nameDeck")[0].Text("name"), "Hay Wagon");
+    ASSERT_EQ(AccountOf("Maren").decks.size(), locDecksBefore + 1);
+    const standin::Deck locSaved = AccountOf("Maren").decks.last();
+    EXPECT_EQ(locSaved.name, "Hay Wagon");
+    EXPECT_EQ(locSaved.cards.value(HAYFIELD_RECRUIT), 3);
+    EXPECT_EQ(locSaved.cards.value(BARNYARD_BULLY), 1);
+
+    OpenCollection();
+    Do("click text:\"Hay Wagon\"");
+    Do("await DeckContentLayout");
+    Wait(0.5);
+    EXPECT_EQ(Screen().deckContentLayout->GetCurrentDeckSize(), 4) << "reopened after a restart";
+    EXPECT_EQ(Received("editDeck").last().Number("deckId"), locSaved.id);
+    // A late number for some other new deck must leave this one alone.
+    server.SendTo(AccountOf("Maren").id, standin::Line("$confirmDeck", standin::Named("deckId", 777)));
+    Wait(1);
+    EXPECT_EQ(Screen().GetEditedDeck()->id, locSaved.id);
+
+    Do("click text:\"Barnyard Bully\"");
+    Do("click TopBarLayout.reducedBackButton");
+    Answer("cancelButton");
+    EXPECT_TRUE(IsShown("DeckContentLayout")) << "going back with changes asks first";
+    Do("click TopBarLayout.reducedBackButton");
+    Answer("okButton");
+    Do("await CollectionDeckTiles");
+    EXPECT_EQ(Received("cancelDeck").size(), 1);
+    EXPECT_EQ(AccountOf("Maren").decks.last().cards.value(BARNYARD_BULLY), 1);
+
+    Kestrom::CollectionDeckTile* locHayWagon =
+        Screen().deckMiniListLayout->Find(Kestrom::DataManager::Get().GetData<Kestrom::Deck>(locSaved.id));
+    locHayWagon->deleteButton->setObjectName("hayWagonDelete");
+    Do("click hayWagonDelete");
+    Answer("okButton");
+    EXPECT_EQ(Received("deleteDeck").size(), 1);
+    EXPECT_EQ(AccountOf("Maren").decks.size(), locDecksBefore);
+    EXPECT_FALSE(IsShown("text:\"Hay Wagon\""));
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_F(CollectionJourney, CraftingAndDisenchantingMoveDustAndCopiesByTheAmountsShown) {
+    AccountOf("Maren").collection[BARNYARD_BULLY] = 5;
+    OpenCollection();
+    Do("click craftModeButton");
+    Do("await CraftCommonLayout");
+    EXPECT_THAT(Texts("disenchantAllButton"), ElementsAre("Disenchant extra copies: +10"));
+
+    const int locDust = Dust();
+    Fill("searchField", "griffin");
+    Wait(1);
+    Do("click text:\"Harvest Griffin\"");
+    EXPECT_THAT(Texts("craftValue"), ElementsAre("-400"));
+    EXPECT_THAT(Texts("disenchantValue"), ElementsAre("+100"));
+    Do("click craftButton");
+    Do("click craftButton");
+    Wait(2);
+    Until([&] { return Dust() == locDust - 400; });
+    EXPECT_EQ(Received("craftCard").size(), 1) << "a second click during the animation is ignored";
+    EXPECT_EQ(AccountOf("Maren").collection.value(HARVEST_GRIFFIN), 2);
+    EXPECT_THAT(Texts("dustCount"), ElementsAre(QString::number(locDust - 400)));
+    Shot("journey-craft");
+
+    Do("click disenchantButton");
+    Wait(0.5);
+    if (IsShown("PromptPanelLayout.okButton"))
+        Answer("okButton");
+    Wait(2);
+    Until([&] { return Dust() == locDust - 300; });
+    EXPECT_EQ(AccountOf("Maren").collection.value(HARVEST_GRIFFIN), 1);
+
+    Do("click disenchantAllButton");
+    Until([&] { return Dust() == locDust - 290; });
+    EXPECT_EQ(AccountOf("Maren").collection.value(BARNYARD_BULLY), 3);
+    Wait(0.5);
+    EXPECT_FALSE(Find<Kestrom::CraftCommonLayout>().craftCardPanel->disenchantAllCardInExcessButton->interactable);
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_F(CollectionJourney, ABlueprintShowsWhatIsOwnedHasItsMissingCardsCraftedAndBecomesADeck) {
+    AccountOf("Maren").collection[HARVEST_GRIFFIN] = 0;
+    GiveGold(HARVEST_GRIFFIN, 1);
+    OpenCollection();
+    Do("click createDeckButton");
+    Do("await BlueprintSelectionLayout");
+    Wait(0.5);
+    Shot("journey-blueprint-chooser");
+    const auto& locTiles = Find<Kestrom::BlueprintSelectionLayout>().GetItems();
+    ASSERT_EQ(locTiles.size(), 9);
+    EXPECT_EQ(locTiles.first()->GetBlueprint()->GetReferenceName(), "BLUEPRINT_01");
+    EXPECT_TRUE(locTiles.last()->GetBlueprint()->IsLocked()) << "level 20 is above Maren's";
+    EXPECT_FALSE(locTiles.first()->GetBlueprint()->IsLocked());
+
+    locTiles.first()->interactionButton->setObjectName("firstBlueprint");
+    Do("click firstBlueprint");
+    AwaitState("BlueprintEditionState");
+    Kestrom::BlueprintEditionLayout& locScreen = Find<Kestrom::BlueprintEditionLayout>();
+    Wait(0.5);
+    Shot("journey-blueprint");
+    auto* locGriffin = Kestrom::DataManager::Get().GetData<Kestrom::Card>(HARVEST_GRIFFIN);
+    const auto locRowText = [&] { return locScreen.deckContentLayout->GetRow(locGriffin)->cardCount->ShownText(); };
+    EXPECT_EQ(locRowText(), "1/2") << "the gold copy counts";
+    Do("click text:\"Harvest Griffin\"");
+    Do("click craftButton");
+    Wait(2);
+    Until([&] { return Kestrom::DataManager::Get().GetCollection()->GetItem(locGriffin).count == 1; });
+    Wait(0.2);
+    EXPECT_EQ(locRowText(), "2/2") << "gold copies count after a change too";
+    EXPECT_FALSE(locScreen.craftLayout->craftCardPanel->craftCardButton->interactable) << "the need is met";
+
+    Do("click createBlueprintDeckButton");
+    AwaitState("CollectionState");
+    Do("await DeckContentLayout");
+    ASSERT_EQ(Received("deckIns").size(), 1);
+    const QStringList locIds = Received("deckIns")[0].Text("cardIds").split(';');
+    EXPECT_EQ(locIds.count(QString::number(HARVEST_GRIFFIN)), 2) << "one gold, one plain";
+    Until([&] { return bool(Screen().saveDeckButton->interactable); });
+    Do("click saveDeckButton");
+    Do("await CollectionDeckTiles");
+    EXPECT_EQ(AccountOf("Maren").decks.last().name, "Hedgerow Muster");
+    EXPECT_EQ(AccountOf("Maren").decks.last().cards.value(HARVEST_GRIFFIN), 2);
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+} // namespace
