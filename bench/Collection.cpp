@@ -5,8 +5,8 @@
 #include "data/cards/Card.h"
 #include "data/rooms/DeckRooms.h"
 #include "data/store/DataManager.h"
-#include "engine/scene/Stage.h"
 #include "engine/resources/Templates.h"
+#include "engine/scene/Stage.h"
 #include "ui/kit/ScrollView.h"
 #include "ui/kit/Toggle.h"
 
@@ -87,9 +87,8 @@ void ScrollThroughThousandCards(benchmark::State& parState) {
         for (double locPosition = 1; locPosition >= 0; locPosition -= 0.005) {
             locView.SetNormalizedPosition(locPosition);
             bench::driver->RunFrame();
-            const int locLent = int(std::ranges::count_if(locGrid.GetCells(), [](const ProxyLayout* parCell) {
-                return parCell->GetContent() != nullptr;
-            }));
+            const int locLent = int(std::ranges::count_if(
+                locGrid.GetCells(), [](const ProxyLayout* parCell) { return parCell->GetContent() != nullptr; }));
             locMostLent = std::max(locMostLent, locLent);
         }
     }

@@ -32,8 +32,8 @@ TEST(CollectionSearch, AKeywordCountsOnlyAsAWholeWordAndStandsForItselfLiterally
     };
     for (const auto& locCase : CASES) {
         const Word locWord(locCase.keyword);
-        EXPECT_EQ(locWord.AppliesTo(locCase.search), locCase.applies) << locCase.keyword.toStdString() << " in "
-                                                                     << locCase.search.toStdString();
+        EXPECT_EQ(locWord.AppliesTo(locCase.search), locCase.applies)
+            << locCase.keyword.toStdString() << " in " << locCase.search.toStdString();
         if (locCase.applies)
             EXPECT_EQ(locWord.RemovedFrom(locCase.search), locCase.rest);
     }
@@ -44,8 +44,9 @@ struct BlueprintFormat : test::ClientTest {
 };
 
 TEST_F(BlueprintFormat, ReadsMetadataAndCardsAndSkipsWhatItCannotRead) {
-    const Blueprint locImageFirst = BlueprintManager::Parse("a", "#Image: 030\r\n#Name: OAKS\n\n3 Elder Stag\n3 Elder Stag\n"
-                                                                 "1 Acorn Hoarder  \n1 Acorn Hoarder\n-- a comment\n");
+    const Blueprint locImageFirst =
+        BlueprintManager::Parse("a", "#Image: 030\r\n#Name: OAKS\n\n3 Elder Stag\n3 Elder Stag\n"
+                                     "1 Acorn Hoarder  \n1 Acorn Hoarder\n-- a comment\n");
     EXPECT_EQ(locImageFirst.GetReferenceName(), "OAKS");
     EXPECT_EQ(locImageFirst.GetImageSpriteName(), "030") << "an Image line wins over the name";
     ASSERT_EQ(locImageFirst.GetCardlist().size(), 2) << "a trailing blank belongs to the name";

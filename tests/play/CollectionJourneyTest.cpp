@@ -4,21 +4,21 @@
 #include "collection/crafting/CraftLayouts.h"
 #include "collection/editor/CollectionDeckTiles.h"
 #include "collection/editor/DeckContentLayout.h"
-#include "ui/kit/Clickable.h"
-#include "ui/widgets/QuorinButtonDock.h"
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
 #include "engine/text/Label.h"
 #include "standin/wire/Line.h"
 #include "support/JourneyTest.h"
+#include "ui/kit/Clickable.h"
+#include "ui/widgets/QuorinButtonDock.h"
 
 #include <QJsonObject>
 
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
 using testing::Each;
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr qint64 HAYFIELD_RECRUIT = 1;
@@ -59,8 +59,10 @@ protected:
 };
 
 TEST_F(CollectionJourney, TabsCostsAndSearchNarrowTheGridAndAnEmptyTabOffersTheShop) {
-    for (auto locEntry = AccountOf("Maren").collection.begin(); locEntry != AccountOf("Maren").collection.end(); ++locEntry)
-        if (server.cards.byId[locEntry.key()].color == "yellow" || server.cards.byId[locEntry.key()].lands.contains("yellow"))
+    for (auto locEntry = AccountOf("Maren").collection.begin(); locEntry != AccountOf("Maren").collection.end();
+         ++locEntry)
+        if (server.cards.byId[locEntry.key()].color == "yellow" ||
+            server.cards.byId[locEntry.key()].lands.contains("yellow"))
             locEntry.value() = 0;
     OpenCollection();
     const QStringList locHuman = ShownCards();
@@ -96,7 +98,8 @@ TEST_F(CollectionJourney, TabsCostsAndSearchNarrowTheGridAndAnEmptyTabOffersTheS
     EXPECT_TRUE(IsShown("CardZoomLayout")) << "a right click zooms";
     Wait(0.5);
     Shot("journey-collection-zoom");
-    EXPECT_THAT(Texts("CardZoomLayout"), Contains("Arrival\nHappens when this enters play.")) << "with the keyword's tooltip";
+    EXPECT_THAT(Texts("CardZoomLayout"), Contains("Arrival\nHappens when this enters play."))
+        << "with the keyword's tooltip";
     Do("click CardZoomLayout");
     Do("gone CardZoomLayout");
 

@@ -132,6 +132,8 @@ BlueprintManager& BlueprintManager::Get() {
     return Require(locResources.GetBlueprintManager(), "blueprint manager");
 }
 
+// A skipped line is a warning, not an error: a server's own card table may lack cards that the packaged blueprints
+// name.
 Blueprint BlueprintManager::Parse(const QString& parSource, const QString& parText) {
     Blueprint::Builder locBuilder;
     QString locImage;
@@ -147,14 +149,15 @@ Blueprint BlueprintManager::Parse(const QString& parSource, const QString& parTe
             if (locFound && locIsNumber)
                 locBuilder.DeckElement(locFound, locQuantity);
             else
-                Log::Error(FormatInvariant("Blueprint [<color=red>{0}</color>] contains unrecognized card name: {1}. "
-                                           "Are you sure it is a card from codex < 106666?",
-                                           parSource, locCardName));
+                Log::Warning(FormatInvariant("Blueprint [<color=red>{0}</color>] contains unrecognized card name: {1}. "
+                                             "Are you sure it is a card from codex < 106666?",
+                                             parSource, locCardName));
             continue;
         }
         const QRegularExpressionMatch locMeta = METADATA_LINE.match(locLine);
         if (!locMeta.hasMatch()) {
-            Log::Error(FormatInvariant("[<color=red>{0}</color>] Blueprint line unrecognized: {1}", parSource, locLine));
+            Log::Warning(
+                FormatInvariant("[<color=red>{0}</color>] Blueprint line unrecognized: {1}", parSource, locLine));
             continue;
         }
         const QString locKey = locMeta.captured("key").toLower();
@@ -168,8 +171,8 @@ Blueprint BlueprintManager::Parse(const QString& parSource, const QString& parTe
             bool locIsNumber = false;
             const int locOrder = locValue.toInt(&locIsNumber);
             locIsNumber ? void(locBuilder.Order(locOrder))
-                        : Log::Error(FormatInvariant("[<color=red>{0}</color>] Blueprint order is no number: {1}",
-                                                     parSource, locValue));
+                        : Log::Warning(FormatInvariant("[<color=red>{0}</color>] Blueprint order is no number: {1}",
+                                                       parSource, locValue));
         } else if (locKey == "requirementtype") {
             static const QMap<QString, Blueprint::BlueprintRequirementType> TYPES{
                 {"NONE", Blueprint::BlueprintRequirementType::NONE},
@@ -178,8 +181,8 @@ Blueprint BlueprintManager::Parse(const QString& parSource, const QString& parTe
             if (TYPES.contains(locValue))
                 locBuilder.RequirementType(TYPES[locValue]);
             else
-                Log::Error(FormatInvariant("[<color=red>{0}</color>] Blueprint requirement type unknown: {1}",
-                                           parSource, locValue));
+                Log::Warning(FormatInvariant("[<color=red>{0}</color>] Blueprint requirement type unknown: {1}",
+                                             parSource, locValue));
         } else if (locKey == "requirementparam") {
             bool locIsNumber = false;
             const int locNumber = locValue.toInt(&locIsNumber);

@@ -105,8 +105,10 @@ void BlueprintItemLayout::OnItemClicked() {
     engine::SetActive(indicatorNew, false);
     GameStateManager& locStates = GameStateManager::Get();
     if (locStates.IsCurrentState<BlueprintEditionState>()) {
-        auto* locRoot = QuorinSceneManager::Get().GetSceneLayout<CollectionSceneLayout>(SceneLayout::SceneType::COLLECTION);
-        if (auto* locScreen = locRoot ? qobject_cast<BlueprintEditionLayout*>(locRoot->GetBlueprintEditionLayout()) : nullptr)
+        auto* locRoot =
+            QuorinSceneManager::Get().GetSceneLayout<CollectionSceneLayout>(SceneLayout::SceneType::COLLECTION);
+        if (auto* locScreen =
+                locRoot ? qobject_cast<BlueprintEditionLayout*>(locRoot->GetBlueprintEditionLayout()) : nullptr)
             locScreen->Initialise(blueprint);
         return;
     }
@@ -226,7 +228,8 @@ void BlueprintEditionLayout::OnCreateDeckButton() {
     QStringList locCardIds;
     for (const auto& [locCard, locNeeded] : blueprint->GetCardlist()) {
         int locAdded = 0;
-        for (Card* locVariant : {static_cast<Card*>(locStore.GetData<GoldCard>(locCard->id)), locStore.GetData<Card>(locCard->id)}) {
+        for (Card* locVariant :
+             {static_cast<Card*>(locStore.GetData<GoldCard>(locCard->id)), locStore.GetData<Card>(locCard->id)}) {
             if (!locVariant)
                 continue;
             const int locOwned = Collection().GetItem(locVariant).count;

@@ -145,8 +145,7 @@ void CardCollectionLayout::OnCreate() {
     }
     for (Toggle* locToggle : quorinSearchToggles)
         Subscribe(locToggle, &Toggle::onValueChanged, this, &CardCollectionLayout::UpdateCostFilters);
-    Subscribe(searchField, &MobileFriendlyTextInput::onValueChanged, this,
-              &CardCollectionLayout::OnSearchFieldChanged);
+    Subscribe(searchField, &MobileFriendlyTextInput::onValueChanged, this, &CardCollectionLayout::OnSearchFieldChanged);
     goToShopButton->AddClickListener(this, &CardCollectionLayout::OnMarketShortcutButtonClick);
     goldCardFilterToggle->SetIsOnWithoutNotify(true);
     Subscribe(goldCardFilterToggle, &Toggle::onValueChanged, this, &CardCollectionLayout::UpdateFilter);
@@ -154,8 +153,7 @@ void CardCollectionLayout::OnCreate() {
 
 void CardCollectionLayout::OnEnable() {
     WhileEnabled(Subscribe(dataRoomCollection, &ItemRoom::onAddItem, this, &CardCollectionLayout::OnCollectionItem));
-    WhileEnabled(
-        Subscribe(dataRoomCollection, &ItemRoom::onRemoveItem, this, &CardCollectionLayout::OnCollectionItem));
+    WhileEnabled(Subscribe(dataRoomCollection, &ItemRoom::onRemoveItem, this, &CardCollectionLayout::OnCollectionItem));
 }
 
 void CardCollectionLayout::BuildKeywords() {
@@ -185,9 +183,8 @@ void CardCollectionLayout::BuildTabLists() {
             sortedCards[locColor].append(locItem.card);
     }
     for (QList<Card*>& locList : sortedCards)
-        std::ranges::stable_sort(locList, [](const Card* parX, const Card* parY) {
-            return Card::CompareCard(parX, parY) < 0;
-        });
+        std::ranges::stable_sort(locList,
+                                 [](const Card* parX, const Card* parY) { return Card::CompareCard(parX, parY) < 0; });
 }
 
 void CardCollectionLayout::Initialise(Mode parMode) {
@@ -268,7 +265,8 @@ void CardCollectionLayout::UpdateFilter() {
         if (!locSearch.isEmpty() && !PassesSearch(*locCard, locSearch))
             continue;
         const int locCost = locCard->GetCosts().value(Currency::quorin);
-        if (!activeCostFilters.isEmpty() && (locCost < 0 || !activeCostFilters.contains(std::min(locCost, MAX_COST_BUCKET))))
+        if (!activeCostFilters.isEmpty() &&
+            (locCost < 0 || !activeCostFilters.contains(std::min(locCost, MAX_COST_BUCKET))))
             continue;
 
         ProxyLayout* locCell = freeProxyLayouts.isEmpty() ? CreateNode<ProxyLayout>(cardScrollPanel->content, "cell")
@@ -284,7 +282,8 @@ void CardCollectionLayout::UpdateFilter() {
     }
     cellCount = int(cells.size());
     const double locRows = std::ceil(double(cells.size()) / Columns());
-    cardScrollPanel->content->setHeight(locRows * cellHeight * (MobileFriendlyTransformManager::IsMobile() ? MOBILE_CELL_SCALE : 1));
+    cardScrollPanel->content->setHeight(locRows * cellHeight *
+                                        (MobileFriendlyTransformManager::IsMobile() ? MOBILE_CELL_SCALE : 1));
 
     engine::SetActive(noSearchResultPanel, false);
     if (locOwnedOrUsed > 0 || currentMode == Mode::CRAFT) {
@@ -392,7 +391,8 @@ void CardCollectionLayout::OnMarketShortcutButtonClick() {
 
 void CardCollectionLayout::ForceScrollTo(const Card* parCard) {
     const int locColumns = Columns();
-    const auto locFound = std::ranges::find_if(cells, [&](const ProxyLayout* parCell) { return parCell->IsCard(parCard->id); });
+    const auto locFound =
+        std::ranges::find_if(cells, [&](const ProxyLayout* parCell) { return parCell->IsCard(parCard->id); });
     if (locFound != cells.end()) {
         const double locRow = std::ceil(double(locFound - cells.begin() + 1) / locColumns);
         const double locRows = std::ceil(double(cells.size()) / locColumns);

@@ -62,7 +62,8 @@ void CollectionLayout::OnCreate() {
 }
 
 void CollectionLayout::OnEnable() {
-    WhileEnabled(Subscribe(&TopBarLayout::Get(), &TopBarLayout::onBackButtonActions, this, &CollectionLayout::OnBackButton));
+    WhileEnabled(
+        Subscribe(&TopBarLayout::Get(), &TopBarLayout::onBackButtonActions, this, &CollectionLayout::OnBackButton));
     const Account& locYou = Require(DataManager::Get().GetYouAccount(), "account");
     const bool locCanCraft = locYou.HasAccessToCrafting();
     craftModeButton->interactable = locCanCraft;
@@ -73,8 +74,8 @@ void CollectionLayout::OnEnable() {
     } else {
         craftTooltip->SetBehaviourEnabled(true);
         craftTooltip->needLocalisation = false;
-        craftTooltip->message = Localise("CRAFT_MODE_UNAVAILABLE_TOOTIP",
-                                         DataManager::Get().GetIntProperty("levelRequirementForCrafting"));
+        craftTooltip->message =
+            Localise("CRAFT_MODE_UNAVAILABLE_TOOTIP", DataManager::Get().GetIntProperty("levelRequirementForCrafting"));
         craftTooltip->Refresh();
     }
 }
@@ -86,9 +87,8 @@ void CollectionLayout::OnDisable() {
         return deckContentLayout->OnCancelModification();
     // The prompt outlives the screen, so its answers hold the panel weakly.
     QPointer<DeckContentLayout> locPanel = deckContentLayout.data();
-    Dialogs().ShowOkCancelPrompt(
-        "SAVE_DECK_FIRST", {locPanel, [locPanel] { locPanel->SaveDeck(); }},
-        {locPanel, [locPanel] { locPanel->OnCancelModification(); }});
+    Dialogs().ShowOkCancelPrompt("SAVE_DECK_FIRST", {locPanel, [locPanel] { locPanel->SaveDeck(); }},
+                                 {locPanel, [locPanel] { locPanel->OnCancelModification(); }});
     currentCollectionMode = Mode::NONE;
 }
 
@@ -302,8 +302,9 @@ void CollectionLayout::OnBackButton() {
 
 void CollectionLayout::AddDeckLayout(Deck* parDeck) {
     if (parDeck && !parDeck->isHidden)
-        deckMiniListLayout->AddOrRefresh(parDeck, [this](Deck* parOpened) { OnEditDeck(parOpened); },
-                                         [this](Deck* parDeleted) { OnDeleteDeck(parDeleted); });
+        deckMiniListLayout->AddOrRefresh(
+            parDeck, [this](Deck* parOpened) { OnEditDeck(parOpened); },
+            [this](Deck* parDeleted) { OnDeleteDeck(parDeleted); });
     UpdateCreateDeckButtonInteractability();
 }
 

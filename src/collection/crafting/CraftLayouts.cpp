@@ -140,7 +140,8 @@ void CraftCardLayout::OnEnable() {
     WhileEnabled(Subscribe(locCollection, &ItemRoom::onAddItem, this, locRefresh));
     WhileEnabled(Subscribe(locCollection, &ItemRoom::onRemoveItem, this, locRefresh));
     UpdateDisenchantExceptionValues();
-    WhileEnabled(Subscribe(DisenchantRoom(), &RecordRoom::onAdd, this, &CraftCardLayout::UpdateDisenchantExceptionValues));
+    WhileEnabled(
+        Subscribe(DisenchantRoom(), &RecordRoom::onAdd, this, &CraftCardLayout::UpdateDisenchantExceptionValues));
     WhileEnabled(
         Subscribe(DisenchantRoom(), &RecordRoom::onRemove, this, &CraftCardLayout::UpdateDisenchantExceptionValues));
 }

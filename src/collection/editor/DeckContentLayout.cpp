@@ -38,8 +38,8 @@ void StatPanelLayout::RefreshCardCount(const DataRoomDeck& parRoom, int parMaxDe
             locCount += locItem.count;
     UpdateCardCountText(locCount, parMaxDeckSize);
     if (quorinAverageText)
-        quorinAverageText->SetText(locCount == 0 ? QString("0")
-                                                 : FormatInvariant("{0:F1}", double(parRoom.GetQuorinAverage()) / locCount));
+        quorinAverageText->SetText(
+            locCount == 0 ? QString("0") : FormatInvariant("{0:F1}", double(parRoom.GetQuorinAverage()) / locCount));
     SetActive(true);
 }
 
@@ -154,8 +154,8 @@ void DeckContentLayout::OnDeckOut(const Kestrom::Item& parItem) {
         }
         RefreshStats();
     } else {
-        Log::Warning(Format("OnDeckOut cardId : {0} name : {1} not found !", parItem.card->id,
-                            parItem.card->referenceName));
+        Log::Warning(
+            Format("OnDeckOut cardId : {0} name : {1} not found !", parItem.card->id, parItem.card->referenceName));
     }
     if (parItem.count <= 0)
         HideCardPreview();
@@ -183,7 +183,9 @@ CardMiniLayout* DeckContentLayout::AddMiniLayout(Card* parCard, int parCount) {
 
 void DeckContentLayout::SortDeckCards() {
     QList<Kestrom::Item> locItems = tmpDataRoomDeck.GetItems();
-    std::ranges::stable_sort(locItems, [](const Kestrom::Item& parX, const Kestrom::Item& parY) { return Card::CompareCard(parX, parY) < 0; });
+    std::ranges::stable_sort(locItems, [](const Kestrom::Item& parX, const Kestrom::Item& parY) {
+        return Card::CompareCard(parX, parY) < 0;
+    });
     QQuickItem* locPrevious = nullptr;
     for (const Kestrom::Item& locItem : locItems) {
         if (CardMiniLayout* locRow = cardMiniLayouts.value(locItem.card)) {
@@ -207,8 +209,7 @@ QString DeckContentLayout::GetName() const {
 }
 
 bool DeckContentLayout::IsEditingNewDeck(const Deck* parDeck) const {
-    return parDeck && editedDeck && parDeck->id == editedDeck->id &&
-           !DataManager::Get().GetData<Deck>(parDeck->id);
+    return parDeck && editedDeck && parDeck->id == editedDeck->id && !DataManager::Get().GetData<Deck>(parDeck->id);
 }
 
 void DeckContentLayout::OnSaveDeck() {
@@ -285,11 +286,13 @@ void DeckContentLayout::ShowCardPreview(Card* parCard, QPointF parRowScreenPoint
     cardPreview->SetData(parCard);
     cardPreview->SetActive(true);
     const QPointF locRow = cardPreviewDock->parentItem()->mapFromScene(parRowScreenPoint);
-    const double locHighest = cardPreviewDockHeightChecker
-                                  ? cardPreviewDock->parentItem()->mapFromItem(cardPreviewDockHeightChecker, QPointF()).y()
-                                  : 0;
+    const double locHighest =
+        cardPreviewDockHeightChecker
+            ? cardPreviewDock->parentItem()->mapFromItem(cardPreviewDockHeightChecker, QPointF()).y()
+            : 0;
     const double locLowest = cardPreviewDock->parentItem()->height() - cardPreview->height();
-    cardPreviewDock->setY(std::clamp(locRow.y() - cardPreview->height() / 2, locHighest, std::max(locHighest, locLowest)));
+    cardPreviewDock->setY(
+        std::clamp(locRow.y() - cardPreview->height() / 2, locHighest, std::max(locHighest, locLowest)));
 }
 
 void DeckContentLayout::HideCardPreview() {

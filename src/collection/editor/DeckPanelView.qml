@@ -22,7 +22,7 @@ DeckContentLayout {
     Panel { anchors.fill: parent; opacity: 0.92 }
 
     Column {
-        id: info
+        id: head
 
         x: Theme.gap
         y: Theme.gap
@@ -30,6 +30,8 @@ DeckContentLayout {
         spacing: Theme.gapSmall
 
         Row {
+            id: info
+
             spacing: Theme.gapSmall
 
             TextBox {
@@ -37,7 +39,7 @@ DeckContentLayout {
 
                 objectName: "deckNameBox"
                 icon: "edit"
-                width: info.width - toolsButton.width - Theme.gapSmall
+                width: head.width - toolsButton.width - Theme.gapSmall
                 height: Theme.controlHeight * 0.9
             }
 
@@ -61,6 +63,7 @@ DeckContentLayout {
             }
 
             Row {
+                visible: info.visible
                 spacing: Theme.gapSmall
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
 
@@ -75,7 +78,7 @@ DeckContentLayout {
         id: scroll
 
         x: Theme.gapSmall
-        y: info.y + info.height + Theme.gapSmall
+        y: head.y + head.height + Theme.gapSmall
         width: parent.width - Theme.gapSmall * 2
         height: parent.height - y - Theme.gapSmall
 
@@ -90,7 +93,7 @@ DeckContentLayout {
         z: 2
         width: Theme.isSmall ? 420 : 360
         height: toolColumn.height + Theme.gap * 2
-        anchors { right: parent.right; rightMargin: Theme.gap; top: info.top; topMargin: Theme.controlHeight }
+        anchors { right: parent.right; rightMargin: Theme.gap; top: head.top; topMargin: Theme.controlHeight }
 
         Column {
             id: toolColumn

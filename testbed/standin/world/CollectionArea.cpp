@@ -25,12 +25,16 @@ void SetGold(Account& parAccount, qint64 parCardId, int parCount) {
 
 } // namespace
 
-const QList<CollectionArea::Price> CollectionArea::PRICES{
-    {"COMMON", 40, 5, 400, 50}, {"RARE", 100, 20, 800, 100}, {"EPIC", 400, 100, 1600, 400}, {"LEGENDARY", 1600, 400, 3200, 1600}};
+const QList<CollectionArea::Price> CollectionArea::PRICES{{"COMMON", 40, 5, 400, 50},
+                                                          {"RARE", 100, 20, 800, 100},
+                                                          {"EPIC", 400, 100, 1600, 400},
+                                                          {"LEGENDARY", 1600, 400, 3200, 1600}};
 
 CollectionArea::CollectionArea(StandIn& parServer) : Area(parServer) {
     server.On("createDeck", std::bind_front(&CollectionArea::CreateDeck, this));
-    server.On("editDeck", [this](Connection&, Account& parAccount, const Command& parCommand) { EditDeck(parAccount, parCommand); });
+    server.On("editDeck", [this](Connection&, Account& parAccount, const Command& parCommand) {
+        EditDeck(parAccount, parCommand);
+    });
     server.On("deckIn", [this](Connection&, Account& parAccount, const Command& parCommand) {
         if (Edit* locEdit = EditOf(parAccount))
             ++locEdit->deck.cards[parCommand.Number("cardId")];
@@ -54,13 +58,17 @@ CollectionArea::CollectionArea(StandIn& parServer) : Area(parServer) {
         if (Edit* locEdit = EditOf(parAccount))
             locEdit->deck.name = parCommand.Text("name").left(20);
     });
-    server.On("saveDeck", [this](Connection& parClient, Account& parAccount, const Command&) { SaveDeck(parClient, parAccount); });
+    server.On("saveDeck",
+              [this](Connection& parClient, Account& parAccount, const Command&) { SaveDeck(parClient, parAccount); });
     server.On("cancelDeck", [this](Connection&, Account& parAccount, const Command&) { edits.erase(parAccount.id); });
-    server.On("deleteDeck", [this](Connection&, Account& parAccount, const Command& parCommand) { DeleteDeck(parAccount, parCommand); });
+    server.On("deleteDeck", [this](Connection&, Account& parAccount, const Command& parCommand) {
+        DeleteDeck(parAccount, parCommand);
+    });
     server.On("craftCard", std::bind_front(&CollectionArea::Craft, this));
     server.On("disenchantCard", std::bind_front(&CollectionArea::Disenchant, this));
-    server.On("disenchantAllCardInExcess",
-              [this](Connection& parClient, Account& parAccount, const Command&) { DisenchantExcess(parClient, parAccount); });
+    server.On("disenchantAllCardInExcess", [this](Connection& parClient, Account& parAccount, const Command&) {
+        DisenchantExcess(parClient, parAccount);
+    });
 }
 
 void CollectionArea::OnSignIn(Connection& parClient, Account& parAccount) {
@@ -72,13 +80,12 @@ void CollectionArea::OnSignIn(Connection& parClient, Account& parAccount) {
                                    {"goldCraftValue", QString::number(locPrice.goldCraft)},
                                    {"goldDisenchantValue", QString::number(locPrice.goldDisenchant)}}));
     if (const CardCounts locGold = GoldOf(parAccount); !locGold.isEmpty())
-        parClient.Send(Line("$setQuantity", Named("t", "GOLD_CARD"), Named("dr", "collection"),
-                            [&] {
-                                QStringList locParts;
-                                for (const auto& [locId, locCount] : locGold.asKeyValueRange())
-                                    locParts.append(Named(locId, locCount));
-                                return locParts;
-                            }()));
+        parClient.Send(Line("$setQuantity", Named("t", "GOLD_CARD"), Named("dr", "collection"), [&] {
+            QStringList locParts;
+            for (const auto& [locId, locCount] : locGold.asKeyValueRange())
+                locParts.append(Named(locId, locCount));
+            return locParts;
+        }()));
 }
 
 CollectionArea::Edit* CollectionArea::EditOf(const Account& parAccount) {
@@ -115,7 +122,8 @@ void CollectionArea::DeleteDeck(Account& parAccount, const Command& parCommand) 
     const qint64 locId = parCommand.Number("deckId");
     parAccount.decks.removeIf([&](const Deck& parDeck) { return parDeck.id == locId; });
     if (parAccount.Number("pickedDeckId") == locId)
-        parAccount.fields["pickedDeckId"] = parAccount.decks.isEmpty() ? "0" : QString::number(parAccount.decks.first().id);
+        parAccount.fields["pickedDeckId"] =
+            parAccount.decks.isEmpty() ? "0" : QString::number(parAccount.decks.first().id);
     edits.erase(parAccount.id);
 }
 
