@@ -1,5 +1,8 @@
 #include "match/IngameSceneLayout.h"
+#include "match/entities/TokenComponent.h"
 #include "match/zones/Zone.h"
+#include "match_view/cards/IngameCardLayout.h"
+#include "match_view/cards/PowerLifeComponent.h"
 #include "match_view/hud/EndGameLayout.h"
 #include "match_view/hud/GameInfoGuiLayout.h"
 #include "match_view/hud/IngameLayout.h"
@@ -11,6 +14,10 @@ using namespace testing;
 namespace {
 
 using UiState = IngameLayout::UiAbilityState;
+
+auto HasText(const QString& parPart) {
+    return Truly([parPart](const QString& parText) { return parText.contains(parPart); });
+}
 
 struct Screen {
     const char* name;
@@ -71,6 +78,9 @@ TEST_P(MatchFlow, FromTheMulliganThroughTurnsToTheEndPanel) {
     TellAll({Line("~mulliganEnd"), Line("~cardState", 200, "hand", ME, 0), Line("~cardState", 201, "hand", ME, 0),
              Line("~cardState", 202, "hand", ME, 0), Line("~cardState", 210, "hand", HIM, 0),
              Line("~cardState", 211, "hand", HIM, 0), Line("~playerState", ME, 20, 0, 0, 3, 27)});
+    // No effect brings them, so the hand takes them in by itself.
+    Wait(1);
+    EXPECT_TRUE(Entity(200).Layout()->GetIsInHand() && Entity(202).Layout()->GetIsInHand());
 
     // The turn opens with a choice among the player actions.
     TellAll({Line("~newTurn", ME, 1), Line("~setTurnTimer", 61), Line("~syncTimebank", ME, 125, 1),
@@ -89,7 +99,22 @@ TEST_P(MatchFlow, FromTheMulliganThroughTurnsToTheEndPanel) {
     EXPECT_EQ(Hud().GetUiAbilityState(), UiState::END_OF_TURN);
     EXPECT_EQ(Hud().playerGameInfoGuiLayout->quorinCountText, "2");
     EXPECT_EQ(Hud().playerGameInfoGuiLayout->timeBankText, "2:05");
-    Shot(Name("turn"));
+    int locId = 300;
+    for (const auto& [locCell, locRecord, locOwner] : {std::tuple{CellId(3, 5), 902, int(ME)},
+                                                       {CellId(2, 4), 903, int(ME)},
+                                                       {CellId(4, 4), 901, int(ME)},
+                                                       {CellId(3, 1), 904, int(HIM)},
+                                                       {CellId(2, 1), 905, int(HIM)},
+                                                       {CellId(3, 5), 27, int(ME)},
+                                                       {CellId(2, 4), 26, int(ME)},
+                                                       {CellId(3, 2), 70, int(HIM)},
+                                                       {CellId(3, 1), 27, int(HIM)}})
+        PutOnBoard(locId++, locRecord, locOwner, locCell);
+    for (const auto& [locLand, locCount] : {std::pair{Currency::green, 2}, {Currency::blue, 1}, {Currency::human, 1}})
+        Entity<Player>(ME).SetCurrency(locLand, locCount);
+    Entity<Player>(HIM).SetCurrency(Currency::red, 2);
+    Wait(1);
+    Shot(Name("board"));
     Do("click " + QString(GetParam().dpi > 300 ? "endTurnButtonSmall" : "endTurnButton"));
     EXPECT_THAT(Replies(), ElementsAre(QString::number(END_TURN)));
     EXPECT_EQ(Hud().GetUiAbilityState(), UiState::ALL_OFF);
@@ -114,6 +139,154 @@ TEST_P(MatchFlow, FromTheMulliganThroughTurnsToTheEndPanel) {
     EXPECT_THAT(
         Game().GetGameEntities(),
         Each(Not(ResultOf([](GameEntity* parEntity) { return qobject_cast<GameCard*>(parEntity) != nullptr; }, true))));
+}
+
+/// Single lines of the match's course, on a board set up without them.
+class MatchLines : public test::MatchTest {
+protected:
+    enum { CARD = 200, TOKEN };
+    static constexpr int WELL = CellId(0, 4);
+
+    void Begin() {
+        SetUpMatch();
+        PutInHand(CARD, 26);
+        PutOnBoard(TOKEN, 27, ME, CellId(3, 4));
+        BeginTurn();
+    }
+    static IngameLayout& Hud() { return *IngameSceneLayout::Get().GetIngameGui(); }
+    /// Whether a line queued behind the others has run: it sets the well's count.
+    void QueueMark(int parCount) { Tell("~quorinState", WELL, parCount); }
+    static bool HasMarkRun(int parCount) { return Entity<QuorinLocation>(WELL).GetQuorinCount() == parCount; }
+};
+
+TEST_F(MatchLines, AVictoryThatComesWithTheTeardownIsShownBeforeIt) {
+    Begin();
+    TellAll({Line("~sleep", 1), Line("#GameOver"), Line("$victory", 502, "orb"), Line("$stopGame", "isPractice:True")});
+    Wait(2);
+    EXPECT_THAT(Texts(), IsSupersetOf({"Defeat", "Tobin", "Maren"}));
+    EXPECT_TRUE(IsShown("QuorinGame.loseBanner") && !IsShown("QuorinGame.winBanner"));
+    EXPECT_TRUE(Entity(CARD).IsActiveSelf());
+    Wait(2);
+    EXPECT_FALSE(Game().GetGameEntity(CARD));
+}
+
+TEST_F(MatchLines, ADoubleKnockOutShowsTheLossWithoutItsBanner) {
+    Begin();
+    TellAll({Line("#GameOver"), Line("$victory", 502, "doubleKO")});
+    Wait(1);
+    EXPECT_THAT(Texts(), Contains("Defeat"));
+    EXPECT_FALSE(IsShown("QuorinGame.loseBanner"));
+    // An unknown winner shows nothing, but still hides the display.
+    TellAll({Line("$victory", 999, "orb")});
+    Wait(2);
+    TakeLog();
+}
+
+TEST_F(MatchLines, TheEndOfATurnAnnouncesTheNextOneOnlyWhenItIsThePlayers) {
+    Begin();
+    // After the player's own turn the next line follows soon, without a banner.
+    Tell("#Turn");
+    QueueMark(1);
+    Wait(0.8);
+    EXPECT_TRUE(HasMarkRun(1));
+    EXPECT_THAT(Texts(), Not(Contains("Your turn")));
+
+    TellAll({Line("~newTurn", HIM, 2), Line("#Turn")});
+    QueueMark(2);
+    Wait(1.2);
+    EXPECT_THAT(Texts(), Contains("Your turn"));
+    EXPECT_FALSE(HasMarkRun(2));
+    Wait(1.5);
+    EXPECT_TRUE(HasMarkRun(2));
+}
+
+TEST_F(MatchLines, AQueryOfTheOpponentsTurnWaitsForTheTurnToOpen) {
+    Begin();
+    TellAll({Line("~newTurn", HIM, 2), Line("~query", GAME, CARD, END_TURN)});
+    EXPECT_FALSE(Entity(CARD).isGameReplyEnabled);
+    TellAll({Line("~newTurn", ME, 3), Line("~query", GAME, CARD, END_TURN)});
+    Wait(1);
+    EXPECT_TRUE(Entity(CARD).isGameReplyEnabled);
+    Tell("$togglePause", "on:True", "userName:Tobin", "left:2");
+    EXPECT_FALSE(Entity(CARD).isGameReplyEnabled);
+    Tell("$togglePause", "on:false");
+    EXPECT_TRUE(Entity(CARD).isGameReplyEnabled);
+}
+
+TEST_F(MatchLines, StateLinesSetWhatTheyNameAndLeaveTheRest) {
+    Begin();
+    const PowerLifeComponent& locStats = *engine::GetComponent<PowerLifeComponent>(&Entity(TOKEN));
+    const int locPower = locStats.Power();
+    TellAll({Line("~cardStateChange", TOKEN, 5), Line("~charge", TOKEN, 2), Line("~hasTaunt", TOKEN, "true"),
+             Line("~hasFlying", TOKEN, "False"), Line("~playerState", ME, 17, 4, 1, 6, 22),
+             Line("~quorinState", WELL, 3)});
+    EXPECT_EQ(locStats.Life(), 5);
+    EXPECT_EQ(locStats.Power(), locPower);
+    EXPECT_TRUE(Entity(TOKEN).abilities.value(AbilityType::CHARGE));
+    EXPECT_TRUE(Entity(TOKEN).abilities.value(AbilityType::TAUNT));
+    EXPECT_FALSE(Entity(TOKEN).abilities.value(AbilityType::FLYING, true));
+    EXPECT_EQ(Entity<Player>(ME).life, 17);
+    const GameInfoGuiLayout& locPanel = *Hud().playerGameInfoGuiLayout;
+    EXPECT_THAT((QStringList{locPanel.quorinCountText, locPanel.deckSizeText, locPanel.handSizeText}),
+                ElementsAre("4", "22", "6"));
+    EXPECT_TRUE(HasMarkRun(3));
+
+    // A card that rejoins the board stands on its cell at once while nothing animates.
+    Game().animate = false;
+    Tell("*createGameCard", 300, 27, HIM, "CREATURE");
+    TellAll({Line("~cardState", 300, "creatures", HIM, 0, HIM, CellId(3, 2), 4, 1, 2),
+             Line("~cardState", 301, "hand", HIM, 0), Line("~charge", 301, 0),
+             Line("~cardState", CARD, "hand", ME, 0, 7)});
+    EXPECT_EQ(Entity(300).Token()->location.data(), &Entity<Location>(CellId(3, 2)));
+    EXPECT_EQ(Entity<Location>(CellId(3, 2)).occupierCard.data(), &Entity(300));
+    EXPECT_LT(Entity(300).SymbolicEntity()->Position().distanceToPoint(Entity<Location>(CellId(3, 2)).Position()),
+              0.01);
+    EXPECT_EQ(engine::GetComponent<PowerLifeComponent>(&Entity(300))->Life(), 4);
+    EXPECT_THAT(TakeLog(), IsSupersetOf({HasText("entity 301"), HasText("lacks its cell")}));
+}
+
+TEST_F(MatchLines, ASlowAnswerToAPlayerActionIsReported) {
+    Begin();
+    // The answer takes the frames of its round trip on top of the wait.
+    for (const auto& [locSeconds, locIsReported] : {std::pair{0.05, false}, {0.5, true}}) {
+        Tell("~query", GAME, GAIN, DRAW);
+        Do("click quorinGainButton");
+        Wait(locSeconds);
+        Tell("~query", GAME, CARD, END_TURN);
+        QStringList locReports = SentTo(game).filter("lagSpike|value:");
+        ASSERT_EQ(locReports.size(), locIsReported ? 1 : 0) << locReports.join(' ').toStdString();
+        if (locIsReported)
+            EXPECT_NEAR(locReports.first().section(':', 1).toInt(), 600, 60);
+    }
+}
+
+TEST_F(MatchLines, TheOpponentsLostConnectionIsCountedDown) {
+    Begin();
+    Tell("~playerLostConnection", 502, 2);
+    EXPECT_THAT(Texts(), Contains(HasText("Tobin has lost the connection. Waiting 2 s")));
+    Wait(1);
+    EXPECT_THAT(Texts(), Contains(HasText("Waiting 1 s")));
+    Wait(2.1);
+    EXPECT_FALSE(IsShown("IngameLayout.playerLostConnectionLayout"));
+    Tell("~playerLostConnection", 502, 30);
+    Tell("~playerReconnected");
+    EXPECT_FALSE(IsShown("IngameLayout.playerLostConnectionLayout"));
+}
+
+TEST_F(MatchLines, TheTimeBankStartsAfterItsDelayUnlessTheTurnEnds) {
+    Begin();
+    Game().gameType = QuorinGame::GameType::PVP;
+    GameInfoGuiLayout& locPanel = *Hud().playerGameInfoGuiLayout;
+    Tell("~syncTimebank", ME, 125, 1);
+    EXPECT_EQ(locPanel.timeBankText, "2:05");
+    Wait(5.5);
+    EXPECT_TRUE(locPanel.timebankRunning);
+    Wait(1);
+    EXPECT_EQ(locPanel.timeBankText, "2:03");
+    TellAll({Line("~syncTimebank", ME, 40, 1), Line("#Turn")});
+    Wait(6);
+    EXPECT_FALSE(locPanel.timebankRunning);
+    EXPECT_EQ(locPanel.timeBankText, "0:40");
 }
 
 INSTANTIATE_TEST_SUITE_P(, MatchFlow,
