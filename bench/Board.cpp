@@ -10,6 +10,7 @@
 #include "match/zones/Zone.h"
 #include "match_view/board/TokenLayout.h"
 #include "match_view/fx/FxManager.h"
+#include "match_view/hud/IngameLayout.h"
 
 #include <QElapsedTimer>
 
@@ -75,6 +76,12 @@ void FillBoard() {
             Put(locOwner == ME ? locRecords[locIndex] : 0, "CREATURE", locOwner, ZoneType::hand);
     }
     RequireGame().animate = true;
+    // The display is on screen, with the turn timer running.
+    RequireGame().gameType = QuorinGame::GameType::PVP;
+    RequireGame().currentPlayerTurnGameId = ME;
+    IngameLayout& locHud = *IngameSceneLayout::Get().GetIngameGui();
+    locHud.ShowUi();
+    locHud.StartTimer(90, {}, true);
     for (int locIndex = 0; locIndex < creatures.size(); locIndex += 5)
         GetComponent<TokenLayout>(creatures[locIndex]->SymbolicEntity())->SetAbilityValue(AbilityType::FLYING, true);
     bench::driver->Wait(2);

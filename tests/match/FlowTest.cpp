@@ -289,6 +289,19 @@ TEST_F(MatchLines, TheTimeBankStartsAfterItsDelayUnlessTheTurnEnds) {
     EXPECT_EQ(locPanel.timeBankText, "0:40");
 }
 
+TEST_F(MatchLines, ARetriedPuzzleGetsAFreshHiddenRootAndSaysItIsReady) {
+    Begin();
+    SentTo(game);
+    const QuorinGame* locOld = &Game();
+    Tell("#CleanPuzzle", "gameId:7000000002");
+    Wait(1.5);
+    ASSERT_NE(&Game(), locOld);
+    EXPECT_EQ(Game().worldGameId, 7000000002LL);
+    EXPECT_FALSE(Game().IsActiveSelf() || Game().GetGameEntity(CARD));
+    EXPECT_EQ(Hud().GetUiAbilityState(), UiState::ALL_OFF);
+    EXPECT_THAT(SentTo(game), Contains("playerReady|gameId:7000000002|accountId:501|s:0"));
+}
+
 INSTANTIATE_TEST_SUITE_P(, MatchFlow,
                          Values(Screen{"720p", {1280, 720}, 96}, Screen{"2160p", {3840, 2160}, 96},
                                 Screen{"small", {1920, 1080}, 440}),

@@ -273,7 +273,10 @@ Routine CleanPuzzle::ConcreteRun() {
     Hud().ResetUiAbilityState();
     if (NotificationsLayout* locBanner = GuiManager::Get().notificationsLayout)
         locBanner->HideMessage();
-    Require(locSameScene.GetGameNetworkManager(), "game connection").SendPlayerReady(gameId);
+    GameNetworkManager& locSameConnection = Require(locSameScene.GetGameNetworkManager(), "game connection");
+    if (const Account* locYou = DataManager::Get().GetYouAccount())
+        locSameConnection.accountId = locYou->id;
+    locSameConnection.SendPlayerReady(gameId);
     co_await Next(0);
 }
 

@@ -92,40 +92,43 @@ IngameLayout {
     }
 
     Item {
+        id: wheelDock
+
         visible: !Theme.isSmall
         width: wheel.width
         height: wheel.height
         anchors { right: parent.right; bottom: parent.bottom; rightMargin: 24; bottomMargin: 36 }
 
         ActionWheel { id: wheel }
+    }
 
-        TurnVial {
-            id: playerVial
+    TurnVial {
+        id: playerVial
 
-            x: wheel.x - width - Theme.gap
-            y: wheel.y + wheel.height - height - 20
+        anchors { right: Theme.isSmall ? columnDock.left : wheelDock.left; bottom: parent.bottom; rightMargin: Theme.gap; bottomMargin: 70 }
 
-            Animator {
-                id: shake
+        Animator {
+            id: shake
 
-                Clip { name: "WheelShake"; duration: 0.12; loops: true; Track { target: playerVial; property: "rotation"; values: [0, -4, 4, 0] } }
-                Clip { name: "WheelIdle"; duration: 0.1; Track { target: playerVial; property: "rotation"; values: [null, 0] } }
-            }
-        }
-
-        Label {
-            id: turnCountdown
-
-            visible: false
-            color: Theme.amberLight
-            font { family: Theme.titleFont; pixelSize: 40; bold: true }
-            style: Text.Raised
-            styleColor: Theme.shadow
-            anchors { horizontalCenter: playerVial.horizontalCenter; bottom: playerVial.top; bottomMargin: Theme.gapSmall }
+            Clip { name: "WheelShake"; duration: 0.12; loops: true; Track { target: playerVial; property: "rotation"; values: [0, -4, 4, 0] } }
+            Clip { name: "WheelIdle"; duration: 0.1; Track { target: playerVial; property: "rotation"; values: [null, 0] } }
         }
     }
 
+    Label {
+        id: turnCountdown
+
+        visible: false
+        color: Theme.amberLight
+        font { family: Theme.titleFont; pixelSize: Theme.isSmall ? 52 : 40; bold: true }
+        style: Text.Raised
+        styleColor: Theme.shadow
+        anchors { horizontalCenter: playerVial.horizontalCenter; bottom: playerVial.top; bottomMargin: Theme.gapSmall }
+    }
+
     Item {
+        id: columnDock
+
         visible: Theme.isSmall
         width: column.width
         height: column.height

@@ -160,7 +160,17 @@ GameInfoGuiLayout {
         onHoveredChanged: hovered ? panel.OnDeckHandReactiveZoneEnter() : panel.OnDeckHandReactiveZoneExit()
     }
 
-    Item { id: deckDock; width: 1; height: 1; x: panel.width + (Theme.isSmall ? 70 : 60); y: panel.height / 2 }
+    // On the small screen the hand reaches the local panel, so that pile stands above it.
+    Item {
+        id: deckDock
+
+        readonly property bool isAbove: Theme.isSmall && panel.isLocal
+
+        width: 1
+        height: 1
+        x: isAbove ? panel.width - 60 : panel.width + (Theme.isSmall ? 70 : 60)
+        y: isAbove ? -90 : panel.height / 2
+    }
 
     Item {
         id: medalDock
