@@ -1,6 +1,7 @@
 #include "core/actions/Scheduler.h"
 #include "core/app/ApplicationManager.h"
 #include "engine/time/FrameLoop.h"
+#include "match/IngameSceneLayout.h"
 #include "match/zones/HandZone.h"
 #include "match/zones/Zone.h"
 #include "match_view/BoardViewTest.h"
@@ -9,6 +10,7 @@
 #include "match_view/cards/IngameCardLayout.h"
 #include "match_view/cards/PowerLifeComponent.h"
 #include "match_view/fx/tokens/AttackFx.h"
+#include "match_view/hud/IngameLayout.h"
 
 using namespace engine;
 using namespace Kestrom;
@@ -139,6 +141,14 @@ TEST_F(EffectLines, EachLineChangesTheModelAsTheServerSays) {
         Wait(2.5);
         locCase.check();
     }
+
+    // Only a broken orb sends the display away.
+    IngameLayout& locDisplay = *IngameSceneLayout::Get().GetIngameGui();
+    locDisplay.ShowUi();
+    Play(Line("#LifeDecrease", GAME, HIS, 30, "false", "false"));
+    EXPECT_TRUE(locDisplay.IsUiShowed());
+    Play(Line("#LifeDecrease", GAME, HIS_ORB, 20, "false", "false"));
+    EXPECT_FALSE(locDisplay.IsUiShowed());
 
     const QPointer<GameCard> locDead = &Entity(HIS);
     Play(Line("#LeavePlay", GAME, HIS));

@@ -1,5 +1,7 @@
 #include "core/actions/Scheduler.h"
 #include "core/app/ApplicationManager.h"
+#include "engine/text/Label.h"
+#include "match/IngameSceneLayout.h"
 #include "match/entities/MoveAnimationLockHelper.h"
 #include "match/entities/TokenComponent.h"
 #include "match/input/DragArrow.h"
@@ -10,6 +12,8 @@
 #include "match_view/cards/PowerLifeComponent.h"
 #include "match_view/cards/TokenHoverZoom.h"
 #include "match_view/fx/FxManager.h"
+#include "match_view/hud/GameInfoGuiLayout.h"
+#include "match_view/hud/IngameLayout.h"
 #include "support/MatchTest.h"
 
 using namespace Kestrom;
@@ -65,6 +69,7 @@ TEST_P(MatchPlay, LandsCreaturesMovesAndBlowsComeFromTheServersLines) {
     TellAll({Line("*createGameCard", CREATURE, 26, ME, "CREATURE"),
              Line("*createGameCard", HIS_CREATURE, 70, HIM, "CREATURE")});
     BeginTurn();
+    IngameSceneLayout::Get().GetIngameGui()->ShowUi();
     TellAll({Line("#ZoneMove", GAME, CREATURE, "deck", ME, "hand", ME), Line("#Draw", GAME, ME),
              Line("#ZoneMove", GAME, HIS_CREATURE, "deck", HIM, "hand", HIM), Line("#Draw", GAME, HIM)});
     Settle();
@@ -82,6 +87,19 @@ TEST_P(MatchPlay, LandsCreaturesMovesAndBlowsComeFromTheServersLines) {
     Settle();
     EXPECT_EQ(Entity<Location>(HOME).landLayout.data(), engine::GetComponent<LandLayout>(&Entity(LAND)));
     EXPECT_EQ(Game().me->GetCurrency(Currency::green), 1);
+
+    // Quorin gathered by the player's action rises from the player's panel.
+    Tell("#QuorinGain", GAME, ME, 2);
+    Wait(0.4);
+    const engine::Label* locGain =
+        IngameSceneLayout::Get().GetIngameGui()->GetPlayerGameInfoPanel(Game().me)->quorinGainText;
+    EXPECT_TRUE(locGain->isVisible());
+    EXPECT_EQ(locGain->ShownText(), "2");
+    Picture("gain");
+    Settle();
+    Wait(1.5);
+    EXPECT_FALSE(locGain->isVisible());
+    EXPECT_EQ(Game().me->GetCurrency(Currency::quorin), 2);
 
     Drag(CREATURE, LEFT, "drag");
     TellAll({Line("#PayQuorin", GAME, ME, 1), Line("#ZoneMove", GAME, CREATURE, "hand", ME, "creatures", ME),

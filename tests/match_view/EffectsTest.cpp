@@ -141,7 +141,7 @@ TEST_F(EffectsTest, EveryTemplateIsNoticedKeepsTheMatchBriskAndLeavesNothingBehi
 
     for (const auto& [locSlot, locTemplate] : locTemplates) {
         SCOPED_TRACE(locSlot.toStdString());
-        EXPECT_TRUE(locTemplate || locSlot == "quorinGainFxTemplate");
+        EXPECT_TRUE(locTemplate);
         if (!locTemplate)
             continue;
         Entity(MY_LAND).SetActive(true);

@@ -1,6 +1,7 @@
 #include "match/effects/CombatLines.h"
 
 #include "engine/tween/Steps.h"
+#include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
 #include "match/entities/GameCard.h"
 #include "match/entities/MoveAnimationLockHelper.h"
@@ -8,6 +9,7 @@
 #include "match_view/cards/IngameCardLayout.h"
 #include "match_view/cards/PowerLifeComponent.h"
 #include "match_view/fx/FxManager.h"
+#include "match_view/hud/IngameLayout.h"
 
 namespace Kestrom {
 
@@ -69,6 +71,10 @@ Routine LifeDecrease::ConcreteRun() {
                           .SetEase(QEasingCurve::OutQuad));
         }
     }
+    // The orb is broken: the display slides away for the end of the match.
+    if (locCard && locCard->card && locCard->card->type == CardType::ORB && locLife.Life() <= 0)
+        if (IngameLayout* locDisplay = IngameSceneLayout::Get().GetIngameGui())
+            locDisplay->HideUi();
     co_await Next(locWait);
 }
 

@@ -1,5 +1,6 @@
 #include "match/effects/ResourceLines.h"
 
+#include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
 #include "match/entities/GameCard.h"
 #include "match/entities/Location.h"
@@ -7,6 +8,9 @@
 #include "match/entities/Player.h"
 #include "match_view/board/EntityLayout.h"
 #include "match_view/fx/FxManager.h"
+#include "match_view/fx/numbers/QuantifiableFx.h"
+#include "match_view/hud/GameInfoGuiLayout.h"
+#include "match_view/hud/IngameLayout.h"
 
 namespace Kestrom {
 
@@ -36,11 +40,13 @@ Routine ResourceChange::ConcreteRun() {
 
 Routine QuorinGain::ConcreteRun() {
     constexpr int MOST_PARTICLES = 7;
-    ChangeCount(Currency::quorin, quantity);
+    Player& locPlayer = ChangeCount(Currency::quorin, quantity);
     double locWait = 0;
-    // The number of the player's panel plays once the display offers a place for it; until then only the
-    // particles are seen.
     const FxManager& locEffects = Need(Game().fxManager.data(), "effects");
+    const IngameLayout* locDisplay = IngameSceneLayout::Get().GetIngameGui();
+    const GameInfoGuiLayout* locPanel = locDisplay ? locDisplay->GetPlayerGameInfoPanel(&locPlayer) : nullptr;
+    if (locPanel && locPanel->quorinPanel && locPanel->quorinPanel->isVisible())
+        locWait = QuantifiableFx::PlayOn(locEffects.quorinGainFxTemplate, quantity, &locPlayer);
     QPointer<GameEntity> locFrom = BoardTokenOf(qobject_cast<GameCard*>(source.data()));
     for (int locIndex = 0; locFrom && locIndex < std::min(quantity, MOST_PARTICLES); ++locIndex) {
         Fx* locParticle = engine::Instantiate<Fx>(locEffects.gainQuorinFxTemplate);

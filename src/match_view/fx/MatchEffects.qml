@@ -149,6 +149,15 @@ FxManager {
             FxDebris { localPosition: "0,0,0"; picture: "fx/drop"; tint: Theme.choice; diameter: 26; count: 14; startDistance: 90; endDistance: 170; spin: 0; delay: 0.08 }
         }
     }
+    quorinGainFxTemplate: Component {
+        QuorinGainFx {
+            duration: 0.5
+            quorinGainAudioClips: ["sounds/fx/chimeHigh"]
+
+            FxFlash { tint: Theme.choice; diameter: 300; seconds: 0.5 }
+            FxMotes { tint: Theme.choice; count: 6; startDistance: 20; endDistance: 70 }
+        }
+    }
     gainQuorinFxTemplate: Component {
         LifeSpanFx {
             duration: 0.12; lifespan: 0.8
