@@ -38,6 +38,8 @@ inline int RunWithClient(int parCount, char** parArguments,
     locDriver.Start();
     if (!locDriver.WaitFor([] { return Kestrom::ApplicationManager::dataManager != nullptr; }, 120))
         return 1;
+    // The main scene is still being built and faded in: that must not be measured with the first runs.
+    locDriver.Wait(5);
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }

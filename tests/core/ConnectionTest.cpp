@@ -6,7 +6,12 @@
 #include "core/net/WorldNetworkManager.h"
 #include "core/net/account/AuthenticationManager.h"
 #include "engine/scene/Stage.h"
+#include "engine/time/FrameLoop.h"
 #include "support/ScriptedServer.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace Kestrom;
 using namespace testing;
@@ -218,6 +223,29 @@ TEST_F(Connection, AServerThatHangsUpWhileTheMatchsEndIsPlayedIsNotCalledBack) {
     locGame.SendPlayerReady(77);
     EXPECT_THAT(TakeLog(),
                 Contains("Network not connected cannot send command playerReady|gameId:77|accountId:5|s:***"));
+}
+
+TEST_F(Connection, AServerThatNeverAnswersTheConnectionLeavesTheFramesRunning) {
+    // A listener whose queue is full drops the next request: that connection waits for minutes.
+    const int locListener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in locAddress{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t locSize = sizeof(locAddress);
+    ASSERT_TRUE(bind(locListener, reinterpret_cast<sockaddr*>(&locAddress), locSize) == 0 &&
+                listen(locListener, 0) == 0 &&
+                getsockname(locListener, reinterpret_cast<sockaddr*>(&locAddress), &locSize) == 0);
+    QTcpSocket locQueued;
+    locQueued.connectToHost("127.0.0.1", ntohs(locAddress.sin_port));
+    ASSERT_TRUE(locQueued.waitForConnected(2000));
+
+    link->StopListening();
+    link->worldPort = ntohs(locAddress.sin_port);
+    link->StartRoutine(link->Connect());
+    const qint64 locFrames = engine::FrameLoop::Get().FrameCount();
+    Wait(2);
+    EXPECT_GT(engine::FrameLoop::Get().FrameCount() - locFrames, 30);
+    EXPECT_FALSE(link->IsConnected());
+    EXPECT_THAT(TakeLog(), IsEmpty()) << "The connection is still being made";
+    close(locListener);
 }
 
 TEST_F(Connection, AWelcomeInitialisesTheConnectionThatItNames) {

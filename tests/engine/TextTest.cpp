@@ -18,6 +18,7 @@ TEST(FormatTest, FillsItemsByCultureAndLeavesMistakesAsTheyAre) {
         {"{0:0.##} {1:0.##} {0,5}|{0,-5}|", {2.5, 3.0}, locEnglish, "2.5 3   2.5|2.5  |"},
         {"{0}", {Q_INT64_C(9007199254740993)}, locEnglish, "9007199254740993"},
         {"{{{0}}} { } {x} {3} {0", {"{1}"}, locEnglish, "{{1}} { } {x} {3} {0"},
+        {"{1234} {0,} {0:a{b} }}{{ {0,-2:D3}", {7}, locEnglish, "{1234} {0,} {0:a{b} }{ 007"},
     };
     for (const auto& [locFormat, locArguments, locCulture, locExpected] : locCases)
         EXPECT_EQ(FormatList(locFormat, locArguments, locCulture), locExpected);
@@ -33,6 +34,16 @@ TEST(ConvertTest, RefusesWhatDoesNotFit) {
     EXPECT_EQ(TryParse<Sprite::FillMode>(u"Crop"), Sprite::Crop);
     EXPECT_EQ(TryParse<Sprite::FillMode>(u"1"), Sprite::Stretch);
     EXPECT_FALSE(TryParse<Sprite::FillMode>(u"crop") || TryParse<Sprite::FillMode>(u"7"));
+
+    // Numbers on the wire do not follow the player's language.
+    const QLocale locDefault;
+    QLocale::setDefault(QLocale::French);
+    SetCulture(QLocale::French);
+    EXPECT_EQ(TryParse<double>(u"0.5"), 0.5);
+    EXPECT_EQ(TryParse<qint64>(u"-9007199254740993"), Q_INT64_C(-9007199254740993));
+    EXPECT_FALSE(TryParse<double>(u"0,5"));
+    QLocale::setDefault(locDefault);
+    SetCulture(QLocale(QLocale::English, QLocale::UnitedStates));
 
     QObject locObject;
     EXPECT_EQ(SetField(locObject, u"objectName", u"x"), FieldResult::UNKNOWN_FIELD);

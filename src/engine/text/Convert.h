@@ -15,8 +15,21 @@ QVariant FromText(QStringView parText, QMetaType parType);
 
 template <class T>
 std::optional<T> TryParse(QStringView parText) {
-    const QVariant locValue = FromText(parText, QMetaType::fromType<T>());
-    return locValue.isValid() ? std::optional(locValue.value<T>()) : std::nullopt;
+    // Every received line reads its text and whole numbers: those need no variant.
+    if constexpr (std::is_same_v<T, QString>) {
+        return parText.toString();
+    } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, qint64>) {
+        bool locIsValid = false;
+        T locNumber;
+        if constexpr (std::is_same_v<T, int>)
+            locNumber = parText.toInt(&locIsValid, 10);
+        else
+            locNumber = parText.toLongLong(&locIsValid, 10);
+        return locIsValid ? std::optional(locNumber) : std::nullopt;
+    } else {
+        const QVariant locValue = FromText(parText, QMetaType::fromType<T>());
+        return locValue.isValid() ? std::optional(locValue.value<T>()) : std::nullopt;
+    }
 }
 
 /// A `Failure` when the text does not fit.

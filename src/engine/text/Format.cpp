@@ -1,7 +1,6 @@
 #include "engine/text/Format.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 
 namespace engine {
 namespace {
@@ -12,8 +11,14 @@ bool IsReal(const QVariant& parValue) {
     return parValue.typeId() == QMetaType::Double || parValue.typeId() == QMetaType::Float;
 }
 
-QString Fixed(const QVariant& parNumber, int parDecimals, bool parIsGrouped, QLocale parCulture) {
-    parCulture.setNumberOptions(parIsGrouped ? QLocale::DefaultNumberOptions : QLocale::OmitGroupSeparator);
+QString Fixed(const QVariant& parNumber, int parDecimals, bool parIsGrouped, const QLocale& parCulture) {
+    const QLocale::NumberOptions locOptions =
+        parIsGrouped ? QLocale::DefaultNumberOptions : QLocale::OmitGroupSeparator;
+    if (parCulture.numberOptions() != locOptions) {
+        QLocale locCulture = parCulture;
+        locCulture.setNumberOptions(locOptions);
+        return Fixed(parNumber, parDecimals, parIsGrouped, locCulture);
+    }
     if (!IsReal(parNumber) && parDecimals == 0)
         return parCulture.toString(parNumber.toLongLong());
     return parCulture.toString(parNumber.toDouble(), 'f', parDecimals);
@@ -86,6 +91,53 @@ QString FormatValue(const QVariant& parValue, const QString& parStyle, const QLo
     }
 }
 
+/// One item of a format, such as "{0,-5:N2}".
+struct Item {
+    qsizetype end = 0;
+    int index = 0;
+    int width = 0;
+    QStringView style;
+};
+
+/// Reads up to three decimal digits at `parAt`, and moves past them.
+std::optional<int> ReadNumber(QStringView parText, qsizetype& parAt) {
+    int locNumber = 0;
+    const qsizetype locStart = parAt;
+    while (parAt < parText.size() && parAt - locStart < 3 && parText[parAt] >= '0' && parText[parAt] <= '9')
+        locNumber = locNumber * 10 + (parText[parAt++].unicode() - '0');
+    if (parAt == locStart || (parAt < parText.size() && parText[parAt] >= '0' && parText[parAt] <= '9'))
+        return std::nullopt;
+    return locNumber;
+}
+
+/// The item that opens at `parAt`, or none when the brace there opens no well-formed item.
+std::optional<Item> ReadItem(QStringView parFormat, qsizetype parAt) {
+    Item locItem;
+    qsizetype locAt = parAt + 1;
+    const auto locIndex = ReadNumber(parFormat, locAt);
+    if (!locIndex)
+        return std::nullopt;
+    locItem.index = *locIndex;
+    if (locAt < parFormat.size() && parFormat[locAt] == ',') {
+        const bool locIsLeft = ++locAt < parFormat.size() && parFormat[locAt] == '-';
+        locAt += locIsLeft;
+        const auto locWidth = ReadNumber(parFormat, locAt);
+        if (!locWidth)
+            return std::nullopt;
+        locItem.width = locIsLeft ? -*locWidth : *locWidth;
+    }
+    if (locAt < parFormat.size() && parFormat[locAt] == ':') {
+        const qsizetype locStyleStart = ++locAt;
+        while (locAt < parFormat.size() && parFormat[locAt] != '{' && parFormat[locAt] != '}')
+            ++locAt;
+        locItem.style = parFormat.sliced(locStyleStart, locAt - locStyleStart);
+    }
+    if (locAt >= parFormat.size() || parFormat[locAt] != '}')
+        return std::nullopt;
+    locItem.end = locAt + 1;
+    return locItem;
+}
+
 } // namespace
 
 const QLocale& Culture() {
@@ -97,26 +149,40 @@ void SetCulture(const QLocale& parCulture) {
 }
 
 QString FormatList(const QString& parFormat, const QVariantList& parArguments, const QLocale& parCulture) {
-    static const QRegularExpression ITEM(R"(\{\{|\}\}|\{(\d{1,3})(?:,(-?\d{1,3}))?(?::([^{}]*))?\})");
     if (!parFormat.contains('{') && !parFormat.contains('}'))
         return parFormat;
+    const QStringView locFormat(parFormat);
     QString locResult;
+    locResult.reserve(parFormat.size() + 16);
     qsizetype locDone = 0;
-    for (const QRegularExpressionMatch& locMatch : ITEM.globalMatch(parFormat)) {
-        locResult += QStringView(parFormat).mid(locDone, locMatch.capturedStart() - locDone);
-        locDone = locMatch.capturedEnd();
-        const int locIndex = locMatch.capturedView(1).toInt();
-        if (!locMatch.hasCaptured(1)) {
-            locResult += locMatch.capturedView().front();
-        } else if (locIndex >= parArguments.size()) {
-            locResult += locMatch.capturedView();
-        } else {
-            const QString locText = FormatValue(parArguments[locIndex], locMatch.captured(3), parCulture);
-            const int locWidth = locMatch.capturedView(2).toInt();
-            locResult += locWidth < 0 ? locText.leftJustified(-locWidth) : locText.rightJustified(locWidth);
+    for (qsizetype locAt = 0; locAt < locFormat.size();) {
+        const QChar locBrace = locFormat[locAt];
+        if (locBrace != '{' && locBrace != '}') {
+            ++locAt;
+            continue;
         }
+        const bool locIsDoubled = locAt + 1 < locFormat.size() && locFormat[locAt + 1] == locBrace;
+        const std::optional<Item> locItem = locIsDoubled || locBrace == '}' ? std::nullopt : ReadItem(locFormat, locAt);
+        if (!locIsDoubled && !locItem) {
+            ++locAt;
+            continue;
+        }
+        locResult += locFormat.sliced(locDone, locAt - locDone);
+        if (locIsDoubled) {
+            locResult += locBrace;
+            locAt += 2;
+        } else if (locItem->index >= parArguments.size()) {
+            locResult += locFormat.sliced(locAt, locItem->end - locAt);
+            locAt = locItem->end;
+        } else {
+            const QString locText = FormatValue(parArguments[locItem->index], locItem->style.toString(), parCulture);
+            locResult +=
+                locItem->width < 0 ? locText.leftJustified(-locItem->width) : locText.rightJustified(locItem->width);
+            locAt = locItem->end;
+        }
+        locDone = locAt;
     }
-    return locResult + parFormat.mid(locDone);
+    return locResult.append(locFormat.sliced(locDone));
 }
 
 } // namespace engine
