@@ -25,7 +25,11 @@ public:
 Surface::Surface() : content(new SurfaceContent) {
     content->setParent(this);
     content->setParentItem(this);
-    connect(this, &QQuickItem::visibleChanged, content, [this] { content->setVisible(isVisible()); });
+    // The item still says that it is hidden while it is destroyed, when it is no surface any more.
+    connect(this, &QQuickItem::visibleChanged, content,
+            [locContent = content, locItem = static_cast<QQuickItem*>(this)] {
+                locContent->setVisible(locItem->isVisible());
+            });
     connect(this, &Surface::facingChanged, this, &WorldNode::Invalidate);
     connect(this, &Surface::pivotChanged, this, &WorldNode::Invalidate);
 }
