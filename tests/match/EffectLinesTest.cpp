@@ -2,6 +2,7 @@
 #include "core/app/ApplicationManager.h"
 #include "engine/time/FrameLoop.h"
 #include "match/IngameSceneLayout.h"
+#include "match/zones/ArtifactsZone.h"
 #include "match/zones/HandZone.h"
 #include "match/zones/Zone.h"
 #include "match_view/BoardViewTest.h"
@@ -277,6 +278,24 @@ TEST_F(EffectLines, TheSparkFromSourceToTargetPlaysOnceForAChainAndTogetherForSe
     TellAll({Line("#LifeIncrease", MINE, HIS, 1), Line("#LifeIncrease", GAME, HIS, 1)});
     locCount();
     EXPECT_EQ(locSeen, 0) << "nothing plays before the match starts, nor from the match itself";
+    Game().animate = true;
+    ExpectAtRest();
+}
+
+TEST_F(EffectLines, AFoundArtifactJoinsThePuzzleBeforeTheNextLineThatItDidNotCause) {
+    Begin();
+    GameCard& locArtifact = PutInHand(FREE_ID, RecordOf(CardType::CREATURE), ME);
+    ArtifactsZone& locZone = *Game().artifactsZone;
+    locZone.SetActiveArtifact(&locArtifact);
+    EXPECT_NEAR(Play(Line("#PayQuorin", GAME, ME, 1)), 0, FRAME_SLACK) << "paying never waits for it";
+    EXPECT_LT(Play(Line("#SetLife", FREE_ID, HIS, 5)), 1) << "nor does what the artifact does, beyond its spark";
+    EXPECT_EQ(locZone.GetActiveArtefact(), &locArtifact);
+
+    // Whether or not the match animates.
+    Game().animate = false;
+    EXPECT_NEAR(Play(Line("#SetLife", GAME, HIS, 6)), 1.5, FRAME_SLACK);
+    EXPECT_EQ(locZone.GetActiveArtefact(), nullptr);
+    EXPECT_EQ(Stats(HIS).Life(), 6);
     Game().animate = true;
     ExpectAtRest();
 }
