@@ -19,6 +19,7 @@
 #include "match_view/hud/history/HistoryLogLayout.h"
 #include "match_view/hud/puzzle/ArtifactPuzzleLayout.h"
 #include "support/MatchTest.h"
+#include "ui/tooltips/Tooltipable.h"
 
 using namespace Kestrom;
 using namespace testing;
@@ -44,7 +45,8 @@ protected:
         BeginTurn();
         PutOnBoard(MINE, 1, ME, CellId(1, 3));
         PutOnBoard(HIS, 2, HIM, CellId(2, 2));
-        Wait(1);
+        Display().ShowUi();
+        Wait(3);
     }
 
     void Shot(const QString& parName) { MatchTest::Shot(parName + "-" + GetParam().name); }
@@ -198,6 +200,12 @@ TEST_P(ScriptLines, EmotesShowBesideTheSendersOrbForTheirTime) {
     EXPECT_THAT(Texts(), Not(Contains(locSaid)));
     EXPECT_THAT(engine::GetComponentsInChildren<EmoteVisualLayout>(&Hints(), true), IsEmpty());
 
+    // The echo of the player's own emote rests the menu for as long as it shows.
+    Feed("$playEmote|accountId:501|emoteId:5");
+    Wait(0.1);
+    EXPECT_NEAR(Display().emoteMenuLayout->disableEmotesUntil, engine::FrameLoop::Get().RealTime() + 4, 0.2);
+    Wait(4.2);
+
     // Muted, neither side's emote shows, and the cooldown stays as it was.
     Display().DisableEmotes();
     const double locCooldown = Display().emoteMenuLayout->disableEmotesUntil;
@@ -205,6 +213,51 @@ TEST_P(ScriptLines, EmotesShowBesideTheSendersOrbForTheirTime) {
     Wait(1);
     EXPECT_THAT(Texts(), Not(Contains(locSaid)));
     EXPECT_EQ(Display().emoteMenuLayout->disableEmotesUntil, locCooldown);
+}
+
+TEST_P(ScriptLines, EmoteMenuOpensOnlyWhenItMay) {
+    EmoteMenuLayout& locMenu = *Display().emoteMenuLayout;
+    Display().EnableEmoteMenu();
+    Frames(2);
+    // Maren's avatar has no emote of its own.
+    EXPECT_FALSE(locMenu.uniqueEmoteItem->button->interactable);
+    const auto locOpen = [this] {
+        Do("click EmoteMenuLayout.emoteShowButton");
+        Frames(2);
+        return IsShown("EmoteMenuLayout.emoteItemsPanel");
+    };
+    EXPECT_TRUE(locOpen());
+    EXPECT_FALSE(locOpen());
+    EXPECT_TRUE(locOpen());
+    Do("click entity:" + QString::number(HIS_ORB));
+    Frames(2);
+    EXPECT_FALSE(IsShown("EmoteMenuLayout.emoteItemsPanel"));
+    EXPECT_TRUE(locOpen());
+    Do("rightclick entity:" + QString::number(HIS_ORB));
+    Frames(2);
+    EXPECT_FALSE(IsShown("EmoteMenuLayout.emoteItemsPanel"));
+
+    // After sending, the menu rests for ten seconds.
+    EXPECT_TRUE(locOpen());
+    Do("click text:\"Nicely played.\"");
+    EXPECT_THAT(SentTo(world), ElementsAre("playEmote|emoteType:WELL_PLAYED"));
+    EXPECT_FALSE(locOpen());
+    Wait(10.5);
+    EXPECT_TRUE(locOpen());
+    locMenu.HideEmoteMenu();
+
+    // A hint prompt takes the menu away until it is confirmed.
+    Tell("~showText", "", "TUTORIAL_QUORIN", "HINT");
+    EXPECT_FALSE(locMenu.IsActiveSelf());
+    Do("click text:\"Got it\"");
+    Frames(2);
+    EXPECT_TRUE(locMenu.IsActiveSelf());
+
+    // An avatar with an emote of its own, which the player owns, opens its item.
+    Feed({"$sset|id:15|t:EMOTE|dr:emotes", "$sset|id:501|t:ACCOUNT|dr:you|pickedAvatarId:2"});
+    Display().DisableEmoteMenu();
+    Display().EnableEmoteMenu();
+    EXPECT_TRUE(locMenu.uniqueEmoteItem->button->interactable);
 }
 
 TEST_P(ScriptLines, ArtifactPuzzleRevealsOnePiecePerArtifact) {
@@ -296,6 +349,56 @@ TEST_P(ScriptLines, BatteryGaugeShowsHalfAChargeWhereTheSystemTellsNothing) {
     device->battery = engine::BatteryState{1, true};
     Wait(30);
     EXPECT_FALSE(engine::IsActiveSelf(locBattery.statusImage));
+}
+
+TEST_P(ScriptLines, ObjectiveShowsInGuidedMatchesOnly) {
+    QQuickItem* locIcon = Display().puzzleObjectiveTooltipable->Item();
+    Tell("~setObjective", "TUTORIAL_OBJECTIVE");
+    EXPECT_FALSE(engine::IsActiveSelf(locIcon));
+    Game().gameType = QuorinGame::GameType::PVE;
+    Tell("~setObjective", "TUTORIAL_OBJECTIVE");
+    EXPECT_TRUE(engine::IsActiveSelf(locIcon));
+    EXPECT_EQ(Display().puzzleObjectiveTooltipable->message, "Bring the enemy orb down to zero.");
+    Tell("~setObjective", "");
+    EXPECT_FALSE(engine::IsActiveSelf(locIcon));
+
+    // The list of objectives, for the scenes that keep one.
+    ObjectivesLayout& locList = *engine::GetComponentInChildren<ObjectivesLayout>(&Display(), true);
+    locList.StartObjective(1, "TUTORIAL_PLAY_LAND");
+    locList.StartObjective(2, "TUTORIAL_ATTACK");
+    EXPECT_TRUE(locList.IsActiveSelf());
+    EXPECT_THROW(locList.StartObjective(2, "TUTORIAL_QUORIN"), engine::Failure);
+    locList.CompleteObjective(1);
+    EXPECT_EQ(QString(locList.objectiveText), "Drag your creature onto the enemy orb to strike it.");
+    locList.CompleteObjective(2);
+    EXPECT_FALSE(locList.IsActiveSelf());
+}
+
+TEST_P(ScriptLines, NothingIsLeftOverOnceTheLinesHavePlayedAndTheMatchIsGone) {
+    Tell("~hintPossibleAnswers", MINE);
+    Game().ShowHintArrows(true);
+    Tell("~showText", MINE, "TUTORIAL_ATTACK", "SPEECH", 0, 2, 1);
+    Tell("~showText", "endTurnButton", "TUTORIAL_QUORIN", "HINT", 0, 0, 0);
+    Tell("~flash", MINE);
+    Tell("~showText", "", "TUTORIAL_WELCOME", "WENDIKSPEECH", 0, 1, 0);
+    Wait(3.5);
+    EXPECT_FALSE(Game().doesLockPlayerQuery);
+    Tell("~hideText", "endTurnButton");
+    EXPECT_FALSE(Display().IsWendikSpeechDisplayed());
+    EXPECT_THAT(engine::GetComponentsInChildren<TextHint>(&Hints()), IsEmpty());
+
+    AttentionComponent& locOnToken = *AttentionComponent::Find(Entity(MINE).SymbolicEntity());
+    const QList<QPointer<QQuickItem>> locAttachments{locOnToken.GetSpeech(), locOnToken.GetHintArrow(),
+                                                     locOnToken.flashAnimation.get()};
+    EXPECT_EQ(engine::GetComponentsInChildren<HintArrow>(&Hints(), true).size(), 1);
+    IngameSceneLayout::Get().DestroyQuorinGame();
+    Frames(2);
+    // What followed the board's pieces went with them; the display's own elements keep theirs, hidden.
+    for (const QPointer<QQuickItem>& locAttachment : locAttachments)
+        EXPECT_TRUE(locAttachment.isNull());
+    EXPECT_THAT(engine::GetComponentsInChildren<HintArrow>(&Hints(), true), IsEmpty());
+    EXPECT_THAT(engine::GetComponentsInChildren<TextHint>(&Hints()), IsEmpty());
+    EXPECT_THAT(engine::GetComponentsInChildren<EmoteVisualLayout>(&Hints(), true), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, ScriptLines,

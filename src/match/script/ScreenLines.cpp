@@ -43,6 +43,14 @@ engine::Routine SetVisible::ConcreteRun() {
     co_await Next(0);
 }
 
+engine::Routine SetObjective::ConcreteRun() {
+    textkey = parameters.value(1);
+    if (const QuorinGame* locGame = IngameSceneLayout::GetQuorinGame();
+        locGame && locGame->gameType == QuorinGame::GameType::PVE)
+        IngameSceneLayout::Get().GetIngameGui()->SetPuzzleObjective(textkey.isEmpty() ? QString() : Localise(textkey));
+    co_await Next(0);
+}
+
 engine::Routine GamePrompt::ConcreteRun() {
     promptId = Parameter(1);
     QuorinGame& locGame = RequireGame();

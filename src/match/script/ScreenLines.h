@@ -23,6 +23,17 @@ private:
     void ReadParts();
 };
 
+/// "~setObjective": the objective of a guided match, in the tooltip of its icon. An empty key hides the icon.
+class SetObjective : public SchedulableServerAction {
+    Q_OBJECT
+
+public:
+    QString textkey;
+
+protected:
+    engine::Routine ConcreteRun() override;
+};
+
 /// "~gamePrompt": a prompt of the script in the general hint prompt. The queue does not wait for it.
 class GamePrompt : public SchedulableServerAction {
     Q_OBJECT

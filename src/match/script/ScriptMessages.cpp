@@ -13,6 +13,7 @@ void RegisterScriptMessages(MessageTable& parTable) {
     parTable.Add<HideText>("~hideText");
     parTable.Add<ShowImage>("~showImage");
     parTable.Add<SetVisible>("~setVisible");
+    parTable.Add<SetObjective>("~setObjective");
     parTable.Add<GamePrompt>("~gamePrompt");
     parTable.Add<Highlight>("~highlight");
     parTable.Add<TokenSettings>("~tokenSettings");

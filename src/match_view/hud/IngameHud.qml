@@ -213,9 +213,10 @@ IngameLayout {
     Rectangle { id: fadeFromBlack; visible: false; color: "black"; opacity: 0; anchors.fill: parent; NumberAnimation on opacity { running: fadeFromBlack.visible; from: 1; to: 0; duration: 750 } }
 
     VisibleElementsManager { id: namedElements; ingameLayout: hud }
-    HistoryColumn { id: history; anchors { right: parent.right; top: parent.top; rightMargin: 20; topMargin: Theme.isSmall ? 170 : 130 } }
-    ArtifactPuzzleView { id: puzzle; visible: false; anchors { top: parent.top; left: parent.left; topMargin: 24; leftMargin: Theme.isSmall ? 560 : 480 } }
+    HistoryColumn { id: history; anchors { right: parent.right; top: parent.top; rightMargin: Theme.isSmall ? 340 : 20; topMargin: Theme.isSmall ? 170 : 130 } }
+    ArtifactPuzzleView { id: puzzle; visible: false; anchors { top: parent.top; left: parent.left; topMargin: Theme.isSmall ? 240 : 24; leftMargin: Theme.isSmall ? 40 : 680 } }
+    ObjectivesList { anchors { top: parent.top; left: parent.left; topMargin: Theme.isSmall ? 240 : 190; leftMargin: Theme.gapLarge } }
     BatteryGauge { anchors { top: parent.top; right: parent.right; topMargin: Theme.isSmall ? 62 : 46; rightMargin: Theme.isSmall ? 300 : 210 } }
-    EmoteMenuView { id: emotes; visible: false; anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.isSmall ? 40 : 350; bottomMargin: Theme.isSmall ? 190 : 40 } }
+    EmoteMenuView { id: emotes; visible: false; anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.isSmall ? 720 : 598; bottomMargin: Theme.isSmall ? 200 : 178 } }
     HintLayer { id: hintLayer; z: 100 }
 }

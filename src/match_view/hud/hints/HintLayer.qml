@@ -20,14 +20,14 @@ HintsLayout {
 
     Veil { id: blocker; z: 10; visible: false; color: "#90050810" }
 
-    // The guide speaks from the lower left, beside the player's own side.
+    // The guide speaks from the lower left, above the player's own panel.
     Item {
         id: guideDock
 
         z: 11
         width: Theme.isSmall ? 300 : 240
         height: width
-        anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.isSmall ? 40 : 380; bottomMargin: Theme.isSmall ? 330 : 250 }
+        anchors { left: parent.left; bottom: parent.bottom; leftMargin: 40; bottomMargin: Theme.isSmall ? 330 : 230 }
     }
 
     HintPromptPanel { id: prompt; z: 12; visible: false }

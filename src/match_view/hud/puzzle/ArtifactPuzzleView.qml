@@ -10,7 +10,7 @@ ArtifactPuzzleLayout {
 
     readonly property int columns: 3
     readonly property int rows: 2
-    readonly property real pieceSize: Theme.isSmall ? 86 : 64
+    readonly property real pieceSize: Theme.isSmall ? 80 : 56
 
     width: frame.width
     height: frame.height + caption.height
