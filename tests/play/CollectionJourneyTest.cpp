@@ -132,7 +132,15 @@ TEST_F(CollectionJourney, ADeckIsMadeFilledNamedSavedReopenedAndDeleted) {
     AwaitText("A deck holds at most 3 copies of a card.");
     Shot("journey-deck-fourth-copy");
     EXPECT_EQ(Received("deckIn").size(), 3) << "the fourth copy is refused";
-    Do("click text:\"Barnyard Bully\"");
+    for (const char* locName : {"Barnyard Bully", "Toll Road Pikeman", "Gatehouse Guard", "Hedgerow Archer", "Dusk Owl",
+                                "Post Rider", "Plough Ox", "Wandering Mapmaker", "Field Medic"}) {
+        Fill("searchField", locName);
+        Wait(0.2);
+        ASSERT_EQ(ShownCards(), QStringList{locName});
+        for (int locCopy = 0; locCopy < 3; ++locCopy)
+            Do("click CardLayout");
+    }
+    EXPECT_EQ(Screen().deckContentLayout->GetCurrentDeckSize(), 30);
     Fill("deckNameBox", "Hay Wagon");
     Do("click saveDeckButton");
     Do("await CollectionDeckTiles");
@@ -142,20 +150,21 @@ TEST_F(CollectionJourney, ADeckIsMadeFilledNamedSavedReopenedAndDeleted) {
     const standin::Deck locSaved = AccountOf("Maren").decks.last();
     EXPECT_EQ(locSaved.name, "Hay Wagon");
     EXPECT_EQ(locSaved.cards.value(HAYFIELD_RECRUIT), 3);
-    EXPECT_EQ(locSaved.cards.value(BARNYARD_BULLY), 1);
+    EXPECT_EQ(locSaved.cards.value(BARNYARD_BULLY), 3);
 
     OpenCollection();
     Do("click text:\"Hay Wagon\"");
     Do("await DeckContentLayout");
     Wait(0.5);
-    EXPECT_EQ(Screen().deckContentLayout->GetCurrentDeckSize(), 4) << "reopened after a restart";
+    EXPECT_EQ(Screen().deckContentLayout->GetCurrentDeckSize(), 30) << "reopened after a restart";
     EXPECT_EQ(Received("editDeck").last().Number("deckId"), locSaved.id);
     // A late number for some other new deck must leave this one alone.
     server.SendTo(AccountOf("Maren").id, standin::Line("$confirmDeck", standin::Named("deckId", 777)));
     Wait(1);
     EXPECT_EQ(Screen().GetEditedDeck()->id, locSaved.id);
 
-    Do("click text:\"Barnyard Bully\"");
+    Do("click DeckRowCard");
+    EXPECT_EQ(Screen().deckContentLayout->GetCurrentDeckSize(), 29);
     Do("click TopBarLayout.reducedBackButton");
     Answer("cancelButton");
     EXPECT_TRUE(IsShown("DeckContentLayout")) << "going back with changes asks first";
@@ -163,8 +172,23 @@ TEST_F(CollectionJourney, ADeckIsMadeFilledNamedSavedReopenedAndDeleted) {
     Answer("okButton");
     Do("await CollectionDeckTiles");
     EXPECT_EQ(Received("cancelDeck").size(), 1);
-    EXPECT_EQ(AccountOf("Maren").decks.last().cards.value(BARNYARD_BULLY), 1);
+    EXPECT_EQ(AccountOf("Maren").decks.last().cards.value(HAYFIELD_RECRUIT), 3) << "the server kept the saved deck";
 
+    // Played: picked on deck selection, it is the deck that the match is dealt from.
+    Do("click TopBarLayout.reducedBackButton");
+    AwaitState("HomeState");
+    Do("click TopBarLayout.playButton");
+    AwaitState("PlayMenuState");
+    Do("click battleButton");
+    AwaitState("DeckSelectionState");
+    Do("click \"deck:Hay Wagon\"");
+    Until([&] { return AccountOf("Maren").Number("pickedDeckId") == locSaved.id; });
+    Do("click searchButton");
+    AwaitState("IngameState");
+    Wait(2);
+    Shot("journey-deck-played");
+
+    OpenCollection();
     Kestrom::CollectionDeckTile* locHayWagon =
         Screen().deckMiniListLayout->Find(Kestrom::DataManager::Get().GetData<Kestrom::Deck>(locSaved.id));
     locHayWagon->deleteButton->setObjectName("hayWagonDelete");

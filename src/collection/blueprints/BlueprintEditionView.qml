@@ -61,7 +61,7 @@ BlueprintEditionLayout {
         cardPreviewDock: preview
     }
 
-    Item { id: preview; x: recipe.x + recipe.width + Theme.gapLarge; width: 272; height: 400; z: 5 }
+    Item { id: preview; x: recipe.x - width - Theme.gapLarge; width: 272; height: 400; z: 5 }
 
     CraftPanelView {
         id: craft
