@@ -1,7 +1,12 @@
 #include "collection/blueprints/Blueprint.h"
 #include "collection/browser/CardCollectionLayout.h"
+#include "data/ResourceManager.h"
 #include "data/cards/Card.h"
+#include "data/records/Account.h"
+#include "data/records/SmallRecords.h"
+#include "modes/solo/QuestManager.h"
 #include "support/ClientTest.h"
+#include "support/ScreenTest.h"
 
 using namespace Kestrom;
 using testing::ElementsAre;
@@ -84,6 +89,54 @@ TEST_F(BlueprintFormat, ThePackagedBlueprintsLoadInOrderAndUnlockOnce) {
         EXPECT_EQ(locCopies, 30) << locBlueprint->GetReferenceName().toStdString();
     }
     EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+} // namespace
+
+namespace {
+
+struct BlueprintUnlock : test::ScreenTest {
+    BlueprintUnlock() { StartWithAccount(); }
+};
+
+TEST_F(BlueprintUnlock, ALevelOrAFinishedQuestUnlocksOnceAndMarksTheBlueprintNew) {
+    QuestManager& locQuests = *ApplicationManager::resourceManager->GetQuestManager();
+    const QString locQuest = locQuests.GetQuestModel(12).name;
+    ASSERT_FALSE(locQuest.isEmpty() || locQuests.IsQuestCompleted(12));
+    const struct {
+        QString text;
+        bool isPossible;
+    } CASES[]{
+        {"#RequirementType: LEVEL\n#RequirementParam: 12\n", true},
+        {"#RequirementType: LEVEL\n#RequirementParam: 13\n", false},
+        {"#RequirementType: QUEST\n#RequirementParam: " + locQuest + "\n", false},
+        {"#RequirementType: QUEST\n#RequirementParam: 2\n", false},
+    };
+    for (const auto& locCase : CASES)
+        EXPECT_EQ(BlueprintManager::Parse("x", locCase.text).IsUnlockPossible(), locCase.isPossible)
+            << locCase.text.toStdString();
+    Add<CompletedQuest>(12, DataManager::DATAROOM_NAME_ID_COMPLETED_QUESTS);
+    EXPECT_TRUE(
+        BlueprintManager::Parse("x", "#RequirementType: QUEST\n#RequirementParam: " + locQuest).IsUnlockPossible());
+
+    BlueprintManager& locManager = BlueprintManager::Get();
+    const Blueprint& locFirst = *locManager.GetBlueprint("BLUEPRINT_01");
+    const Blueprint& locLevelTwenty = *locManager.GetBlueprint("BLUEPRINT_09");
+    ASSERT_TRUE(locFirst.IsLocked());
+    const QList<const Blueprint*> locUnlocked = locManager.GetBlueprintRewards();
+    EXPECT_EQ(locUnlocked.size(), 8) << "all but the one of level 20, in load order";
+    EXPECT_EQ(locUnlocked.first(), &locFirst);
+    EXPECT_FALSE(locFirst.IsLocked());
+    EXPECT_TRUE(locFirst.IsNew());
+    EXPECT_TRUE(locLevelTwenty.IsLocked());
+    EXPECT_THAT(locManager.GetBlueprintRewards(), IsEmpty()) << "unlocked once";
+    locManager.MarkAsSeen({&locFirst});
+    EXPECT_FALSE(locFirst.IsNew());
+    EXPECT_FALSE(locManager.GetNewBlueprintPref().contains("BLUEPRINT_01;"));
+    EXPECT_TRUE(locManager.GetNewBlueprintPref().endsWith(';'));
+
+    Set(You(), {{"level", "20"}});
+    EXPECT_THAT(locManager.GetBlueprintRewards(), ElementsAre(&locLevelTwenty));
 }
 
 } // namespace

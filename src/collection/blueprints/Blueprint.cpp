@@ -6,11 +6,13 @@
 #include "data/cards/CardManager.h"
 #include "data/localisation/Localise.h"
 #include "data/records/Account.h"
+#include "data/records/SmallRecords.h"
 #include "data/store/DataManager.h"
 #include "engine/Service.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Convert.h"
+#include "modes/solo/QuestManager.h"
 
 #include <QRegularExpression>
 
@@ -45,10 +47,18 @@ bool Blueprint::IsUnlockPossible() const {
         return true;
     case BlueprintRequirementType::LEVEL:
         return GetRequirementLevel() >= 0 && locYou->level >= GetRequirementLevel();
-    default:
-        // Completed quests are told apart by their quest models, which this client does not load yet.
-        return false;
+    case BlueprintRequirementType::QUEST: {
+        const QString locQuest = GetRequirementQuestName();
+        if (locQuest.isEmpty())
+            return false;
+        const auto locDone =
+            DataManager::Get().GetDatas<CompletedQuest>(DataManager::DATAROOM_NAME_ID_COMPLETED_QUESTS);
+        return std::ranges::any_of(locDone, [&](const CompletedQuest* parQuest) {
+            return parQuest->questModel && parQuest->questModel->name == locQuest;
+        });
     }
+    }
+    return false;
 }
 
 int Blueprint::GetRequirementLevel() const {

@@ -8,7 +8,7 @@ import Quorin.Ui
 DeckContentLayout {
     id: panel
 
-    rowTemplate: Component { DeckRowCard { width: rows.width } }
+    rowTemplate: Component { DeckRowCard { width: rows.width; height: Theme.isSmall ? 68 : 56 } }
     cardPreviewDockHeightChecker: panel
     cardsScrollPanel: scroll
     nameTextbox: nameBox
