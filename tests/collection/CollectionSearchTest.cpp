@@ -39,8 +39,9 @@ TEST(CollectionSearch, AKeywordCountsOnlyAsAWholeWordAndStandsForItselfLiterally
         const Word locWord(locCase.keyword);
         EXPECT_EQ(locWord.AppliesTo(locCase.search), locCase.applies)
             << locCase.keyword.toStdString() << " in " << locCase.search.toStdString();
-        if (locCase.applies)
+        if (locCase.applies) {
             EXPECT_EQ(locWord.RemovedFrom(locCase.search), locCase.rest);
+        }
     }
 }
 
