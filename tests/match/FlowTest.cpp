@@ -242,7 +242,7 @@ TEST_F(MatchLines, StateLinesSetWhatTheyNameAndLeaveTheRest) {
     EXPECT_LT(Entity(300).SymbolicEntity()->Position().distanceToPoint(Entity<Location>(CellId(3, 2)).Position()),
               0.01);
     EXPECT_EQ(engine::GetComponent<PowerLifeComponent>(&Entity(300))->Life(), 4);
-    EXPECT_THAT(TakeLog(), IsSupersetOf({HasText("entity 301"), HasText("lacks its cell")}));
+    EXPECT_THAT(TakeLog(), IsSupersetOf({HasText("entity 301"), HasText("lacks a part")}));
 }
 
 TEST_F(MatchLines, ASlowAnswerToAPlayerActionIsReported) {
@@ -258,6 +258,18 @@ TEST_F(MatchLines, ASlowAnswerToAPlayerActionIsReported) {
         if (locIsReported)
             EXPECT_NEAR(locReports.first().section(':', 1).toInt(), 600, 60);
     }
+}
+
+TEST_F(MatchLines, TheRivalsEmotesAreMutedAndUnmutedFromTheMenuBesideItsPanel) {
+    Begin();
+    Hud().ShowUi();
+    Wait(3);
+    Do("click muteEmotesButton");
+    Do("click \"text:Mute the rival's emotes\"");
+    EXPECT_FALSE(Hud().AreEmotesEnabled());
+    Do("click muteEmotesButton");
+    Do("click \"text:Show the rival's emotes again\"");
+    EXPECT_TRUE(Hud().AreEmotesEnabled());
 }
 
 TEST_F(MatchLines, TheOpponentsLostConnectionIsCountedDown) {

@@ -126,7 +126,6 @@ Routine Turn::ConcreteRun() {
 }
 
 Routine SetTurnTimer::ConcreteRun() {
-    const int locTurnTime = Parameter<int>(1);
     const QuorinGame& locGame = RequireGame();
     IngameLayout& locHud = Hud();
     if (!locGame.IsSpectator())
@@ -148,20 +147,24 @@ Routine SetTurnTimer::ConcreteRun() {
     } else {
         locHud.ShowOpponentTurn();
     }
-    locHud.StartTimer(locTurnTime, std::move(locCallback), true);
+    locHud.StartTimer(turnTimeLeft, std::move(locCallback), true);
     co_await Next(0);
 }
 
+void SyncTimebank::Initialize() {
+    targetId = Parameter<int>(1);
+    timebank = Parameter<int>(2);
+    isNewTurn = Parameter<int>(3);
+}
+
 Routine SyncTimebank::ConcreteRun() {
-    const Player& locPlayer = RequireGame().RequireEntity<Player>(Parameter<int>(1));
-    const int locTimebank = Parameter<int>(2);
-    const bool locIsNewTurn = Parameter<int>(3) == 1;
+    const Player& locPlayer = RequireGame().RequireEntity<Player>(targetId);
     Hud().StopTimebanks();
     QPointer<GameInfoGuiLayout> locPanel = Hud().GetPlayerGameInfoPanel(&locPlayer);
     Require(locPanel.data(), "player panel").wasTimebankStopped = false;
     engine::SetActive(locPanel->timeBankPanel, true);
-    locPanel->DisplayTimebank(locTimebank);
-    if (locIsNewTurn)
+    locPanel->DisplayTimebank(timebank);
+    if (isNewTurn == 1)
         co_await Seconds{TIMEBANK_TURN_START_DELAY};
     if (locPanel && !locPanel->wasTimebankStopped)
         locPanel->StartTimebankCountdown();
@@ -179,26 +182,40 @@ Routine TogglePause::ConcreteRun() {
     co_return;
 }
 
+void GameState::Initialize() {
+    currentPlayerId = Parameter<int>(1);
+    paused = parameters.value(2) == "1";
+    // The pausing account comes with its pauses left, or not at all.
+    if (HasParameter(3)) {
+        userName = Parameter(3);
+        pauseLeft = Parameter<int>(4);
+    }
+}
+
 Routine GameState::ConcreteRun() {
     QuorinGame& locGame = RequireGame();
-    locGame.currentPlayerTurnGameId = locGame.RequireEntity<Player>(Parameter<int>(1)).gameId;
-    if (parameters.value(2) == "1")
-        Hud().SetIsPaused(true, parameters.value(3), parameters.value(4).toInt());
+    locGame.currentPlayerTurnGameId = locGame.RequireEntity<Player>(currentPlayerId).gameId;
+    if (paused)
+        Hud().SetIsPaused(true, userName, pauseLeft);
     else
         locGame.doesLockPlayerQuery = false;
     co_await Next(0);
 }
 
+void PlayerLostConnection::Initialize() {
+    accountId = Parameter<qint64>(1);
+    timeToReconnect = Parameter<int>(2);
+}
+
 Routine PlayerLostConnection::ConcreteRun() {
-    const qint64 locAccountId = Parameter<qint64>(1);
-    int locCount = Parameter<int>(2);
+    int locCount = timeToReconnect;
     for (int locWait = 0; locWait < 6; ++locWait) {
         const QuorinGame* locGame = IngameSceneLayout::GetQuorinGame();
         if (locGame && engine::IsActiveSelf(locGame))
             break;
         co_await Seconds{1};
     }
-    const Account* locAccount = DataManager::Get().GetData<Account>(locAccountId);
+    const Account* locAccount = DataManager::Get().GetData<Account>(accountId);
     const QString locName =
         locAccount ? engine::markup::Escape(locAccount->GetUserName()) : Localise("INGAME_OPPONENT");
     QPointer<IngameLayout> locHud = &Hud();

@@ -31,19 +31,26 @@ protected:
 /// Starts the turn timer's wheel, and tells the server when the player's own has been shown.
 class SetTurnTimer : public SchedulableServerAction {
     Q_OBJECT
+    FIELD(int, turnTimeLeft);
 
 protected:
+    void Initialize() override { turnTimeLeft = Parameter<int>(1); }
     engine::Routine ConcreteRun() override;
 };
 
 /// Shows a player's time bank, and counts it down.
 class SyncTimebank : public ServerAction {
     Q_OBJECT
+    FIELD(int, targetId);
+    FIELD(int, timebank);
+    /// 1 at the start of a turn.
+    FIELD(int, isNewTurn);
 
 public:
     static constexpr double TIMEBANK_TURN_START_DELAY = 5;
 
 protected:
+    void Initialize() override;
     engine::Routine ConcreteRun() override;
 };
 
@@ -67,16 +74,24 @@ protected:
 /// Whose turn it is and whether the match is paused, for a client that rejoins.
 class GameState : public SchedulableServerAction {
     Q_OBJECT
+    FIELD(int, currentPlayerId);
+    FIELD(bool, paused);
+    FIELD(QString, userName);
+    FIELD(int, pauseLeft);
 
 protected:
+    void Initialize() override;
     engine::Routine ConcreteRun() override;
 };
 
 /// Counts down the time that the opponent has to come back.
 class PlayerLostConnection : public ServerAction {
     Q_OBJECT
+    FIELD(qint64, accountId);
+    FIELD(int, timeToReconnect);
 
 protected:
+    void Initialize() override;
     engine::Routine ConcreteRun() override;
 };
 

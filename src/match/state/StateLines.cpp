@@ -45,47 +45,53 @@ void CardState::ActivateCard(GameCard* parCard, Player* parPlayer, Zone* parZone
         locLayout->ActivateObject();
 }
 
+void CardState::Initialize() {
+    gameId = Parameter<int>(1);
+    zoneName = Parameter<ZoneType>(2);
+    zoneOwnerGameId = Parameter<int>(3);
+    optionGameId = Parameter<int>(4);
+    // A group of the long form comes whole, or not at all.
+    if (HasParameter(5) != HasParameter(6) || HasParameter(7) != HasParameter(8))
+        throw engine::Failure("A group of the card's state lacks a part");
+    isPermanentCard = HasParameter(6);
+    controllerGameId = isPermanentCard ? Parameter<int>(5) : 0;
+    locationGameId = isPermanentCard ? Parameter<int>(6) : 0;
+    isInPlayZone = locationGameId != 0;
+    currentLife = HasParameter(7) ? Parameter<int>(7) : -1;
+    hasProtector = HasParameter(8) && Parameter(8) == "1";
+    power = HasParameter(9) ? Parameter<int>(9) : -1;
+    movePoints = HasParameter(11) ? Parameter<int>(11) : -1;
+}
+
 Routine CardState::ConcreteRun() {
     QuorinGame& locGame = RequireGame();
-    GameCard& locCard = locGame.RequireEntity<GameCard>(Parameter<int>(1));
-    const auto locZoneType = Parameter<ZoneType>(2);
-    Player* locOwner = locGame.GetGameEntity<Player>(Parameter<int>(3));
-    const int locOptionId = Parameter<int>(4);
-    const bool locIsPermanent = HasParameter(6);
-    // A group of the long form comes whole, or not at all.
-    if (HasParameter(5) && !locIsPermanent)
-        throw engine::Failure("The card's place lacks its cell");
-    Location* locCell =
-        locIsPermanent && Parameter<int>(6) != 0 ? &locGame.RequireEntity<Location>(Parameter<int>(6)) : nullptr;
-    const int locLife = HasParameter(7) ? Parameter<int>(7) : -1;
-    const bool locHasProtector = HasParameter(8) && Parameter(8) == "1";
-    const int locPower = HasParameter(9) ? Parameter<int>(9) : -1;
-    if (HasParameter(7) && !HasParameter(8))
-        throw engine::Failure("The card's life comes without its protector");
+    GameCard& locCard = locGame.RequireEntity<GameCard>(gameId);
+    Player* locOwner = locGame.GetGameEntity<Player>(zoneOwnerGameId);
+    Location* locCell = isInPlayZone ? &locGame.RequireEntity<Location>(locationGameId) : nullptr;
 
     Zone* locZone = nullptr;
     if (locOwner) {
-        locZone = locOwner->GetZone(locZoneType);
+        locZone = locOwner->GetZone(zoneName);
     } else if (locCard.card && locCard.card->type == CardType::ARTIFACT) {
         locGame.AddPuzzlePiece(&locCard);
     } else {
-        throw engine::Failure(QString("The owner %1 of a card is no player").arg(Parameter(3)));
+        throw engine::Failure(QString("The owner %1 of a card is no player").arg(zoneOwnerGameId));
     }
     if (locZone && !locZone->Contains(&locCard))
         locZone->AddCard(&locCard);
-    if (locOptionId > 0)
-        locCard.UpdateFromOptionCard(locOptionId);
+    if (optionGameId > 0)
+        locCard.UpdateFromOptionCard(optionGameId);
 
-    if (locIsPermanent) {
+    if (isPermanentCard) {
         if (locCell)
-            PlaceOnCell(locGame, locCard, *locCell, Require(locOwner, "owner of a card in play"), locHasProtector);
+            PlaceOnCell(locGame, locCard, *locCell, Require(locOwner, "owner of a card in play"), hasProtector);
         else
             ActivateCard(&locCard, locOwner, locZone);
         if (auto* locStats = engine::GetComponent<PowerLifeComponent>(&locCard)) {
-            if (locLife >= 0)
-                locStats->SetLife(locLife);
-            if (locPower >= 0)
-                locStats->SetPower(locPower);
+            if (currentLife >= 0)
+                locStats->SetLife(currentLife);
+            if (power >= 0)
+                locStats->SetPower(power);
         }
     } else {
         ActivateCard(&locCard, locOwner, locZone);

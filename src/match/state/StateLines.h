@@ -13,12 +13,29 @@ class Zone;
 /// Where a card is and what it shows, as the server states it. Rebuilds a card for a client that rejoins or watches.
 class CardState : public SchedulableServerAction {
     Q_OBJECT
+    FIELD(int, gameId);
+    FIELD(Kestrom::ZoneType, zoneName);
+    FIELD(int, zoneOwnerGameId);
+    FIELD(int, optionGameId, -1);
+    FIELD(int, controllerGameId);
+    /// 0 while the card is not in play.
+    FIELD(int, locationGameId);
+    FIELD(int, currentLife, -1);
+    FIELD(bool, hasProtector);
+    FIELD(int, power, -1);
+    /// Read, but the board does not show it.
+    FIELD(int, movePoints, -1);
 
 public:
     /// Makes a card that is not in an opening hand answerable again.
     static void ActivateCard(GameCard* parCard, Player* parPlayer, Zone* parZone);
 
+    /// The long form, with the card's place, was received.
+    bool isPermanentCard = false;
+    bool isInPlayZone = false;
+
 protected:
+    void Initialize() override;
     engine::Routine ConcreteRun() override;
 };
 

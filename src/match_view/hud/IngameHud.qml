@@ -46,6 +46,8 @@ IngameLayout {
     timesUpFx: timesUp
     playerLostConnectionLayout: lostConnection
     playerLostConnectionText: lostConnectionText
+    blockEmotesButton: muteEmotes
+    emoteContextMenu: emoteMenuOptions
     puzzleRetryButton: retry
     puzzleObjectiveTooltipable: objectiveTooltip
     puzzleRetryFadeToBlackAnimator: fadeToBlack
@@ -69,7 +71,23 @@ IngameLayout {
         width: opponentPanel.width
         height: opponentPanel.height
 
-        PlayerPanel { id: opponentPanel; isLocal: false; avatar: "ui/wayfarer" }
+        PlayerPanel {
+            id: opponentPanel
+
+            isLocal: false
+
+            // The rival's emotes are muted from the rival's panel.
+            IconButton {
+                id: muteEmotes
+
+                objectName: "muteEmotesButton"
+
+                size: Theme.isSmall ? 64 : 50
+                icon: "speaker"
+                x: opponentPanel.width - width - Theme.gap - 6
+                y: opponentPanel.height - height / 2
+            }
+        }
 
         TurnVial {
             id: opponentVial
@@ -208,6 +226,8 @@ IngameLayout {
 
         IconButton { id: retry; visible: false; icon: "refresh"; Tooltipable { message: "INGAME_RETRY_PUZZLE" } }
     }
+
+    ContextMenuPanel { id: emoteMenuOptions }
 
     Rectangle { id: fadeToBlack; visible: false; color: "black"; anchors.fill: parent; NumberAnimation on opacity { running: fadeToBlack.visible; from: 0; to: 1; duration: 800 } }
     Rectangle { id: fadeFromBlack; visible: false; color: "black"; opacity: 0; anchors.fill: parent; NumberAnimation on opacity { running: fadeFromBlack.visible; from: 1; to: 0; duration: 750 } }

@@ -2,6 +2,7 @@
 
 #include "core/net/GameNetworkManager.h"
 #include "core/screens/GameStateManager.h"
+#include "engine/input/Input.h"
 #include "engine/text/Label.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/tween/Steps.h"
@@ -14,6 +15,7 @@
 #include "modes/ranked/MedalLayout.h"
 #include "ui/kit/Clickable.h"
 #include "ui/small_screen/MobileFriendlyTransformManager.h"
+#include "ui/tooltips/CustomContextMenu.h"
 #include "ui/tooltips/Tooltipable.h"
 
 #include <cmath>
@@ -51,6 +53,7 @@ void Trigger(engine::Animator* parAnimator, const char* parName) {
 
 void IngameLayout::OnCreate() {
     engine::Subscribe(puzzleRetryButton.data(), &Clickable::onClick, this, &IngameLayout::OnRetryPuzzleButton);
+    engine::Subscribe(blockEmotesButton.data(), &Clickable::onClick, this, &IngameLayout::ShowEmoteContextMenu);
     ResetTimer();
     DisableEmoteMenu();
     engine::SetActive(timesUpFx, false);
@@ -373,6 +376,16 @@ void IngameLayout::EnableEmotes() {
 void IngameLayout::DisableEmotes() {
     isEmoteMenuEnabled = false;
     DisableEmoteMenu();
+}
+
+void IngameLayout::ShowEmoteContextMenu() {
+    CustomContextMenu& locMenu = engine::Require(emoteContextMenu.data(), "emote menu");
+    locMenu.ClearMenuItems();
+    if (isEmoteMenuEnabled)
+        locMenu.AddMenuItem("SETTING_TOGGLE_TEXT_MUTE_EMOTES", {this, [this] { DisableEmotes(); }});
+    else
+        locMenu.AddMenuItem("SETTING_TOGGLE_TEXT_UNMUTE_EMOTES", {this, [this] { EnableEmotes(); }});
+    locMenu.ShowAt(engine::Input::Get().Position());
 }
 
 void IngameLayout::ChangeOpponentTurnTextVisibility(bool parIsVisible) {

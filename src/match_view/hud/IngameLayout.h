@@ -17,6 +17,7 @@ Q_MOC_INCLUDE("match_view/hud/hints/VisibleElementsManager.h")
 Q_MOC_INCLUDE("match_view/hud/history/HistoryLogLayout.h")
 Q_MOC_INCLUDE("modes/ranked/MedalLayout.h")
 Q_MOC_INCLUDE("ui/kit/Clickable.h")
+Q_MOC_INCLUDE("ui/tooltips/CustomContextMenu.h")
 Q_MOC_INCLUDE("ui/tooltips/Tooltipable.h")
 
 namespace engine {
@@ -27,6 +28,7 @@ namespace Kestrom {
 
 class Account;
 class Clickable;
+class CustomContextMenu;
 class EmoteMenuLayout;
 class HistoryLogLayout;
 class VisibleElementsManager;
@@ -56,6 +58,9 @@ class IngameLayout : public engine::Node {
     LINK(QQuickItem, opponentCardBackDock);
     /// Shown and hidden with the emotes.
     LINK(QQuickItem, emoteMenu);
+    /// Opens the menu that mutes or unmutes the emotes.
+    LINK(Kestrom::Clickable, blockEmotesButton);
+    LINK(Kestrom::CustomContextMenu, emoteContextMenu);
     LINK(QQuickItem, historyLog);
     // The guide, the hints, the history, the emotes and the puzzle.
     LINK(Kestrom::HintsLayout, hints);
@@ -116,6 +121,9 @@ public:
 
     void Initialise();
     GuiEndOfTurn* GetEndOfTurnButtonGui() const;
+    GuiEndOfTurn* endOfTurnButtonGui() const { return GetEndOfTurnButtonGui(); }
+    NaturalAbilitiesGuiLayout* naturalAbilitiesGuiLayout() const { return GetNaturalAbilitiesGuiLayout(); }
+    QQuickItem* noMoreMovesFx() const { return GetNoMoreMovesFx(); }
     NaturalAbilitiesGuiLayout* GetNaturalAbilitiesGuiLayout() const;
     QQuickItem* GetNoMoreMovesFx() const;
     GameInfoGuiLayout* GetPlayerGameInfoPanel(const Player* parPlayer) const;
@@ -148,6 +156,7 @@ public:
     void DisableEmoteMenu() { engine::SetActive(emoteMenu, false); }
     void EnableEmotes();
     void DisableEmotes();
+    void ShowEmoteContextMenu();
     void ChangeOpponentTurnTextVisibility(bool parIsVisible);
     void SetNoMoreMovesAnimationActive(bool parIsActive) { engine::SetActive(GetNoMoreMovesFx(), parIsActive); }
     void SetEndOfTurnButtonActive(bool parIsActive);
