@@ -7,6 +7,7 @@
 #include "core/signin/messages/AccountMessages.h"
 #include "core/signin/messages/SignInMessages.h"
 #include "data/store/DataMessages.h"
+#include "economy/rewards/Reward.h"
 #include "match/effects/EffectMessages.h"
 #include "match/flow/FlowMessages.h"
 #include "match/script/ScriptMessages.h"
@@ -32,6 +33,7 @@ void RegisterMessages(MessageTable& parTable) {
     RegisterRankedMessages(parTable);
     RegisterScriptMessages(parTable);
     RegisterCollectionMessages(parTable);
+    RegisterRewardMessages(parTable);
 }
 
 } // namespace Kestrom

@@ -52,6 +52,9 @@ public:
     static inline LocalisationManager* localisationManager = nullptr;
     static inline ServerActionManager* serverActionManager = nullptr;
     static inline GameStateManager* gameStateManager = nullptr;
+    /// The newest reward until it has been shown, and the newest level-up reward until its scene is closed.
+    static inline QPointer<QObject> hackLastReward;
+    static inline QPointer<QObject> hackLevelUpReward;
 
     ~ApplicationManager() override;
 

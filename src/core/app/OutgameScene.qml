@@ -1,5 +1,6 @@
 import QtQuick
 import Quorin.Core
+import Quorin.Economy
 import Quorin.Home
 import Quorin.Ui
 
@@ -19,6 +20,7 @@ ApplicationManager {
         optionsLayout: options
         topBarLayout: topBar
         gameSplashScreenGui: splash
+        rewardLayout: reward
         askAccountInfoPrompt: askAccountInfo
         askEmailPrompt: askEmail
         askUserNamePrompt: askUserName
@@ -32,5 +34,6 @@ ApplicationManager {
         AskUserNameView { id: askUserName; z: Layers.accountPrompt }
         ContainmentModeSignUpView { id: registration; z: Layers.accountPrompt }
         GameSplashScreenView { id: splash; z: Layers.splash }
+        RewardView { id: reward; z: Layers.reward }
     }
 }

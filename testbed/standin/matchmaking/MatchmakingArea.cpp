@@ -74,9 +74,16 @@ CardCounts MatchmakingArea::DeckOf(Account& parAccount) const {
     return parAccount.decks.isEmpty() ? server.cards.MakeDeck({"green"}) : parAccount.decks.first().cards;
 }
 
+void MatchmakingArea::LeaveEarlierMatch(const Account& parAccount) {
+    // A player who asks for a new match has given up the one that they dropped.
+    if (Match* locMatch = server.Get<GameArea>().MatchOf(parAccount.id); locMatch && !locMatch->IsOver())
+        locMatch->Concede(locMatch->setup.contestants[0].accountId == parAccount.id ? 0 : 1, "disconnection");
+}
+
 void MatchmakingArea::StartSearch(Connection& parClient, Account& parAccount, const Command& parCommand) {
     const QString locMode = parCommand.Text("pvpMode");
-    if (!IsSearching(parAccount.id) && !server.Get<GameArea>().MatchOf(parAccount.id))
+    LeaveEarlierMatch(parAccount);
+    if (!IsSearching(parAccount.id))
         queue.push_back({parAccount.id, locMode, parCommand.Text("rankedMode")});
     parClient.Send(Line("$confirmFindGame", Named("gameMode", locMode)));
 }
@@ -87,8 +94,7 @@ void MatchmakingArea::StopSearch(Account& parAccount, const Command&) {
 
 void MatchmakingArea::StartAgainstBot(Account& parAccount, const QString& parGameMode, int parQuestId,
                                       bool parIsPractice) {
-    if (server.Get<GameArea>().MatchOf(parAccount.id))
-        return;
+    LeaveEarlierMatch(parAccount);
     StopSearch(parAccount, {});
     MatchSetup locSetup{.contestants = {GameArea::Human(parAccount, DeckOf(parAccount)),
                                         GameArea::Bot("Captain Iskra", server.cards.MakeDeck({"red", "blue"}))},
@@ -157,11 +163,14 @@ void MatchmakingArea::OnOver(const Match& parMatch, const QString& parRankedMode
                                                Named("oldStarsCount", locOldStars), Named("newStarsCount", locStars),
                                                Named("reason", locHasWon ? "RANK_STAR_VICTORY" : "RANK_STAR_DEFEAT")));
         }
-        // Experience and coins go out as changes of the account, before the match is stopped.
+        // Experience and rewards go out before the match is stopped.
         server.SetField(*locAccount, "levelXp",
                         QString::number(locAccount->Number("levelXp") + (locHasWon ? XP_FOR_A_WIN : XP_FOR_A_LOSS)));
-        if (locHasWon)
+        if (locHasWon && !parMatch.setup.isPractice) {
             server.SetField(*locAccount, "coins", QString::number(locAccount->Number("coins") + COINS_FOR_A_WIN));
+            server.SendTo(locAccount->id,
+                          Line("$coinReward", Named("quantity", COINS_FOR_A_WIN), Named("source", "victory")));
+        }
     }
     server.accounts.Save();
 }

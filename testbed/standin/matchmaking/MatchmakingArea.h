@@ -36,6 +36,7 @@ private:
         QString rankedMode;
     };
 
+    void LeaveEarlierMatch(const Account& parAccount);
     void StartSearch(Connection& parClient, Account& parAccount, const Command& parCommand);
     void StopSearch(Account& parAccount, const Command& parCommand);
     void StartAgainstBot(Account& parAccount, const QString& parGameMode, int parQuestId, bool parIsPractice);

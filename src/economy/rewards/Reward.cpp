@@ -1,0 +1,122 @@
+#include "economy/rewards/Reward.h"
+
+#include "core/actions/MessageTable.h"
+#include "core/actions/Scheduler.h"
+#include "core/app/ApplicationManager.h"
+#include "core/net/WorldNetworkManager.h"
+#include "core/screens/GameStateManager.h"
+#include "core/signin/EventTrackingManager.h"
+#include "data/localisation/Localise.h"
+#include "data/records/Account.h"
+#include "data/store/DataManager.h"
+#include "economy/rewards/RewardLayout.h"
+#include "engine/text/Markup.h"
+#include "match/IngameSceneLayout.h"
+#include "ui/GuiManager.h"
+#include "ui/sound/SoundManager.h"
+
+namespace Kestrom {
+namespace {
+
+Scheduler& TheScheduler() {
+    return engine::Require(ApplicationManager::scheduler, "scheduler");
+}
+
+bool IsShown(QQuickItem* parPanel) {
+    return parPanel && parPanel->isVisible();
+}
+
+} // namespace
+
+void RegisterRewardMessages(MessageTable& parTable) {
+    parTable.Add<CoinReward>("$coinReward");
+    parTable.Add<GemReward>("$gemReward");
+    parTable.Add<DustReward>("$dustReward");
+    parTable.Add<RewardCompleted>("RewardCompleted");
+}
+
+Reward::Reward() {
+    ApplicationManager::hackLastReward = this;
+}
+
+bool Reward::CanBeRun() const {
+    const GuiManager& locGui = GuiManager::Get();
+    return !IngameSceneLayout::GetQuorinGame() && !IsShown(locGui.purchaseLayout) &&
+           !IsShown(locGui.gemPurchasePanelLayout);
+}
+
+engine::Routine Reward::GetStartRoutine(QPointer<EntryRewardLayout> parPanel) {
+    const QStringList locPieces = source.split('_');
+    const QString locWord = locPieces.value(0);
+    const Account* locYou = DataManager::Get().GetYouAccount();
+    if (!(locWord.toUpper() == "RECRUITMENT" && locYou && locYou->refuseFriendRequests)) {
+        const QString locKey = "REWARD_ORIGIN_" + locWord.toUpper();
+        if (locWord == "accountActivated")
+            ApplicationManager::eventTrackingManager->TrackCompleteRegistrationEvent();
+        RewardLayout& locOverlay = engine::Require(GuiManager::Get().GetRewardLayout(), "reward overlay");
+        engine::SetActive(locOverlay.dailyQuestLayout, false);
+        QString locOrigin;
+        if (locPieces.size() < 2) {
+            locOrigin = Localise(locKey);
+        } else {
+            if (locWord == "dailyQuest" || locWord == "soloObjective")
+                locOverlay.DisplayDailyQuest(engine::Parse<qint64>(locPieces[1]));
+            locOrigin = Localise(locKey, engine::markup::Escape(locPieces[1]));
+        }
+        co_await locOverlay.DisplayRewardRoutine(locOrigin, parPanel);
+    }
+    if (ApplicationManager::hackLastReward == this) {
+        ApplicationManager::hackLastReward = nullptr;
+        co_await TheScheduler().EmptyWaitingActionsInScheduler();
+    }
+}
+
+engine::Routine QuantityReward::ConcreteRun() {
+    QPointer<EntryRewardLayout> locPanel =
+        engine::Require(GuiManager::Get().GetRewardLayout(), "reward overlay").GetRewardPanel(GetRewardType());
+    if (locPanel && locPanel->text)
+        locPanel->text->SetText(QString::number(quantity));
+    co_await GetStartRoutine(locPanel);
+    co_await Next(0);
+}
+
+bool RewardCompleted::CanBeRun() const {
+    return !ApplicationManager::hackLevelUpReward;
+}
+
+engine::Routine RewardCompleted::ConcreteRun() {
+    GameStateManager& locStates = GameStateManager::Get();
+    const Account& locYou = engine::Require(DataManager::Get().GetYouAccount(), "account");
+    const GameMode locMode = locYou.currentGameMode;
+    using enum MessageType;
+    using Type = QuorinGame::GameType;
+    if (!locStates.GetPendingPreviousDailyRewardGridId().isEmpty()) {
+        locStates.HandleMessage(GO_TO_HOME);
+    } else if (gameType == Type::PVE) {
+        if (!locYou.IsPrologueCompleted())
+            locStates.HandleMessage(GO_TO_PROLOGUE);
+        else if (locYou.hasJustFinishedThePrologue)
+            ApplicationManager::worldNetworkManager->StartRoutine(GuiManager::Get().OnPrologueCompleted());
+        else if (isPractice)
+            locStates.HandleMessage(GO_TO_DECK_SELECTION);
+        else
+            locStates.HandleMessage(locMode == GameMode::ARENA ? GO_TO_PANDORA_MODE : GO_TO_SOLO_MODE);
+    } else if (gameType == Type::PVP) {
+        if (locStates.privateLobby) {
+            locStates.HandleMessage(GO_TO_LOBBY);
+            co_await TheScheduler().EmptyWaitingActionsInScheduler();
+        } else {
+            locStates.HandleMessage(locMode == GameMode::ARENA     ? GO_TO_PANDORA_MODE
+                                    : locMode == GameMode::PRIVATE ? GO_TO_HOME
+                                                                   : GO_TO_DECK_SELECTION);
+        }
+    } else {
+        locStates.HandleMessage(GO_TO_HOME);
+    }
+    if (SoundManager* locSound = ApplicationManager::soundManager)
+        locSound->PlayOutgameClip();
+    co_await TheScheduler().EmptyWaitingActionsInScheduler();
+    co_await Next(0);
+}
+
+} // namespace Kestrom

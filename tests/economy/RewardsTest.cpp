@@ -1,0 +1,78 @@
+#include "core/actions/Scheduler.h"
+#include "core/app/ApplicationManager.h"
+#include "data/records/Account.h"
+#include "data/records/Deck.h"
+#include "data/records/SmallRecords.h"
+#include "economy/rewards/Reward.h"
+#include "support/ScreenTest.h"
+
+namespace {
+
+using namespace Kestrom;
+using testing::Contains;
+using testing::IsEmpty;
+
+using Rewards = test::ScreenTest;
+
+TEST_F(Rewards, RewardsAreShownOneAfterAnotherEachUntilItsButtonIsPressed) {
+    StartAtHome();
+    Feed({"$coinReward|quantity:50|source:victory", "$gemReward|quantity:7|source:dailyQuest_12_extra"});
+    Do("await coinReward");
+    EXPECT_THAT(Texts("RewardLayout"), testing::IsSupersetOf({"Spoils of your victory", "50"}));
+    EXPECT_FALSE(IsShown("gemReward")) << "The second waits its turn";
+    EXPECT_TRUE(ApplicationManager::hackLastReward);
+    Shot("reward");
+
+    Do("click rewardNextButton");
+    Do("await gemReward");
+    EXPECT_THAT(Texts("RewardLayout"), Contains("Daily quest completed"));
+    EXPECT_FALSE(IsShown("coinReward"));
+    Do("click rewardNextButton");
+    Do("gone RewardLayout");
+    Until([] { return !ApplicationManager::hackLastReward; });
+}
+
+TEST_F(Rewards, AReferralRewardForSomeoneWhoRefusesFriendsIsSkippedButStillClosesTheRound) {
+    StartAtHome();
+    Set(You(), {{"refuseFriendRequests", "True"}});
+    Feed("$coinReward|quantity:10|source:recruitment_Tobin");
+    Frames(5);
+    EXPECT_FALSE(IsShown("RewardLayout"));
+    EXPECT_FALSE(ApplicationManager::hackLastReward);
+}
+
+TEST_F(Rewards, AfterAMatchThePlayerReturnsToTheScreenThatTheMatchBelongsTo) {
+    StartAtHome();
+    Add<Deck>(3, "decks", {{"name", "Alpha"}});
+    const struct {
+        QString gameType;
+        bool isPractice;
+        GameMode mode;
+        bool hasFinishedPrologue;
+        QString state;
+    } locCases[]{
+        {"PVP", false, GameMode::CONSTRUCTED, true, "DeckSelectionState"},
+        {"PVE", true, GameMode::PRACTICE, true, "DeckSelectionState"},
+        {"PVE", false, GameMode::SOLO_QUEST, true, "SoloState"},
+        {"PVP", false, GameMode::PRIVATE, true, "HomeState"},
+        {"NONE", false, GameMode::CONSTRUCTED, true, "HomeState"},
+        {"PVE", false, GameMode::SOLO_QUEST, false, "PrologueState"},
+    };
+    for (const auto& locCase : locCases) {
+        SCOPED_TRACE(locCase.state.toStdString() + " after " + locCase.gameType.toStdString());
+        You().currentGameMode = locCase.mode;
+        if (locCase.hasFinishedPrologue)
+            Add<CompletedQuest>(5, "completedQuests");
+        else
+            Feed("$remove|id:5|t:COMPLETED_QUEST|dr:completedQuests");
+        Go(MessageType::GO_TO_INGAME);
+        ApplicationManager::scheduler->QueueAction(
+            MakeAction<RewardCompleted>({"RewardCompleted", "gameType:" + locCase.gameType,
+                                         QString("isPractice:") + (locCase.isPractice ? "True" : "False")}));
+        Settle();
+        EXPECT_EQ(State(), locCase.state);
+    }
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+} // namespace
