@@ -1,6 +1,7 @@
 #include "core/screens/GameStateManager.h"
 #include "standin/matchmaking/MatchmakingArea.h"
 #include "support/JourneyTest.h"
+#include "ui/kit/Clickable.h"
 
 namespace {
 
@@ -17,6 +18,11 @@ struct MatchmakingJourney : test::JourneyTest {
         Shot("journey-play-menu");
         Do("click battleButton");
         AwaitState("DeckSelectionState");
+    }
+    /// Whether the button can be pressed now.
+    static bool IsOffered(const QString& parName) {
+        auto* locButton = qobject_cast<Kestrom::Clickable*>(drive::FindTarget(parName));
+        return locButton && drive::IsShown(locButton) && locButton->isEnabled() && locButton->interactable;
     }
     bool IsSearching() const { return GameStateManager::Get().IsSearchingGame(GameMode::CONSTRUCTED); }
     bool IsQueued() { return server.Get<standin::MatchmakingArea>().IsSearching(AccountOf("Maren").id); }
@@ -86,6 +92,39 @@ TEST_F(MatchmakingJourney, OneWhoSearchesAloneMeetsTheSimpleOpponentBehindTheVer
     Shot("journey-versus");
     AwaitState("IngameState");
     EXPECT_EQ(Received("gameAccepted").size(), 1);
+}
+
+TEST_F(MatchmakingJourney, AWholeMatchWithTheMouseEndsBackOnDeckSelection) {
+    OpenDeckSelection();
+    Do("click searchButton");
+    Do("await GameSplashScreenLayout 10");
+    AwaitState("IngameState");
+    Do("await text:Confirm 60");
+    Shot("journey-mulligan");
+    Do("click text:Confirm");
+    int locTurns = 0;
+    bool locHasSeenTheEnd = false;
+    for (int locStep = 0; locStep < 4000 && State() == "IngameState"; ++locStep) {
+        if (!locHasSeenTheEnd && IsShown("EndGameLayout")) {
+            locHasSeenTheEnd = true;
+            Wait(1);
+            Shot("journey-end");
+        }
+        // One action a turn, then the end of the turn.
+        if (IsOffered("drawButton") || IsOffered("quorinGainButton")) {
+            Do(locTurns % 2 ? "click quorinGainButton" : "click drawButton");
+            if (++locTurns == 3)
+                Shot("journey-match");
+        } else if (IsOffered("endTurnButton")) {
+            Do("click endTurnButton");
+        }
+        Wait(0.5);
+    }
+    EXPECT_GT(locTurns, 3);
+    EXPECT_TRUE(locHasSeenTheEnd);
+    AwaitState("DeckSelectionState");
+    EXPECT_GT(AccountOf("Maren").Number("levelXp"), 340) << "The experience came with the end of the match";
+    Shot("journey-back");
 }
 
 } // namespace
