@@ -4,6 +4,7 @@
 #include "data/records/Deck.h"
 #include "data/records/SmallRecords.h"
 #include "economy/rewards/Reward.h"
+#include "support/MatchTest.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -73,6 +74,30 @@ TEST_F(Rewards, AfterAMatchThePlayerReturnsToTheScreenThatTheMatchBelongsTo) {
         EXPECT_EQ(State(), locCase.state);
     }
     EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+using RewardsOfAMatch = test::MatchTest;
+
+TEST_F(RewardsOfAMatch, WaitForTheMatchToGoAndThenShowInTheOrderThatTheyCame) {
+    SetUpMatch();
+    BeginTurn();
+    Feed("$sset|id:3|t:DECK|dr:decks|name:Alpha");
+    Feed({"$coinReward|quantity:5|source:victory", "$gemReward|quantity:2|source:victory",
+          "$dustReward|quantity:9|source:victory"});
+    Wait(1);
+    EXPECT_FALSE(IsShown("RewardLayout"));
+    TellAll({Line("#GameOver"), Line("$victory", 501, "orb")});
+    Wait(3);
+    EXPECT_FALSE(IsShown("RewardLayout")) << "Not over the end panel";
+    Tell("$stopGame");
+    for (const char* locPanel : {"coinReward", "gemReward", "dustReward"}) {
+        Do(QString("await %1 30").arg(locPanel));
+        Wait(1.5);
+        Do("click rewardNextButton");
+    }
+    Do("gone RewardLayout");
+    EXPECT_EQ(Do("state").toString(), "DeckSelectionState");
+    TakeLog();
 }
 
 } // namespace

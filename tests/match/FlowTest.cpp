@@ -1,3 +1,5 @@
+#include "core/screens/GameStateManager.h"
+#include "core/screens/states/PlayStates.h"
 #include "match/IngameSceneLayout.h"
 #include "match/entities/TokenComponent.h"
 #include "match/zones/Zone.h"
@@ -133,12 +135,14 @@ TEST_P(MatchFlow, FromTheMulliganThroughTurnsToTheEndPanel) {
     Wait(3);
     EXPECT_THAT(Texts(), IsSupersetOf({"Victory", "Maren", "Tobin"}));
     Shot(Name("end"));
+    QPointer<QuorinGame> locGame = &Game();
     Tell("$stopGame");
-    Wait(1.5);
-    EXPECT_TRUE(Game().hasGameEnded);
+    EXPECT_TRUE(locGame->hasGameEnded);
     EXPECT_THAT(
-        Game().GetGameEntities(),
+        locGame->GetGameEntities(),
         Each(Not(ResultOf([](GameEntity* parEntity) { return qobject_cast<GameCard*>(parEntity) != nullptr; }, true))));
+    // Then the player goes back to the screen that the match came from, and the match root goes with the scene.
+    Until([] { return GameStateManager::Get().IsCurrentState<DeckSelectionState>(); });
 }
 
 /// Single lines of the match's course, on a board set up without them.
@@ -167,7 +171,8 @@ TEST_F(MatchLines, AVictoryThatComesWithTheTeardownIsShownBeforeIt) {
     EXPECT_TRUE(IsShown("QuorinGame.loseBanner") && !IsShown("QuorinGame.winBanner"));
     EXPECT_TRUE(Entity(CARD).IsActiveSelf());
     Wait(2);
-    EXPECT_FALSE(Game().GetGameEntity(CARD));
+    // The teardown took the card, or the player has already left with the whole match root.
+    EXPECT_FALSE(IngameSceneLayout::GetQuorinGame() && Game().GetGameEntity(CARD));
 }
 
 TEST_F(MatchLines, ADoubleKnockOutShowsTheLossWithoutItsBanner) {

@@ -1,4 +1,5 @@
 #include "core/screens/GameStateManager.h"
+#include "match/IngameSceneLayout.h"
 #include "standin/matchmaking/MatchmakingArea.h"
 #include "support/JourneyTest.h"
 #include "ui/kit/Clickable.h"
@@ -123,6 +124,7 @@ TEST_F(MatchmakingJourney, AWholeMatchWithTheMouseEndsBackOnDeckSelection) {
     EXPECT_GT(locTurns, 3);
     EXPECT_TRUE(locHasSeenTheEnd);
     AwaitState("DeckSelectionState");
+    EXPECT_FALSE(Kestrom::IngameSceneLayout::GetQuorinGame()) << "Rewards wait while a match root exists";
     EXPECT_GT(AccountOf("Maren").Number("levelXp"), 340) << "The experience came with the end of the match";
     Shot("journey-back");
 }

@@ -11,12 +11,15 @@
 #include "data/store/DataManager.h"
 #include "economy/rewards/RewardLayout.h"
 #include "engine/text/Markup.h"
+#include "engine/time/FrameLoop.h"
 #include "match/IngameSceneLayout.h"
 #include "ui/GuiManager.h"
 #include "ui/sound/SoundManager.h"
 
 namespace Kestrom {
 namespace {
+
+constexpr double SECONDS_FOR_THE_MATCH_TO_GO = 10;
 
 Scheduler& TheScheduler() {
     return engine::Require(ApplicationManager::scheduler, "scheduler");
@@ -115,6 +118,10 @@ engine::Routine RewardCompleted::ConcreteRun() {
     }
     if (SoundManager* locSound = ApplicationManager::soundManager)
         locSound->PlayOutgameClip();
+    // The rewards of the match wait while its root exists, which lasts until the in-game scene has gone.
+    for (double locWaited = 0; IngameSceneLayout::GetQuorinGame() && locWaited < SECONDS_FOR_THE_MATCH_TO_GO;
+         locWaited += engine::FrameLoop::Get().DeltaTime())
+        co_await engine::NextFrame{};
     co_await TheScheduler().EmptyWaitingActionsInScheduler();
     co_await Next(0);
 }
