@@ -115,6 +115,7 @@ TEST_P(MatchFlow, FromTheMulliganThroughTurnsToTheEndPanel) {
     for (const auto& [locLand, locCount] : {std::pair{Currency::green, 2}, {Currency::blue, 1}, {Currency::human, 1}})
         Entity<Player>(ME).SetCurrency(locLand, locCount);
     Entity<Player>(HIM).SetCurrency(Currency::red, 2);
+    Tell("~syncTimebank", HIM, 80, 0);
     Wait(1);
     Shot(Name("board"));
     Do("click " + QString(GetParam().dpi > 300 ? "endTurnButtonSmall" : "endTurnButton"));
@@ -127,6 +128,7 @@ TEST_P(MatchFlow, FromTheMulliganThroughTurnsToTheEndPanel) {
     Wait(2);
     EXPECT_THAT(Commands(), IsEmpty());
     EXPECT_EQ(Hud().GetUiAbilityState(), UiState::ALL_OFF);
+    Shot(Name("rival-turn"));
     Tell("#Turn");
     Wait(0.5);
     EXPECT_THAT(Texts(), Contains("Your turn"));
@@ -169,6 +171,7 @@ TEST_F(MatchLines, AVictoryThatComesWithTheTeardownIsShownBeforeIt) {
     Wait(2);
     EXPECT_THAT(Texts(), IsSupersetOf({"Defeat", "Tobin", "Maren"}));
     EXPECT_TRUE(IsShown("QuorinGame.loseBanner") && !IsShown("QuorinGame.winBanner"));
+    Shot("match-defeat");
     EXPECT_TRUE(Entity(CARD).IsActiveSelf());
     Wait(2);
     // The teardown took the card, or the player has already left with the whole match root.

@@ -10,7 +10,7 @@ EndGameLayout {
     playerWinEmblem: winBadge
     playerLoseEmblem: loseBadge
     width: Theme.isSmall ? 1100 : 900
-    height: Theme.isSmall ? 700 : 600
+    height: Theme.isSmall ? 640 : 560
     anchors { centerIn: parent; verticalCenterOffset: 70 }
 
     component Side: Column {

@@ -120,10 +120,14 @@ IngameLayout {
         ActionWheel { id: wheel }
     }
 
+    // It rides with the action bar of the arrangement in use, and shows only once a timer runs.
     TurnVial {
         id: playerVial
 
-        anchors { right: Theme.isSmall ? columnDock.left : wheelDock.left; bottom: parent.bottom; rightMargin: Theme.gap; bottomMargin: 70 }
+        parent: Theme.isSmall ? column : wheel
+        opacity: 0
+        x: -width - Theme.gap
+        y: parent.height - height - (Theme.isSmall ? 30 : 20)
 
         Animator {
             id: shake
