@@ -25,10 +25,17 @@ constexpr qint64 HAYFIELD_RECRUIT = 1;
 constexpr qint64 BARNYARD_BULLY = 2;
 constexpr qint64 HARVEST_GRIFFIN = 14;
 
-class CollectionJourney : public test::JourneyTest {
+/// In both arrangements: the desktop, and a small screen.
+class CollectionJourney : public test::JourneyTest, public testing::WithParamInterface<bool> {
 protected:
+    CollectionJourney() {
+        if (GetParam())
+            UseSmallScreen();
+    }
     void OpenCollection() {
         SignIn();
+        if (GetParam())
+            Do("click TopBarLayout.mobileMenuButton");
         Do("click TopBarLayout.collectionButton");
         AwaitState("CollectionState");
     }
@@ -58,7 +65,7 @@ protected:
     }
 };
 
-TEST_F(CollectionJourney, TabsCostsAndSearchNarrowTheGridAndAnEmptyTabOffersTheShop) {
+TEST_P(CollectionJourney, TabsCostsAndSearchNarrowTheGridAndAnEmptyTabOffersTheShop) {
     for (auto locEntry = AccountOf("Maren").collection.begin(); locEntry != AccountOf("Maren").collection.end();
          ++locEntry)
         if (server.cards.byId[locEntry.key()].color == "yellow" ||
@@ -90,29 +97,29 @@ TEST_F(CollectionJourney, TabsCostsAndSearchNarrowTheGridAndAnEmptyTabOffersTheS
     Wait(0.2);
     EXPECT_THAT(ShownCards(), IsEmpty());
     EXPECT_TRUE(IsShown("CardCollectionLayout.noSearchResultPanel"));
-    Fill("searchField", "");
-
+    Fill("searchField", "fern");
     Wait(1);
-    Do("rightclick text:\"Fern Fox\"");
+    Do("rightclick CardLayout");
     Do("await CardZoomLayout");
     EXPECT_TRUE(IsShown("CardZoomLayout")) << "a right click zooms";
     Wait(0.5);
-    Shot("journey-collection-zoom");
+    Shot(QString(GetParam() ? "small-" : "") + "journey-collection-zoom");
     EXPECT_THAT(Texts("CardZoomLayout"), Contains("Arrival\nHappens when this enters play."))
         << "with the keyword's tooltip";
     Do("click CardZoomLayout");
     Do("gone CardZoomLayout");
+    Fill("searchField", "");
 
     Do("click tabYellow");
     Do("await marketShortcut");
-    Shot("journey-collection-shop");
+    Shot(QString(GetParam() ? "small-" : "") + "journey-collection-shop");
     EXPECT_THAT(ShownCards(), IsEmpty());
     Do("click shopButton");
     AwaitState("ShopState");
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
-TEST_F(CollectionJourney, ADeckIsMadeFilledNamedSavedReopenedAndDeleted) {
+TEST_P(CollectionJourney, ADeckIsMadeFilledNamedSavedReopenedAndDeleted) {
     GiveGold(HAYFIELD_RECRUIT, 1);
     OpenCollection();
     const int locDecksBefore = int(AccountOf("Maren").decks.size());
@@ -130,7 +137,7 @@ TEST_F(CollectionJourney, ADeckIsMadeFilledNamedSavedReopenedAndDeleted) {
     Wait(0.5);
     Do("click text:\"Hayfield Recruit\"");
     AwaitText("A deck holds at most 3 copies of a card.");
-    Shot("journey-deck-fourth-copy");
+    Shot(QString(GetParam() ? "small-" : "") + "journey-deck-fourth-copy");
     EXPECT_EQ(Received("deckIn").size(), 3) << "the fourth copy is refused";
     for (const char* locName : {"Barnyard Bully", "Toll Road Pikeman", "Gatehouse Guard", "Hedgerow Archer", "Dusk Owl",
                                 "Post Rider", "Plough Ox", "Wandering Mapmaker", "Field Medic"}) {
@@ -177,6 +184,8 @@ TEST_F(CollectionJourney, ADeckIsMadeFilledNamedSavedReopenedAndDeleted) {
     // Played: picked on deck selection, it is the deck that the match is dealt from.
     Do("click TopBarLayout.reducedBackButton");
     AwaitState("HomeState");
+    if (GetParam())
+        Do("click TopBarLayout.mobileMenuButton");
     Do("click TopBarLayout.playButton");
     AwaitState("PlayMenuState");
     Do("click battleButton");
@@ -186,7 +195,7 @@ TEST_F(CollectionJourney, ADeckIsMadeFilledNamedSavedReopenedAndDeleted) {
     Do("click searchButton");
     AwaitState("IngameState");
     Wait(2);
-    Shot("journey-deck-played");
+    Shot(QString(GetParam() ? "small-" : "") + "journey-deck-played");
 
     OpenCollection();
     Kestrom::CollectionDeckTile* locHayWagon =
@@ -200,7 +209,7 @@ TEST_F(CollectionJourney, ADeckIsMadeFilledNamedSavedReopenedAndDeleted) {
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
-TEST_F(CollectionJourney, CraftingAndDisenchantingMoveDustAndCopiesByTheAmountsShown) {
+TEST_P(CollectionJourney, CraftingAndDisenchantingMoveDustAndCopiesByTheAmountsShown) {
     AccountOf("Maren").collection[BARNYARD_BULLY] = 5;
     OpenCollection();
     Do("click craftModeButton");
@@ -220,7 +229,7 @@ TEST_F(CollectionJourney, CraftingAndDisenchantingMoveDustAndCopiesByTheAmountsS
     EXPECT_EQ(Received("craftCard").size(), 1) << "a second click during the animation is ignored";
     EXPECT_EQ(AccountOf("Maren").collection.value(HARVEST_GRIFFIN), 2);
     EXPECT_THAT(Texts("dustCount"), ElementsAre(QString::number(locDust - 400)));
-    Shot("journey-craft");
+    Shot(QString(GetParam() ? "small-" : "") + "journey-craft");
 
     Do("click disenchantButton");
     Wait(0.5);
@@ -238,14 +247,14 @@ TEST_F(CollectionJourney, CraftingAndDisenchantingMoveDustAndCopiesByTheAmountsS
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
-TEST_F(CollectionJourney, ABlueprintShowsWhatIsOwnedHasItsMissingCardsCraftedAndBecomesADeck) {
+TEST_P(CollectionJourney, ABlueprintShowsWhatIsOwnedHasItsMissingCardsCraftedAndBecomesADeck) {
     AccountOf("Maren").collection[HARVEST_GRIFFIN] = 0;
     GiveGold(HARVEST_GRIFFIN, 1);
     OpenCollection();
     Do("click createDeckButton");
     Do("await BlueprintSelectionLayout");
     Wait(0.5);
-    Shot("journey-blueprint-chooser");
+    Shot(QString(GetParam() ? "small-" : "") + "journey-blueprint-chooser");
     const auto& locTiles = Find<Kestrom::BlueprintSelectionLayout>().GetItems();
     ASSERT_EQ(locTiles.size(), 9);
     EXPECT_EQ(locTiles.first()->GetBlueprint()->GetReferenceName(), "BLUEPRINT_01");
@@ -257,7 +266,7 @@ TEST_F(CollectionJourney, ABlueprintShowsWhatIsOwnedHasItsMissingCardsCraftedAnd
     AwaitState("BlueprintEditionState");
     Kestrom::BlueprintEditionLayout& locScreen = Find<Kestrom::BlueprintEditionLayout>();
     Wait(0.5);
-    Shot("journey-blueprint");
+    Shot(QString(GetParam() ? "small-" : "") + "journey-blueprint");
     auto* locGriffin = Kestrom::DataManager::Get().GetData<Kestrom::Card>(HARVEST_GRIFFIN);
     const auto locRowText = [&] { return locScreen.deckContentLayout->GetRow(locGriffin)->cardCount->ShownText(); };
     EXPECT_EQ(locRowText(), "1/2") << "the gold copy counts";
@@ -282,5 +291,10 @@ TEST_F(CollectionJourney, ABlueprintShowsWhatIsOwnedHasItsMissingCardsCraftedAnd
     EXPECT_EQ(AccountOf("Maren").decks.last().cards.value(HARVEST_GRIFFIN), 2);
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Arrangements, CollectionJourney, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& parInfo) {
+                             return parInfo.param ? "SmallScreen" : "Desktop";
+                         });
 
 } // namespace

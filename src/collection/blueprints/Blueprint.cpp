@@ -21,8 +21,8 @@ using namespace engine;
 namespace Kestrom {
 namespace {
 
-const QRegularExpression DECK_LINE(R"(^\s*(?<quantity>[0-9]+)\s*(?<cardName>.+))");
-const QRegularExpression METADATA_LINE(R"(^\s*#\s*(?<key>[a-zA-Z0-9_]+)\s*:\s*(?<value>[a-zA-Z0-9_]+))");
+const QRegularExpression deckLineRegex(R"(^\s*(?<quantity>[0-9]+)\s*(?<cardName>.+))");
+const QRegularExpression metadataLineRegex(R"(^\s*#\s*(?<key>[a-zA-Z0-9_]+)\s*:\s*(?<value>[a-zA-Z0-9_]+))");
 
 QStringList Split(const QString& parStored) {
     return parStored.split(';', Qt::SkipEmptyParts);
@@ -151,7 +151,7 @@ Blueprint BlueprintManager::Parse(const QString& parSource, const QString& parTe
     for (const QString& locLine : QString(parText).remove('\r').split('\n', Qt::SkipEmptyParts)) {
         if (locLine.startsWith("--"))
             continue;
-        if (const QRegularExpressionMatch locCard = DECK_LINE.match(locLine); locCard.hasMatch()) {
+        if (const QRegularExpressionMatch locCard = deckLineRegex.match(locLine); locCard.hasMatch()) {
             const QString locCardName = locCard.captured("cardName");
             Card* locFound = CardManager::Get().GetCollectionCardByReferenceName(locCardName);
             bool locIsNumber = false;
@@ -164,26 +164,27 @@ Blueprint BlueprintManager::Parse(const QString& parSource, const QString& parTe
                                              parSource, locCardName));
             continue;
         }
-        const QRegularExpressionMatch locMeta = METADATA_LINE.match(locLine);
+        const QRegularExpressionMatch locMeta = metadataLineRegex.match(locLine);
         if (!locMeta.hasMatch()) {
             Log::Warning(
                 FormatInvariant("[<color=red>{0}</color>] Blueprint line unrecognized: {1}", parSource, locLine));
             continue;
         }
-        const QString locKey = locMeta.captured("key").toLower();
+        const QString locKey = locMeta.captured("key");
+        const auto locIs = [&](const char* parName) { return locKey.compare(parName, Qt::CaseInsensitive) == 0; };
         const QString locValue = locMeta.captured("value");
-        if (locKey == "name") {
+        if (locIs(REFERENCE_NAME_METADATA)) {
             locName = locValue;
             locBuilder.Name(locValue);
-        } else if (locKey == "image") {
+        } else if (locIs(IMAGE_METADATA)) {
             locImage = locValue;
-        } else if (locKey == "order") {
+        } else if (locIs(ORDER_METADATA)) {
             bool locIsNumber = false;
             const int locOrder = locValue.toInt(&locIsNumber);
             locIsNumber ? void(locBuilder.Order(locOrder))
                         : Log::Warning(FormatInvariant("[<color=red>{0}</color>] Blueprint order is no number: {1}",
                                                        parSource, locValue));
-        } else if (locKey == "requirementtype") {
+        } else if (locIs(REQUIREMENT_TYPE_METADATA)) {
             static const QMap<QString, Blueprint::BlueprintRequirementType> TYPES{
                 {"NONE", Blueprint::BlueprintRequirementType::NONE},
                 {"LEVEL", Blueprint::BlueprintRequirementType::LEVEL},
@@ -193,7 +194,7 @@ Blueprint BlueprintManager::Parse(const QString& parSource, const QString& parTe
             else
                 Log::Warning(FormatInvariant("[<color=red>{0}</color>] Blueprint requirement type unknown: {1}",
                                              parSource, locValue));
-        } else if (locKey == "requirementparam") {
+        } else if (locIs(REQUIREMENT_PARAM_METADATA)) {
             bool locIsNumber = false;
             const int locNumber = locValue.toInt(&locIsNumber);
             locBuilder.RequirementParam(locIsNumber ? QVariant(locNumber) : QVariant(locValue));

@@ -71,6 +71,11 @@ public:
     static constexpr auto UNLOCKED_BLUEPRINTS_PREFERENCE_ID = "blueprintsUnlocked";
     static constexpr auto NEW_BLUEPRINTS_PREFERENCE_ID = "blueprintsNew";
     static constexpr auto BLUEPRINT_FOLDER = "Blueprints";
+    static constexpr auto REFERENCE_NAME_METADATA = "Name";
+    static constexpr auto IMAGE_METADATA = "Image";
+    static constexpr auto ORDER_METADATA = "Order";
+    static constexpr auto REQUIREMENT_TYPE_METADATA = "RequirementType";
+    static constexpr auto REQUIREMENT_PARAM_METADATA = "RequirementParam";
 
     using QObject::QObject;
     /// The manager of the running game; a `Failure` when there is none.
