@@ -11,6 +11,7 @@ BlueprintSelectionLayout {
     createDeckButton: emptyDeck
     backgroundCloseButton: veil
     rightColumnPanel: rightColumn
+    scrollbar: scroll
     tileTemplate: Component { BlueprintTileView { width: (grid.width - grid.spacing * (grid.columns - 1)) / grid.columns } }
 
     Veil { id: veil; objectName: "chooserVeil" }

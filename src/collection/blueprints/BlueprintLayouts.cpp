@@ -18,6 +18,7 @@
 #include "engine/text/Format.h"
 #include "engine/text/Label.h"
 #include "ui/kit/Clickable.h"
+#include "ui/kit/ScrollView.h"
 #include "ui/widgets/QuorinButtonDock.h"
 
 using namespace engine;
@@ -128,6 +129,14 @@ void BlueprintSelectionLayout::OnCreate() {
     }
     createDeckButton->AddClickListener(this, &BlueprintSelectionLayout::OnCreateDeckButton);
     Subscribe(backgroundCloseButton, &Clickable::onClick, this, &BlueprintSelectionLayout::Hide);
+}
+
+void BlueprintSelectionLayout::OnEnable() {
+    StartRoutine([this]() -> Routine {
+        co_await NextFrame{};
+        if (scrollbar)
+            scrollbar->ScrollToStart();
+    });
 }
 
 void BlueprintSelectionLayout::OnCreateDeckButton() {

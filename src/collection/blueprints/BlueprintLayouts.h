@@ -7,6 +7,7 @@
 Q_MOC_INCLUDE("engine/text/Label.h")
 Q_MOC_INCLUDE("engine/picture/Sprite.h")
 Q_MOC_INCLUDE("ui/kit/Clickable.h")
+Q_MOC_INCLUDE("ui/kit/ScrollView.h")
 Q_MOC_INCLUDE("ui/widgets/QuorinButtonDock.h")
 Q_MOC_INCLUDE("collection/card_face/CardZoomLayout.h")
 Q_MOC_INCLUDE("collection/editor/DeckContentLayout.h")
@@ -25,6 +26,7 @@ class CollectionLayout;
 class CraftCommonLayout;
 class DeckContentLayout;
 class QuorinButtonDock;
+class ScrollView;
 
 /// The summary of a blueprint: name, picture, average cost and lands.
 class BlueprintLayout : public engine::Node {
@@ -84,6 +86,8 @@ class BlueprintSelectionLayout : public engine::Node {
     LINK(Kestrom::QuorinButtonDock, createDeckButton);
     LINK(Kestrom::Clickable, backgroundCloseButton);
     LINK(QQuickItem, rightColumnPanel);
+    /// The view of the tiles, back at the top each time the chooser opens.
+    LINK(Kestrom::ScrollView, scrollbar);
     LINK(QQmlComponent, tileTemplate);
 
 public:
@@ -94,6 +98,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
 
 private:
     QPointer<CollectionLayout> collectionLayout;
