@@ -13,6 +13,8 @@ namespace {
 
 // A bubble follows a target until it has moved this share of the screen's width from where its side was chosen.
 constexpr double SIDE_CHANGE_DISTANCE = 0.1;
+// What stands in the middle, as the orbs do, counts as the left half whatever rounding did to it.
+constexpr double MIDDLE_TOLERANCE = 0.01;
 
 QPointF ToItem(const QQuickItem* parItem, QPointF parCanvasPoint) {
     return parItem->mapFromItem(engine::Stage::Get().Canvas(), parCanvasPoint);
@@ -180,7 +182,7 @@ void AttentionComponent::AlignElement(QQuickItem* parTextHint, QQuickItem* parTr
 
     const double locX = ViewportX(parTransform);
     if (qIsNaN(lastXPosition) || std::abs(lastXPosition - locX) > SIDE_CHANGE_DISTANCE) {
-        isOnRight = locX <= 0.5;
+        isOnRight = locX <= 0.5 + MIDDLE_TOLERANCE;
         lastXPosition = locX;
     }
     if (auto* locHint = qobject_cast<TextHint*>(parTextHint); locHint && isOnRight)
