@@ -83,19 +83,24 @@ GameInfoGuiLayout {
         anchors { left: portrait.right; leftMargin: Theme.gap; right: quorin.left; rightMargin: Theme.gapSmall; verticalCenter: parent.verticalCenter }
 
         Row {
+            width: parent.width
             spacing: Theme.gapSmall
 
             Title {
+                id: name
+
                 text: panel.playerName
                 font.pixelSize: Theme.headingSize
                 elide: Text.ElideRight
-                width: Math.min(implicitWidth, panel.width - 300)
+                width: Math.min(implicitWidth, parent.width - side.implicitWidth - parent.spacing)
             }
             Label {
+                id: side
+
                 key: panel.isLocal ? "INGAME_SIDE_YOU" : "INGAME_SIDE_RIVAL"
                 color: panel.sideLight
                 font { pixelSize: Theme.smallSize; bold: true; capitalization: Font.AllUppercase }
-                anchors.baseline: parent.children[0].baseline
+                anchors.baseline: name.baseline
             }
         }
 
