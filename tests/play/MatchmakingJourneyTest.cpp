@@ -1,5 +1,6 @@
 #include "core/screens/GameStateManager.h"
 #include "match/IngameSceneLayout.h"
+#include "standin/game/GameArea.h"
 #include "standin/matchmaking/MatchmakingArea.h"
 #include "support/JourneyTest.h"
 #include "ui/kit/Clickable.h"
@@ -127,6 +128,18 @@ TEST_F(MatchmakingJourney, AWholeMatchWithTheMouseEndsBackOnDeckSelection) {
     EXPECT_FALSE(Kestrom::IngameSceneLayout::GetQuorinGame()) << "Rewards wait while a match root exists";
     EXPECT_GT(AccountOf("Maren").Number("levelXp"), 340) << "The experience came with the end of the match";
     Shot("journey-back");
+}
+
+TEST_F(MatchmakingJourney, ANewGuestGoesFromTheIntoIntoTheFirstQuestOfThePrologue) {
+    OpenSignInScreen();
+    Do("click WelcomeLayout.newAccountButtonMobile");
+    AwaitState("IngameState");
+    Do("await text:Confirm 120");
+    Shot("journey-prologue");
+    ASSERT_EQ(Received("startQuest").size(), 1);
+    EXPECT_EQ(Received("startQuest").first().Text("laneId"), "0");
+    const qint64 locGuest = server.accounts.byId.rbegin()->first;
+    EXPECT_EQ(server.Get<standin::GameArea>().MatchOf(locGuest)->setup.questId, 1);
 }
 
 } // namespace
