@@ -10,6 +10,7 @@ namespace {
 using Kestrom::GameMode;
 using Kestrom::GameStateManager;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct MatchmakingJourney : test::JourneyTest {
@@ -140,6 +141,40 @@ TEST_F(MatchmakingJourney, ANewGuestGoesFromTheIntoIntoTheFirstQuestOfThePrologu
     EXPECT_EQ(Received("startQuest").first().Text("laneId"), "0");
     const qint64 locGuest = server.accounts.byId.rbegin()->first;
     EXPECT_EQ(server.Get<standin::GameArea>().MatchOf(locGuest)->setup.questId, 1);
+}
+
+TEST_F(MatchmakingJourney, AGameConnectionCutInMidTurnResumesWithNoMoveLostOrDoubled) {
+    OpenDeckSelection();
+    Do("click searchButton");
+    AwaitState("IngameState");
+    Do("await text:Confirm 60");
+    Do("click text:Confirm");
+    Until([] { return IsOffered("drawButton"); }, 120);
+    standin::Match& locMatch = *server.Get<standin::GameArea>().MatchOf(AccountOf("Maren").id);
+    const qsizetype locBefore = locMatch.Replies().size();
+
+    Do("click drawButton");
+    server.Get<standin::GameArea>().game.CutAll();
+    Until([] { return IsOffered("endTurnButton"); }, 60);
+    Do("click endTurnButton");
+    Until([&] { return locMatch.ActiveSide() == 1; }, 30);
+    Shot("journey-resumed");
+    // The draw's answer, then the end of the turn: each taken once, whatever the cut did to the lines.
+    EXPECT_THAT(locMatch.Replies().mid(locBefore), ElementsAre("12", "5"));
+    EXPECT_FALSE(locMatch.IsOver());
+}
+
+TEST_F(MatchmakingJourney, AGameServerThatCannotBeReachedIsToldAndLeadsBackToSignIn) {
+    OpenDeckSelection();
+    server.Get<standin::GameArea>().game.SetReachable(false);
+    Do("click searchButton");
+    Do("await GameSplashScreenLayout 10");
+    AwaitText("Your match could not be reached. Signing out...", 90);
+    Shot("journey-no-game-server");
+    Do("await WelcomeLayout 60");
+    AwaitState("WelcomeState");
+    EXPECT_TRUE(IsShown("WelcomeLayout.tokenLoginButton")) << "One click signs in again";
+    TakeLog();
 }
 
 } // namespace
