@@ -60,6 +60,25 @@ TEST_F(PlatformTest, AnyThreadMayLog) {
     EXPECT_THAT(TakeLog(), ElementsAre("from afar"));
 }
 
+TEST_F(PlatformTest, QtsOwnMessagesAreWarningsAtMost) {
+    Launch();
+    // Only the test listens to Qt's warnings, which it takes for failures.
+    QObject::disconnect(&Log::Get(), &Log::onQtWarning, nullptr, nullptr);
+    QList<Log::Kind> locKinds;
+    const QObject locContext;
+    QObject::connect(&Log::Get(), &Log::onEntry, &locContext,
+                     [&](const QString& parText, const QString&, Log::Kind parKind) {
+                         if (parText.startsWith("Qt says"))
+                             locKinds.append(parKind);
+                     });
+    qWarning("Qt says: a warning");
+    qCritical("Qt says: something critical");
+    qInfo("Qt says: information");
+    Frames(1);
+    EXPECT_THAT(locKinds, ElementsAre(Log::Kind::Warning, Log::Kind::Warning, Log::Kind::Log));
+    TakeLog();
+}
+
 TEST_F(PlatformTest, HttpPostsFormsAndReportsFailuresWithoutTheAddress) {
     Launch();
     QTcpServer locServer;
