@@ -263,8 +263,9 @@ TEST_F(MatchLines, ASlowAnswerToAPlayerActionIsReported) {
         Tell("~query", GAME, CARD, END_TURN);
         QStringList locReports = SentTo(game).filter("lagSpike|value:");
         ASSERT_EQ(locReports.size(), locIsReported ? 1 : 0) << locReports.join(' ').toStdString();
-        if (locIsReported)
+        if (locIsReported) {
             EXPECT_NEAR(locReports.first().section(':', 1).toInt(), 600, 60);
+        }
     }
 }
 

@@ -28,10 +28,6 @@ WorldNetworkManager& World() {
     return engine::Require(ApplicationManager::worldNetworkManager, "world connection");
 }
 
-bool IsTournamentMode(GameMode parGameMode) {
-    return parGameMode == GameMode::TOURNAMENT_SIGNUP || parGameMode == GameMode::TOURNAMENT_LOBBY;
-}
-
 } // namespace
 
 void DeckSelectionLayout::OnCreate() {

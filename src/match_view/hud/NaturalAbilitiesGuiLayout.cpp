@@ -76,7 +76,7 @@ void NaturalAbilitiesActivationDelay::OnEnable() {
 
 engine::Routine NaturalAbilitiesActivationDelay::ShowInTurn() {
     co_await engine::Seconds{initialDelayOnActivation};
-    for (const QPointer<QQuickItem> locItem : QList<QPointer<QQuickItem>>(abilities.begin(), abilities.end())) {
+    for (const QPointer<QQuickItem>& locItem : QList<QPointer<QQuickItem>>(abilities.begin(), abilities.end())) {
         engine::SetActive(locItem, true);
         co_await engine::Seconds{activationDelay};
     }
