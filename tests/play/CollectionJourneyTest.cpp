@@ -260,11 +260,27 @@ TEST_P(CollectionJourney, ABlueprintShowsWhatIsOwnedHasItsMissingCardsCraftedAnd
     EXPECT_EQ(locTiles.first()->GetBlueprint()->GetReferenceName(), "BLUEPRINT_01");
     EXPECT_TRUE(locTiles.last()->GetBlueprint()->IsLocked()) << "level 20 is above Maren's";
     EXPECT_FALSE(locTiles.first()->GetBlueprint()->IsLocked());
+    const Kestrom::Blueprint& locFirst = *locTiles.first()->GetBlueprint();
+    EXPECT_TRUE(locFirst.IsNew());
 
     locTiles.first()->interactionButton->setObjectName("firstBlueprint");
     Do("click firstBlueprint");
     AwaitState("BlueprintEditionState");
     Kestrom::BlueprintEditionLayout& locScreen = Find<Kestrom::BlueprintEditionLayout>();
+    Wait(0.5);
+    EXPECT_FALSE(locFirst.IsNew()) << "opening a tile marks it seen";
+    Do("click otherBlueprintButton");
+    Do("await BlueprintSelectionLayout");
+    Find<Kestrom::BlueprintSelectionLayout>().GetItems()[1]->interactionButton->setObjectName("secondBlueprint");
+    Do("click secondBlueprint");
+    Do("gone BlueprintSelectionLayout");
+    EXPECT_EQ(locScreen.GetBlueprint()->GetReferenceName(), "BLUEPRINT_02");
+    EXPECT_EQ(State(), "BlueprintEditionState") << "another blueprint, on the same screen";
+    Do("click TopBarLayout.reducedBackButton");
+    AwaitState("CollectionState");
+    Do("click createDeckButton");
+    Do("click firstBlueprint");
+    AwaitState("BlueprintEditionState");
     Wait(0.5);
     Shot(QString(GetParam() ? "small-" : "") + "journey-blueprint");
     auto* locGriffin = Kestrom::DataManager::Get().GetData<Kestrom::Card>(HARVEST_GRIFFIN);
