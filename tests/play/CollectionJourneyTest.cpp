@@ -283,6 +283,11 @@ TEST_P(CollectionJourney, ABlueprintShowsWhatIsOwnedHasItsMissingCardsCraftedAnd
     AwaitState("BlueprintEditionState");
     Wait(0.5);
     Shot(QString(GetParam() ? "small-" : "") + "journey-blueprint");
+    const auto& locRecipe = locScreen.GetBlueprint()->GetCardlist();
+    for (qsizetype locIndex = 1; locIndex < locRecipe.size(); ++locIndex)
+        EXPECT_LT(locScreen.deckContentLayout->GetRow(locRecipe[locIndex - 1].first)->y(),
+                  locScreen.deckContentLayout->GetRow(locRecipe[locIndex].first)->y())
+            << "rows in the recipe's order, also after another blueprint";
     auto* locGriffin = Kestrom::DataManager::Get().GetData<Kestrom::Card>(HARVEST_GRIFFIN);
     const auto locRowText = [&] { return locScreen.deckContentLayout->GetRow(locGriffin)->cardCount->ShownText(); };
     EXPECT_EQ(locRowText(), "1/2") << "the gold copy counts";

@@ -171,9 +171,12 @@ CardMiniLayout* DeckContentLayout::AddMiniLayout(Card* parCard, int parCount) {
             locRow->cardZoomLayout = cardZoomLayout;
         }
         cardMiniLayouts.insert(parCard, locRow);
+        // A row from the pool keeps its old place among its siblings: a new entry goes last.
+        locRow->setParentItem(cardsScrollPanel->content);
+        if (const QList<QQuickItem*> locRows = cardsScrollPanel->content->childItems(); locRows.last() != locRow)
+            locRow->stackAfter(locRows.last());
     }
     locRow->deckContentPanel = this;
-    locRow->setParentItem(cardsScrollPanel->content);
     locRow->SetCustomOnClickAction({});
     locRow->SetData(parCard);
     locRow->SetQuantity(parCount);
