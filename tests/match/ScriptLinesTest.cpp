@@ -136,6 +136,14 @@ TEST_P(ScriptLines, HintOnACardStandsBesideItsTokenAndBlockingOnesHideOnAClick) 
     Wait(0.2);
     EXPECT_TRUE(HasQueueGoneOn(0));
     EXPECT_FALSE(Game().doesLockPlayerQuery);
+
+    // On the opponent's turn the lock stays for the turn's own lines to lift.
+    Game().currentPlayerTurnGameId = HIM;
+    Tell("~showText", MINE, "TUTORIAL_ATTACK", "HINT", 0, 0, 1);
+    Wait(0.3);
+    Do("click text:\"Drag your creature onto the enemy orb to strike it.\"");
+    Wait(0.2);
+    EXPECT_TRUE(Game().doesLockPlayerQuery);
 }
 
 TEST_P(ScriptLines, HistoryKeepsTheLastEventsNewestOnTop) {
@@ -309,7 +317,12 @@ TEST_P(ScriptLines, ScreenLinesShowHideFlashAndHighlight) {
     AttentionComponent* locDraw = AttentionComponent::Find(Display().visibleElementsManager->GetElement("drawButton"));
     ASSERT_NE(locDraw, nullptr);
     EXPECT_TRUE(locDraw->flashAnimation->isVisible());
-    Wait(3.2);
+    // Shown again, it flashes anew, for its whole time.
+    Wait(1);
+    Tell("~setVisible", "TRUE", "drawButton");
+    Wait(2.5);
+    EXPECT_TRUE(locDraw->flashAnimation->isVisible());
+    Wait(0.7);
     EXPECT_FALSE(engine::IsActiveSelf(locDraw->flashAnimation));
 
     Tell("~flash", HIS);

@@ -3,6 +3,7 @@
 #include "core/net/GameNetworkManager.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/world/World.h"
+#include "match_view/hud/hints/AttentionComponent.h"
 
 namespace Kestrom {
 
@@ -32,6 +33,12 @@ void NaturalAbility::ServerResponseReceived() {
         locConnection->AppendParameter("value", int(locElapsed * 1000));
         locConnection->SendCommand("lagSpike");
     }
+}
+
+void NaturalAbility::PlayNewAbilityAnimation() {
+    if (AttentionComponent* locMarker = AttentionComponent::Of(parentItem() ? parentItem() : this);
+        locMarker->flashAnimation)
+        locMarker->PlayFlashAnimation();
 }
 
 } // namespace Kestrom

@@ -28,6 +28,8 @@ public:
     static constexpr double BAD_PING_THRESHOLD = 0.3;
 
     void SendGameReply(GameEntity* parSecondEntity) override;
+    /// Flashes the button that shows it, to draw the eye to an action that has just been given.
+    void PlayNewAbilityAnimation();
 
     static bool IsPingTimerRunning() { return pingMonitoringStartTime >= 0; }
     static void ServerResponseReceived();

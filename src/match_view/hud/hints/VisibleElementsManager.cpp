@@ -4,7 +4,6 @@
 #include "match_view/hud/GuiEndOfTurn.h"
 #include "match_view/hud/IngameLayout.h"
 #include "match_view/hud/NaturalAbilitiesGuiLayout.h"
-#include "match_view/hud/hints/AttentionComponent.h"
 #include "match_view/hud/history/HistoryLogLayout.h"
 
 namespace Kestrom {
@@ -69,8 +68,8 @@ void VisibleElementsManager::SetVisible(const QString& parItem, bool parVisible)
     const bool locIsAction =
         std::ranges::any_of(ACTION_BUTTONS, [&](const auto& parButton) { return parButton.first == parItem; });
     if (parVisible && locIsAction)
-        if (AttentionComponent* locAttention = AttentionComponent::Of(locElement); locAttention->flashAnimation)
-            locAttention->PlayFlashAnimation();
+        engine::Require(engine::GetComponentInChildren<NaturalAbility>(locElement, true), "action of " + parItem)
+            .PlayNewAbilityAnimation();
 }
 
 } // namespace Kestrom
