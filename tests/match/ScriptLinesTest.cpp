@@ -1,5 +1,6 @@
 #include "core/net/WorldNetworkManager.h"
 #include "data/Utils.h"
+#include "data/cards/CardManager.h"
 #include "data/localisation/Localise.h"
 #include "data/records/CosmeticItemData.h"
 #include "data/store/DataManager.h"
@@ -179,6 +180,21 @@ TEST_P(ScriptLines, HistoryKeepsTheLastEventsNewestOnTop) {
     EXPECT_EQ(Log().GetShownElements().last(), locOldest);
     EXPECT_EQ(locOldest->GetHistoryElement()->type, HistoryElement::HistoryElementType::GAIN_QUORIN);
     EXPECT_EQ(Log().historyLogParent->childItems().first(), locOldest);
+
+    // A card drawn shows the card, and has no detail to open.
+    Tell("~history", "DRAW_CARD", ME, MINE);
+    HistoryElementLayout* locDraw = Log().GetShownElements().last();
+    EXPECT_EQ(QString(locDraw->sourceSprite), CardManager::Get().GetTokenIllustationSprite(Entity(MINE).card));
+    locDraw->ExpandPanel();
+    EXPECT_FALSE(IsShown("HistoryLogLayout.historyDetailPanel"));
+    locDraw->CollapsePanel();
+
+    // Emptied, the log gives its icons again, the last freed first.
+    const QList<HistoryElementLayout*> locShown = Log().GetShownElements();
+    Log().CleanHistory();
+    EXPECT_THAT(Log().GetShownElements(), IsEmpty());
+    Tell("~history", "GAIN_QUORIN", HIM);
+    EXPECT_EQ(Log().GetShownElements().first(), locShown.last());
 }
 
 TEST_P(ScriptLines, EmotesShowBesideTheSendersOrbForTheirTime) {
