@@ -14,6 +14,7 @@
 #include "match/setup/MatchMessages.h"
 #include "modes/matchmaking/MatchmakingMessages.h"
 #include "modes/ranked/RankedMessages.h"
+#include "modes/solo/SoloMessages.h"
 #include "ui/dialogs/PromptMessages.h"
 
 namespace Kestrom {
@@ -34,6 +35,7 @@ void RegisterMessages(MessageTable& parTable) {
     RegisterScriptMessages(parTable);
     RegisterCollectionMessages(parTable);
     RegisterRewardMessages(parTable);
+    RegisterSoloMessages(parTable);
 }
 
 } // namespace Kestrom

@@ -1,6 +1,7 @@
 #include "modes/ranked/MedalLayout.h"
 
 #include "core/screens/GameStateManager.h"
+#include "data/localisation/Localise.h"
 #include "data/records/Account.h"
 
 namespace Kestrom {
@@ -11,18 +12,35 @@ void MedalLayout::SetData(const Account* parAccount) {
     if (!locLeague)
         return SetCasualMedal();
 
-    const bool locIsTopLeague = locLeague->leagueIndex == 0;
-    const int locRank = locAccount.constructedRank == 0 ? locAccount.constructedGodRank : locAccount.constructedRank;
-    medalSprite = medalSprites.value(std::min<qsizetype>(locLeague->leagueIndex, medalSprites.size() - 1));
-    rankText = (locIsTopLeague ? "#" : "") + QString::number(locRank);
-    starCount = locAccount.constructedStars;
-    maxStarCount = locIsTopLeague ? 0 : std::max(0, locLeague->starsBeforeNextRank);
+    isCasualMedalDisplayed = false;
+    SetStars(locAccount.constructedStars, locLeague->starsBeforeNextRank, false, {});
+    SetRank(locAccount.constructedRank == 0 ? locAccount.constructedGodRank : locAccount.constructedRank, *locLeague);
 }
 
 void MedalLayout::SetCasualMedal() {
+    isCasualMedalDisplayed = true;
     medalSprite = casualMedalSprites;
     rankText = QString();
     maxStarCount = 0;
+}
+
+void MedalLayout::SetStars(int parStarCount, int parMaxStarCount, bool parDoesAnimate, const QString& parReason) {
+    if (isCasualMedalDisplayed)
+        return;
+    if (parDoesAnimate && !parReason.isEmpty() && parStarCount > starCount)
+        reasonText = Localise(parReason);
+    starCount = parStarCount;
+    maxStarCount = std::max(0, parMaxStarCount);
+}
+
+void MedalLayout::SetRank(int parRank, const RankInfo& parRankInfo) {
+    if (isCasualMedalDisplayed)
+        return;
+    const bool locIsTopLeague = parRankInfo.leagueIndex == 0;
+    medalSprite = medalSprites.value(std::min<qsizetype>(parRankInfo.leagueIndex, medalSprites.size() - 1));
+    rankText = (locIsTopLeague ? "#" : "") + QString::number(parRank);
+    if (locIsTopLeague)
+        maxStarCount = 0;
 }
 
 } // namespace Kestrom
