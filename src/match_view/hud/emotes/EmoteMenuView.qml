@@ -46,7 +46,7 @@ EmoteMenuLayout {
         Column {
             id: list
 
-            width: Theme.isSmall ? 420 : 320
+            width: Theme.isSmall ? 560 : 410
             anchors.centerIn: parent
 
             Entry { id: greetings; emoteType: "GREETINGS" }
