@@ -3,6 +3,7 @@
 #include "data/cards/Card.h"
 #include "data/cards/CardManager.h"
 #include "data/records/Account.h"
+#include "modes/matchmaking/PlayButton.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -94,6 +95,16 @@ TEST_F(DeckSelection, TheRankedChoiceIsKeptForTheAccountAndPracticeLeavesIt) {
     Go(MessageType::GO_BACK);
     Go(MessageType::GO_TO_CONSTRUCTED_MODE);
     EXPECT_EQ(GameStateManager::Get().GetSearchRankedMode(), RankedMode::COMPETITIVE);
+}
+
+TEST_F(DeckSelection, WithoutADeckThePlayerIsLedToBuildOne) {
+    StartAtHome();
+    Open();
+    Do("await text:OK");
+    EXPECT_THAT(Texts(), testing::Contains("You have no deck yet. Build one in your collection."));
+    EXPECT_FALSE(Find<PublicPlayButton>().playButton->interactable);
+    Do("click text:OK");
+    Until([this] { return State() == "CollectionState" && IsShown("BlueprintSelectionLayout"); });
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "collection/deck_selection/DeckSelectionLayout.h"
 
+#include "collection/browser/CollectionLayout.h"
+#include "collection/browser/CollectionSceneLayout.h"
 #include "core/app/ApplicationManager.h"
 #include "core/net/WorldNetworkManager.h"
 #include "core/screens/GameStateManager.h"
+#include "core/screens/QuorinSceneManager.h"
 #include "data/LocalPlayerPrefs.h"
 #include "data/localisation/Localise.h"
 #include "data/records/Account.h"
@@ -331,7 +334,15 @@ void DeckSelectionLayout::UpdateDeckLayout(Deck* parDeck) {
 }
 
 void DeckSelectionLayout::OnNoDeckFoundPromptConfirmed() {
-    GameStateManager::Get().HandleMessage(MessageType::GO_TO_COLLECTION);
+    // The routine belongs to the root, since this screen goes while the collection comes.
+    engine::Require(ApplicationManager::applicationManager, "application root").StartRoutine([]() -> engine::Routine {
+        GameStateManager::Get().HandleMessage(MessageType::GO_TO_COLLECTION);
+        co_await SceneLayout::WaitUntilInitialised(SceneLayout::SceneType::COLLECTION);
+        const auto* locRoot =
+            QuorinSceneManager::Get().GetSceneLayout<CollectionSceneLayout>(SceneLayout::SceneType::COLLECTION);
+        if (auto* locCollection = locRoot ? qobject_cast<CollectionLayout*>(locRoot->GetCollectionLayout()) : nullptr)
+            locCollection->OnCreateDeck();
+    });
 }
 
 } // namespace Kestrom
