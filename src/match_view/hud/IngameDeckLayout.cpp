@@ -73,9 +73,13 @@ void IngameDeckLayout::OnFrame() {
         locScene && locScene->GetIngameGui() && player ? locScene->GetIngameGui()->GetDeckTransform(player) : nullptr;
     if (!locDock || !engine::World::Current())
         return;
-    SetPosition(engine::WorldPointOf(locDock, 20));
+    // The dock rests but while the panels slide, so the pile is only moved when it has to be.
+    const QVector3D locPosition = engine::WorldPointOf(locDock, 20);
     const auto locScale = float(locDock->scale());
-    SetLocalScale({locScale, locScale, locScale});
+    if (!qFuzzyCompare(locPosition, Position()))
+        SetPosition(locPosition);
+    if (!qFuzzyCompare(LocalScale(), QVector3D(locScale, locScale, locScale)))
+        SetLocalScale({locScale, locScale, locScale});
 }
 
 } // namespace Kestrom
