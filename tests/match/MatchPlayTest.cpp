@@ -113,13 +113,15 @@ TEST_P(MatchPlay, LandsCreaturesMovesAndBlowsComeFromTheServersLines) {
     EXPECT_EQ(Entity<Location>(HIS_CELL).occupierCard.data(), &Entity(HIS_CREATURE));
     EXPECT_TRUE(Entity(CREATURE).SymbolicEntity()->isVisible() && Entity(HIS_CREATURE).SymbolicEntity()->isVisible());
 
+    // The pointer rests where the creature fell; the creature walks away from under it.
+    EXPECT_EQ(Game().tokenHoverZoom->GetCurrentGameCard(), &Entity(CREATURE));
     TellAll({Line("#LocationLeave", GAME, LEFT, CREATURE), Line("#LocationVisit", GAME, AHEAD, CREATURE, "normal")});
     Settle();
+    Wait(1);
+    EXPECT_EQ(Game().tokenHoverZoom->GetCurrentGameCard(), nullptr);
     EXPECT_EQ(Entity(CREATURE).Token()->location.data(), &Entity<Location>(AHEAD));
     EXPECT_LT(Entity(CREATURE).SymbolicEntity()->Position().distanceToPoint(Entity<Location>(AHEAD).Position()), 0.01);
 
-    On("hover", CellId(5, 4));
-    Wait(3);
     const int locMine = Life(CREATURE);
     const int locHis = Life(HIS_CREATURE);
     TellAll({Line("#Attack", CREATURE, HIS_CREATURE, "normal"),
