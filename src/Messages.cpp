@@ -12,6 +12,8 @@
 #include "match/flow/FlowMessages.h"
 #include "match/script/ScriptMessages.h"
 #include "match/setup/MatchMessages.h"
+#include "modes/chat/ChatMessages.h"
+#include "modes/lobby/LobbyMessages.h"
 #include "modes/matchmaking/MatchmakingMessages.h"
 #include "modes/ranked/RankedMessages.h"
 #include "modes/solo/SoloMessages.h"
@@ -36,6 +38,8 @@ void RegisterMessages(MessageTable& parTable) {
     RegisterCollectionMessages(parTable);
     RegisterRewardMessages(parTable);
     RegisterSoloMessages(parTable);
+    RegisterChatMessages(parTable);
+    RegisterLobbyMessages(parTable);
 }
 
 } // namespace Kestrom

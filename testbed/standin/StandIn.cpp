@@ -9,6 +9,7 @@
 #include "standin/world/FriendsArea.h"
 #include "standin/world/Records.h"
 #include "standin/world/SignInArea.h"
+#include "standin/world/SocialArea.h"
 
 namespace standin {
 
@@ -27,6 +28,7 @@ StandIn::StandIn(Settings parSettings)
     areas.push_back(std::make_unique<FriendsArea>(*this));
     areas.push_back(std::make_unique<GameArea>(*this));
     areas.push_back(std::make_unique<MatchmakingArea>(*this));
+    areas.push_back(std::make_unique<SocialArea>(*this));
 }
 
 void StandIn::Tick(double parSeconds) {

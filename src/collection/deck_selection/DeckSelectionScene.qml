@@ -9,6 +9,7 @@ DeckSelectionSceneLayout {
     sceneCamera: scenery.camera
     canvases: [selection]
     deckSelectionLayout: selection
+    privateLobbyDeckLayout: lobbyDeck
 
     Scenery { id: scenery }
 
@@ -27,6 +28,7 @@ DeckSelectionSceneLayout {
         constructedPlayButton: searchButton
         soloPlayButton: soloButton
         practicePlayButton: practiceButton
+        privatePlayButton: lobbyDeck.playButtonItem
         tournamentModePanel: tournament
         tournamentSignUpButton: signUp
         tournamentDiscardDecksButton: discard
@@ -120,6 +122,12 @@ DeckSelectionSceneLayout {
                 QuorinButtonDock { id: signUp; objectName: "tournamentSignUp"; width: parent.width; height: Theme.controlHeight }
                 QuorinButtonDock { id: discard; objectName: "tournamentDiscard"; textKeyword: "TOURNAMENT_DISCARD_DECKS"; isDanger: true; width: parent.width; height: Theme.controlHeight }
             }
+        }
+
+        LobbyDeckPanel {
+            id: lobbyDeck
+
+            anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gapLarge }
         }
 
         Item {

@@ -2,6 +2,7 @@ import QtQuick
 import Quorin.Core
 import Quorin.Economy
 import Quorin.Home
+import Quorin.Modes
 import Quorin.Ui
 
 // Screens are loaded below this scene, so its shared panels cover them.
@@ -25,8 +26,13 @@ ApplicationManager {
         askEmailPrompt: askEmail
         askUserNamePrompt: askUserName
         containmentModeSignUpPrompt: registration
+        friendListLayout: friendList
+        chatGui: chat
 
         SettingsView { id: settings; z: Layers.menu }
+        FriendListView { id: friendList; z: Layers.menu }
+        FriendListFeed { friendList: friendList }
+        ChatView { id: chat; z: Layers.chat }
         OptionsView { id: options; z: Layers.dialog }
         TopBarView { id: topBar; z: Layers.topBar }
         AskAccountInfoView { id: askAccountInfo; z: Layers.accountPrompt }

@@ -135,6 +135,7 @@ void TopBarLayout::OnSettingsButton() {
 
 void TopBarLayout::OnFriendsButton() {
     HideFriendsNotification();
+    emit onFriendsButton();
 }
 
 void TopBarLayout::OnDailyQuestButton() {

@@ -136,6 +136,8 @@ public:
 signals:
     /// While anybody subscribes to this, the back button raises it instead of going back.
     void onBackButtonActions();
+    /// The friend list opens and closes on this.
+    void onFriendsButton();
 
 protected:
     void OnCreate() override;

@@ -4,6 +4,9 @@ import Quorin.Modes
 
 LobbySceneLayout {
     sceneCamera: scenery.camera
+    canvases: [setup]
+    privateLobbySetupGui: setup
 
     Scenery { id: scenery }
+    LobbySetupView { id: setup }
 }

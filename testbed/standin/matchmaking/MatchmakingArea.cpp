@@ -2,6 +2,7 @@
 
 #include "standin/game/GameArea.h"
 #include "standin/world/Records.h"
+#include "standin/world/SocialArea.h"
 
 namespace standin {
 namespace {
@@ -49,7 +50,9 @@ MatchmakingArea::MatchmakingArea(StandIn& parServer) : Area(parServer) {
     });
     server.On("gameAccepted", [this](Connection&, Account& parAccount, const Command&) { Accept(parAccount); });
     server.On("pickDeck", [this](Connection&, Account& parAccount, const Command& parCommand) {
-        if (parCommand.Text("mode") == "classic" && parAccount.FindDeck(parCommand.Number("deckId")))
+        if (parCommand.Text("mode") == "tournamentSignUp")
+            server.Get<SocialArea>().SignUpForTournament(parAccount, parCommand);
+        else if (parCommand.Text("mode") == "classic" && parAccount.FindDeck(parCommand.Number("deckId")))
             server.SetField(parAccount, "pickedDeckId", parCommand.Text("deckId"));
     });
 }

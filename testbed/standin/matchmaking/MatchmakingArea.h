@@ -21,6 +21,8 @@ public:
     bool IsSearching(qint64 parAccountId) const;
 
     double secondsBeforeTheBot = 4;
+    /// Tells the humans, who then each accept the match.
+    void Found(MatchSetup parSetup, const QString& parRankedMode);
 
 private:
     struct Search {
@@ -40,8 +42,6 @@ private:
     void StartSearch(Connection& parClient, Account& parAccount, const Command& parCommand);
     void StopSearch(Account& parAccount, const Command& parCommand);
     void StartAgainstBot(Account& parAccount, const QString& parGameMode, int parQuestId, bool parIsPractice);
-    /// Tells the humans, who then each accept the match.
-    void Found(MatchSetup parSetup, const QString& parRankedMode);
     void Accept(Account& parAccount);
     void Open(Pending& parPending);
     void OnOver(const Match& parMatch, const QString& parRankedMode);
