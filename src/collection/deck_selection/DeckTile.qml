@@ -37,6 +37,9 @@ DeckLayout {
                 name: tile.deckIllustation
                 fillMode: Sprite.Crop
                 anchors { fill: parent; margins: face.edge; bottomMargin: caption.height }
+
+                // A deck without cards has no picture of its own.
+                Icon { icon: "cards"; size: parent.width * 0.4; tint: Theme.steelDark; visible: tile.deckIllustation === ""; anchors.centerIn: parent }
             }
 
             Rectangle {
