@@ -73,6 +73,8 @@ class GuiManager : public engine::Node {
     LIST(Kestrom::TooltipLayout, tooltipLayouts);
 
     LINK(QQmlComponent, accountLayoutTemplate);
+    /// The small reward icons, one template per kind of reward.
+    LIST(QQmlComponent, rewardInfoTemplates);
 
     FIELD(QString, cursorNormal);
     FIELD(QString, cursorMouseDown);

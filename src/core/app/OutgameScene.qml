@@ -22,6 +22,7 @@ ApplicationManager {
         topBarLayout: topBar
         gameSplashScreenGui: splash
         rewardLayout: reward
+        rewardInfoTemplates: rewardIcons.templates
         askAccountInfoPrompt: askAccountInfo
         askEmailPrompt: askEmail
         askUserNamePrompt: askUserName
@@ -41,5 +42,6 @@ ApplicationManager {
         ContainmentModeSignUpView { id: registration; z: Layers.accountPrompt }
         GameSplashScreenView { id: splash; z: Layers.splash }
         RewardView { id: reward; z: Layers.reward }
+        RewardInfoIcons { id: rewardIcons }
     }
 }

@@ -10,6 +10,7 @@
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
 #include "economy/rewards/RewardLayout.h"
+#include "economy/rewards/RewardMessages.h"
 #include "engine/text/Markup.h"
 #include "engine/time/FrameLoop.h"
 #include "match/IngameSceneLayout.h"
@@ -35,6 +36,22 @@ void RegisterRewardMessages(MessageTable& parTable) {
     parTable.Add<CoinReward>("$coinReward");
     parTable.Add<GemReward>("$gemReward");
     parTable.Add<DustReward>("$dustReward");
+    parTable.Add<GoldMinerReward>("$goldMinerReward");
+    parTable.Add<MiniChestReward>("$miniChestReward");
+    parTable.Add<ArenaTicketReward>("$arenaTicketReward");
+    parTable.Add<PhantomArenaTicketReward>("$phantomArenaTicketReward");
+    parTable.Add<ArenaPointReward>("$arenaPointReward");
+    parTable.Add<ArenaTicketFragmentReward>("$arenaTicketFragmentReward");
+    parTable.Add<ChestReward>("$chestReward");
+    parTable.Add<CardReward>("$cardReward");
+    parTable.Add<GoldCardReward>("$goldCardReward");
+    parTable.Add<AvatarReward>("$avatarReward");
+    parTable.Add<OrbReward>("$orbReward");
+    parTable.Add<CardBackReward>("$cardBackReward");
+    parTable.Add<WellReward>("$wellReward");
+    parTable.Add<BundleReward>("$bundleReward");
+    parTable.Add<FeatureReward>("$featureReward");
+    parTable.Add<ActReward>("$actReward");
     parTable.Add<RewardCompleted>("RewardCompleted");
 }
 
@@ -74,13 +91,20 @@ engine::Routine Reward::GetStartRoutine(QPointer<EntryRewardLayout> parPanel) {
     }
 }
 
-engine::Routine QuantityReward::ConcreteRun() {
+engine::Routine Reward::ConcreteRun() {
     QPointer<EntryRewardLayout> locPanel =
         engine::Require(GuiManager::Get().GetRewardLayout(), "reward overlay").GetRewardPanel(GetRewardType());
-    if (locPanel && locPanel->text)
-        locPanel->text->SetText(QString::number(quantity));
+    if (locPanel) {
+        locPanel->ShowIcon(GetInfoValue());
+        FillPanel(*locPanel);
+    }
     co_await GetStartRoutine(locPanel);
     co_await Next(0);
+}
+
+void QuantityReward::FillPanel(EntryRewardLayout& parPanel) {
+    if (parPanel.text)
+        parPanel.text->SetText(GetText());
 }
 
 bool RewardCompleted::CanBeRun() const {

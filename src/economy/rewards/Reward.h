@@ -28,6 +28,13 @@ public:
 protected:
     /// The origin line, the panel until the player closes it, and the last reward's bookkeeping.
     engine::Routine GetStartRoutine(QPointer<EntryRewardLayout> parEntryRewardLayout);
+    /// Takes the panel of the reward's type, fills it and shows it.
+    engine::Routine ConcreteRun() override;
+    virtual RewardType GetRewardType() const = 0;
+    /// The panel is the one of `GetRewardType`; each message checks that it is of the class it fills.
+    virtual void FillPanel(EntryRewardLayout& parPanel) = 0;
+    /// What the small icon of the kind is given: nothing, a count, a card id or an item's reference.
+    virtual QString GetInfoValue() const { return {}; }
 };
 
 /// An amount of something: the panel shows the number.
@@ -36,8 +43,8 @@ class QuantityReward : public Reward {
     FIELD(int, quantity);
 
 protected:
-    virtual RewardType GetRewardType() const = 0;
-    engine::Routine ConcreteRun() override;
+    void FillPanel(EntryRewardLayout& parPanel) override;
+    virtual QString GetText() const { return QString::number(quantity); }
 };
 
 class CoinReward : public QuantityReward {

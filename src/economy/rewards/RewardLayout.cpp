@@ -2,11 +2,22 @@
 
 #include "core/screens/QuorinSceneManager.h"
 #include "core/screens/SceneLayout.h"
+#include "economy/rewards/RewardInfoLayout.h"
 #include "engine/text/Convert.h"
 #include "engine/tween/Steps.h"
 #include "ui/GuiManager.h"
 
 namespace Kestrom {
+
+void EntryRewardLayout::ShowIcon(const QString& parValue) {
+    if (icon)
+        engine::Destroy(icon);
+    if (!iconDock)
+        return;
+    icon = RewardInfoLayout::Create(rewardType, iconDock);
+    if (icon)
+        icon->Initialise(parValue);
+}
 
 void RewardLayout::OnCreate() {
     nextButton->AddClickListener(this, &RewardLayout::OnClick);

@@ -7,6 +7,8 @@
 
 namespace Kestrom {
 
+class RewardInfoLayout;
+
 /// The panel of the reward overlay that shows one kind of reward.
 class EntryRewardLayout : public engine::Node {
     Q_OBJECT
@@ -14,10 +16,16 @@ class EntryRewardLayout : public engine::Node {
 
     FIELD(Kestrom::RewardType, rewardType);
     LINK(engine::Label, text);
+    /// Where the small icon of the reward's kind goes.
+    LINK(QQuickItem, iconDock);
 
 public:
     /// Once the player has closed the overlay that showed this panel.
     virtual void OnRewardComplete() {}
+    /// Replaces the icon shown before.
+    void ShowIcon(const QString& parValue);
+
+    QPointer<RewardInfoLayout> icon;
 };
 
 /// The overlay on which rewards are shown one at a time, each until the player presses its button.

@@ -1,0 +1,67 @@
+#include "economy/rewards/RewardPanels.h"
+
+#include "collection/blueprints/BlueprintLayouts.h"
+#include "collection/browser/CollectionLayout.h"
+#include "data/Utils.h"
+#include "data/localisation/Localise.h"
+#include "data/store/DataManager.h"
+#include "economy/cosmetics/CosmeticItemManager.h"
+#include "economy/cosmetics/ItemVisualLayout.h"
+#include "engine/scene/Objects.h"
+#include "engine/text/Convert.h"
+#include "engine/text/Markup.h"
+#include "modes/solo/QuestManager.h"
+
+namespace Kestrom {
+
+void CosmeticItemRewardLayout::DisplayItem(CosmeticItemType parCosmeticItemType, int parModelId) {
+    if (itemSelectionLayout)
+        engine::Destroy(itemSelectionLayout);
+    const CosmeticItemManager& locItems = CosmeticItemManager::Get();
+    itemSelectionLayout = locItems.GetCosmeticItemInstanceById(parCosmeticItemType, parModelId, selectionLayoutDock);
+    const CosmeticItemData* locData = locItems.GetCosmeticItemDataById(parCosmeticItemType, parModelId);
+    if (text)
+        text->SetText(locData ? Localise(Utils::ToMacroCase(locData->reference) + "_NAME") : QString());
+}
+
+void ChestRewardLayout::SetChestImage(AccountChest::ChestType parType) {
+    for (ChestRewardPicture* locPicture : chestPictures)
+        if (locPicture->chestType == engine::EnumName(parType)) {
+            engine::InstantiateItem(locPicture->chestTemplate, chestDock);
+            return;
+        }
+}
+
+void BlueprintRewardLayout::SetBlueprint(const Blueprint* parBlueprint) {
+    if (auto* locSummary = engine::GetComponent<BlueprintLayout>(blueprintLayout))
+        locSummary->Initialise(parBlueprint);
+}
+
+void ActRewardLayout::SetActId(int parActId) {
+    const QuestModel& locAct = QuestManager::Get().GetQuestModel(parActId);
+    if (actNameText)
+        actNameText->SetText(engine::markup::Escape(locAct.name));
+    if (text)
+        text->SetText(Localise("REWARD_ACT"));
+}
+
+void ArenaTicketFragmentLayout::SetProgression(int parProgression) {
+    const QList<QQuickItem*> locStates{state0, state1, state2, state3};
+    if (parProgression < 0 || parProgression >= locStates.size())
+        return;
+    for (int locState = 0; locState < locStates.size(); ++locState)
+        engine::SetActive(locStates[locState], locState == parProgression);
+}
+
+void ArenaTicketFragmentRewardLayout::Display(int parQuantity) {
+    const int locFragmentsPerTicket = DataManager::Get().GetFragmentsPerArenaTicket();
+    if (!arenaTicketFragmentLayout)
+        arenaTicketFragmentLayout =
+            engine::Instantiate<ArenaTicketFragmentLayout>(arenaTicketFragmentTemplate, arenaTicketFragmentDock);
+    if (arenaTicketFragmentLayout)
+        arenaTicketFragmentLayout->SetProgression(parQuantity);
+    if (text)
+        text->SetText(Localise("PHANTOM_ARENA_TICKET_UPGRADED", parQuantity, locFragmentsPerTicket));
+}
+
+} // namespace Kestrom
