@@ -1,13 +1,13 @@
+#include "core/actions/Scheduler.h"
 #include "core/app/ApplicationManager.h"
 #include "data/cards/Card.h"
 #include "data/cards/CardManager.h"
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
 #include "economy/cosmetics/ItemVisualLayout.h"
-#include "core/actions/Scheduler.h"
 #include "economy/rewards/RewardInfoLayout.h"
-#include "economy/rewards/RewardMessages.h"
 #include "economy/rewards/RewardLayout.h"
+#include "economy/rewards/RewardMessages.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -53,8 +53,8 @@ TEST_F(RewardPanels, EveryRewardMessageShowsItsPanelWithItsIcon) {
         SCOPED_TRACE(locCase.line.toStdString());
         // The end of a match makes the blueprint reward itself.
         if (locCase.line.isEmpty())
-            ApplicationManager::scheduler->QueueAction(MakeAction<BlueprintReward>(
-                {"BlueprintReward", "blueprintName:BLUEPRINT_08", "source:empty"}));
+            ApplicationManager::scheduler->QueueAction(
+                MakeAction<BlueprintReward>({"BlueprintReward", "blueprintName:BLUEPRINT_08", "source:empty"}));
         else
             Feed(locCase.line + "|source:victory");
         Do("await " + locCase.panel);
@@ -64,6 +64,7 @@ TEST_F(RewardPanels, EveryRewardMessageShowsItsPanelWithItsIcon) {
         ASSERT_TRUE(locPanel && locPanel->icon) << "The panel has the icon of its kind";
         EXPECT_EQ(locPanel->icon->GetRewardType(), locPanel->rewardType);
         EXPECT_TRUE(locPanel->icon->isVisible());
+        Wait(1.2);
         Shot(locCase.panel);
         Do("click rewardNextButton");
         Do("gone RewardLayout");
@@ -104,7 +105,8 @@ TEST_F(RewardPanels, TheIconsOfChestsAndCardsReadTheirValues) {
     } locChests[]{{"1", false}, {"3", true}, {"", false}, {"many", false}};
     for (const auto& locCase : locChests) {
         SCOPED_TRACE(locCase.value.toStdString());
-        auto* locIcon = qobject_cast<RewardInfoGenericLayout*>(RewardInfoLayout::Create(RewardType::BLUE_CHEST, locDock));
+        auto* locIcon =
+            qobject_cast<RewardInfoGenericLayout*>(RewardInfoLayout::Create(RewardType::BLUE_CHEST, locDock));
         ASSERT_TRUE(locIcon);
         locIcon->Initialise(locCase.value);
         Frames(1);
@@ -122,9 +124,11 @@ TEST_F(RewardPanels, TheIconsOfChestsAndCardsReadTheirValues) {
     ASSERT_TRUE(locCard);
     locCard->Initialise("2|3");
     EXPECT_TRUE(TakeLog().join('\n').contains("Too many cards in Quest reward"));
-    EXPECT_EQ(locCard->cardImage->name, CardManager::Get().GetTokenIllustationSprite(DataManager::Get().GetData<Card>(2)));
+    EXPECT_EQ(locCard->cardImage->name,
+              CardManager::Get().GetTokenIllustationSprite(DataManager::Get().GetData<Card>(2)));
 
-    auto* locAvatar = qobject_cast<RewardInfoCosmeticItemLayout*>(RewardInfoLayout::Create(RewardType::AVATAR, locDock));
+    auto* locAvatar =
+        qobject_cast<RewardInfoCosmeticItemLayout*>(RewardInfoLayout::Create(RewardType::AVATAR, locDock));
     ASSERT_TRUE(locAvatar);
     locAvatar->Initialise("AvatarTidewarden");
     locAvatar->Initialise("AvatarWayfarer");
@@ -132,6 +136,28 @@ TEST_F(RewardPanels, TheIconsOfChestsAndCardsReadTheirValues) {
     ASSERT_TRUE(locAvatar->itemVisualLayout);
     EXPECT_EQ(locAvatar->itemVisualLayout->GetItemData()->reference, "AvatarWayfarer");
     EXPECT_EQ(engine::ChildrenOf(locAvatar->itemDock).size(), 1) << "Only the second item is shown";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RewardPanels, TheLargestPanelsFitOnASmallScreen) {
+    UseSmallScreen();
+    StartAtHome();
+    for (const char* locLine :
+         {"$cardReward|ids:[1,2,3]|source:victory", "$chestReward|quantity:2|type:BLUE|source:quest",
+          "$orbReward|modelId:2|source:victory"}) {
+        Feed(locLine);
+        Do("await rewardNextButton");
+        Wait(1.2);
+        const QRectF locButton = drive::ItemOf(drive::FindTarget("rewardNextButton"))->mapRectToScene({0, 0, 360, 1});
+        EXPECT_LE(locButton.bottom(), 1080) << locLine;
+        Shot(QString("small-") + QString(locLine).section('|', 0, 0).mid(1));
+        Do("click rewardNextButton");
+        Do("gone RewardLayout");
+    }
+    EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
 } // namespace

@@ -138,11 +138,16 @@ engine::Routine FeatureReward::ConcreteRun() {
 
 void FeatureReward::FillPanel(EntryRewardLayout& parPanel) {
     switch (featureId) {
-    case ARENA_ID: return SetText(parPanel, Localise("REWARD_FEATURE_ARENA_ID"));
-    case RANKED_ID: return SetText(parPanel, Localise("REWARD_FEATURE_RANKED_ID"));
-    case CRAFTING_ID: return SetText(parPanel, Localise("REWARD_FEATURE_CRAFTING_ID"));
-    case QUEST_PACK_COMPLETED_ID: return SetText(parPanel, Localise("QUEST_PACK_COMPLETED"));
-    default: return SetText(parPanel, Localise("REWARD_FEATURE_"));
+    case ARENA_ID:
+        return SetText(parPanel, Localise("REWARD_FEATURE_ARENA_ID"));
+    case RANKED_ID:
+        return SetText(parPanel, Localise("REWARD_FEATURE_RANKED_ID"));
+    case CRAFTING_ID:
+        return SetText(parPanel, Localise("REWARD_FEATURE_CRAFTING_ID"));
+    case QUEST_PACK_COMPLETED_ID:
+        return SetText(parPanel, Localise("QUEST_PACK_COMPLETED"));
+    default:
+        return SetText(parPanel, Localise("REWARD_FEATURE_"));
     }
 }
 
