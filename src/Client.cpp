@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "core/net/Secrets.h"
+#include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
@@ -33,6 +34,8 @@ Q_CONSTRUCTOR_FUNCTION(MaskLog)
 Client::Client(const Configuration& parConfiguration, const engine::EngineSetup& parSetup) : gameEngine(parSetup) {
     Configuration::Current() = parConfiguration;
     RegisterMessages(messages);
+    if (parConfiguration.Text("purchaseService") == "sandbox")
+        engine::Platform::Get().purchases = engine::MakeSandboxPurchases();
     engine::Stage::Get().setTitle("Quorin");
 }
 

@@ -8,6 +8,7 @@
 #include "core/signin/messages/SignInMessages.h"
 #include "data/store/DataMessages.h"
 #include "economy/rewards/Reward.h"
+#include "economy/store/StoreMessages.h"
 #include "match/effects/EffectMessages.h"
 #include "match/flow/FlowMessages.h"
 #include "match/script/ScriptMessages.h"
@@ -31,6 +32,7 @@ void RegisterMessages(MessageTable& parTable) {
     RegisterFlowMessages(parTable);
     RegisterDataMessages(parTable);
     RegisterPromptMessages(parTable);
+    RegisterStoreMessages(parTable);
     RegisterMatchmakingMessages(parTable);
     RegisterDeckSelectionMessages(parTable);
     RegisterRankedMessages(parTable);

@@ -7,6 +7,7 @@
 #include "standin/world/CollectionArea.h"
 #include "standin/world/EndpointsArea.h"
 #include "standin/world/FriendsArea.h"
+#include "standin/world/ShopArea.h"
 #include "standin/world/Records.h"
 #include "standin/world/SignInArea.h"
 #include "standin/world/SocialArea.h"
@@ -26,6 +27,7 @@ StandIn::StandIn(Settings parSettings)
     areas.push_back(std::make_unique<AccountArea>(*this));
     areas.push_back(std::make_unique<CollectionArea>(*this));
     areas.push_back(std::make_unique<FriendsArea>(*this));
+    areas.push_back(std::make_unique<ShopArea>(*this));
     areas.push_back(std::make_unique<GameArea>(*this));
     areas.push_back(std::make_unique<MatchmakingArea>(*this));
     areas.push_back(std::make_unique<SocialArea>(*this));
@@ -42,7 +44,9 @@ QMap<QString, QString> StandIn::ClientConfiguration() const {
                                      {"worldPort", QString::number(world.Port())},
                                      {"certificate", keys.CertificateFile()},
                                      // These tokens must not replace a real server's in the keyring.
-                                     {"credentialStore", "file"}};
+                                     {"credentialStore", "file"},
+                                     // Real-money purchases complete with a receipt that only this server takes.
+                                     {"purchaseService", "sandbox"}};
     locValues.insert(Get<EndpointsArea>().Addresses());
     return locValues;
 }

@@ -19,6 +19,7 @@
 #include "data/localisation/LocalisationManager.h"
 #include "data/store/DataManager.h"
 #include "economy/cosmetics/CosmeticItemManager.h"
+#include "economy/store/StoreManager.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
@@ -92,6 +93,7 @@ void ApplicationManager::CreateDataLayer() {
     dataManager = engine::AddComponent<DataManager>(this);
     localisationManager = engine::AddComponent<LocalisationManager>(this);
     localisationManager->Initialise(engine::EnumName(currentPlatform));
+    storeManager = engine::AddComponent<StoreManager>(this);
     LoadPackagedContent(engine::Require(resourceManager, "resource manager"));
 }
 

@@ -43,6 +43,7 @@ const QList<Setting>& Settings() {
         {"isSoftInitialised", Kind::FLAG, "false"},
         {"resources", Kind::FOLDER},
         {"credentialStore", Kind::CHOICE, "keychain", {"keychain", "file"}},
+        {"purchaseService", Kind::CHOICE, "desktop", {"desktop", "sandbox"}},
     };
     return SETTINGS;
 }

@@ -29,6 +29,8 @@ ApplicationManager {
         containmentModeSignUpPrompt: registration
         friendListLayout: friendList
         chatGui: chat
+        purchaseLayout: purchase
+        gemPurchasePanelLayout: gems
 
         SettingsView { id: settings; z: Layers.menu }
         FriendListView { id: friendList; z: Layers.menu }
@@ -43,5 +45,7 @@ ApplicationManager {
         GameSplashScreenView { id: splash; z: Layers.splash }
         RewardView { id: reward; z: Layers.reward }
         RewardInfoIcons { id: rewardIcons }
+        PurchaseView { id: purchase; z: Layers.dialog }
+        GemShopView { id: gems; z: Layers.dialog }
     }
 }

@@ -1,9 +1,11 @@
 #include "core/app/PackagedContent.h"
 
 #include "collection/blueprints/Blueprint.h"
+#include "core/app/ApplicationManager.h"
 #include "data/ResourceManager.h"
 #include "data/cards/CardManager.h"
 #include "economy/cosmetics/CosmeticItemManager.h"
+#include "economy/store/StoreManager.h"
 #include "home/hints/LoadingHintManager.h"
 #include "modes/solo/QuestManager.h"
 
@@ -21,6 +23,8 @@ void LoadPackagedContent(ResourceManager& parResources) {
     engine::Guard([&] { parResources.blueprintManager->InitialiseBlueprints(); });
     parResources.loadingHintManager = new LoadingHintManager(&parResources);
     engine::Guard([&] { parResources.loadingHintManager->InitialiseLoadingHints(); });
+    if (StoreManager* locStore = ApplicationManager::storeManager)
+        engine::Guard([&] { locStore->InitialiseMarket(); });
 }
 
 } // namespace Kestrom

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Service.h"
+#include "engine/platform/PurchaseService.h"
 
 #include <QLocale>
 #include <QSize>
@@ -106,6 +107,7 @@ struct PlatformServices {
     std::shared_ptr<Credentials> credentials;
     std::shared_ptr<Device> device;
     std::shared_ptr<Analytics> analytics = MakeLocalAnalytics();
+    std::shared_ptr<PurchaseService> purchases = MakeDesktopPurchases();
 };
 
 class Platform : public PlatformServices, public Service<Platform> {

@@ -1,6 +1,7 @@
 #include "home/top_bar/TopBarLayout.h"
 
 #include "core/screens/GameStateManager.h"
+#include "economy/market/GemPurchasePanelLayout.h"
 #include "engine/tween/Steps.h"
 #include "modes/matchmaking/GameSearchingLayout.h"
 #include "ui/GuiManager.h"
@@ -26,6 +27,10 @@ void TopBarLayout::OnCreate() {
     shopButton->AddClickListener(this, &TopBarLayout::OnShopButton);
     collectionButton->AddClickListener(this, &TopBarLayout::OnCollectionButton);
     chestButton->AddClickListener(this, &TopBarLayout::OnChestButton);
+    buyMoreGemsButton->AddClickListener(this, [] {
+        if (GemPurchasePanelLayout* locGems = GuiManager::Get().GetGemPurchasePanelLayout())
+            locGems->Show(false, nullptr);
+    });
     backButton->AddClickListener(this, &TopBarLayout::OnBackButton);
     reducedBackButton->AddClickListener(this, &TopBarLayout::OnBackButton);
     settingsButton->AddClickListener(this, &TopBarLayout::OnSettingsButton);

@@ -1,0 +1,84 @@
+import QtQuick
+import Quorin.Economy
+import Quorin.Engine
+import Quorin.Ui
+
+// A gem pack: its gems, the bonus over the base rate, and its price.
+GemMarketItemLayout {
+    id: tile
+
+    selectionButton: hit
+    itemNameText: name
+    itemDescriptionText: bonus
+    itemImage: picture
+    itemDock: preview
+    realMoneyCostText: money.label
+    realMoneyCostPanel: money
+    gemBaseAmount: base
+    gemTotalAmount: total
+    gemAnimation: shine
+    rarityColor: Theme.goldDark
+    width: Theme.isSmall ? 330 : 250
+    height: Theme.isSmall ? 470 : 370
+
+    Clickable { id: hit; anchors.fill: parent }
+
+    ButtonFace { control: hit; edge: 3 }
+
+    Glow { id: shine; visible: false; tint: "#ffd0f0"; width: parent.width * 0.8; height: width; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top } }
+
+    Sprite {
+        id: picture
+
+        visible: false
+        width: parent.width * 0.72
+        height: width
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.gapSmall }
+    }
+
+    Item { id: preview; visible: false; width: 1; height: 1 }
+
+    Column {
+        spacing: 2
+        anchors { left: parent.left; right: parent.right; top: picture.bottom; margins: Theme.gapSmall }
+
+        Label { id: name; visible: false }
+
+        Label {
+            id: base
+
+            visible: false
+            width: parent.width
+            color: Theme.textMuted
+            font { pixelSize: Theme.smallSize; strikeout: true }
+            horizontalAlignment: Text.AlignHCenter
+        }
+
+        Title {
+            id: total
+
+            width: parent.width
+            font.pixelSize: Theme.headingSize
+            fontSizeMode: Text.HorizontalFit
+            horizontalAlignment: Text.AlignHCenter
+        }
+
+        Label {
+            id: bonus
+
+            visible: false
+            width: parent.width
+            color: Theme.success
+            font { pixelSize: Theme.smallSize; bold: true }
+            fontSizeMode: Text.HorizontalFit
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+
+    MarketTilePrice {
+        id: money
+
+        visible: false
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap }
+    }
+}

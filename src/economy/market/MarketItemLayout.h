@@ -1,0 +1,104 @@
+#pragma once
+
+#include "data/records/MarketItem.h"
+#include "data/records/CosmeticItemData.h"
+#include "engine/picture/Sprite.h"
+#include "engine/scene/Node.h"
+#include "engine/text/Label.h"
+#include "ui/widgets/QuorinButtonDock.h"
+
+
+namespace Kestrom {
+
+
+/// One market item wherever something is sold: its picture or preview, its name, and its prices or an owned mark.
+/// It remembers the prices it shows, and the buy requests send exactly those.
+class MarketItemLayout : public engine::Node {
+    Q_OBJECT
+    QML_ELEMENT
+
+    LINK(Kestrom::Clickable, selectionButton);
+    LINK(engine::Label, itemNameText);
+    LINK(engine::Label, rarityText);
+    LINK(engine::Label, itemDescriptionText);
+    LINK(engine::Sprite, itemImage);
+    LINK(QQuickItem, itemDock);
+    LINK(QQuickItem, greyMaskPanel);
+    LINK(engine::Label, coinCostText);
+    LINK(engine::Label, gemCostText);
+    LINK(engine::Label, realMoneyCostText);
+    LINK(engine::Label, saleText);
+    LINK(engine::Label, saleCoinCostText);
+    LINK(engine::Label, saleGemCostText);
+    LINK(engine::Label, saleRealMoneyCostText);
+    LINK(engine::Label, annuityDaysLeftText);
+    LINK(QQuickItem, coinCostPanel);
+    LINK(QQuickItem, gemCostPanel);
+    LINK(QQuickItem, realMoneyCostPanel);
+    LINK(QQuickItem, ownedPanel);
+    LINK(QQuickItem, salePanel);
+    LINK(QQuickItem, saleCoinCostPanel);
+    LINK(QQuickItem, saleGemCostPanel);
+    LINK(QQuickItem, saleRealMoneyCostPanel);
+    LINK(QQuickItem, annuityDaysLeftPanel);
+    /// The frame's colour, after the item's rarity.
+    SHOWN(QColor, rarityColor);
+
+public:
+    void SetMarketItem(MarketItem* parMarketItem, bool parIsOwned, bool parIsInteractable);
+    virtual void UpdateFields();
+    virtual void OnItemClicked();
+    MarketItem* GetMarketItem() const { return marketItem; }
+    int GetDisplayedCoinCost() const { return coinPriceDisplayed; }
+    int GetDisplayedGemCost() const { return gemPriceDisplayed; }
+    int GetDisplayedRealMoneyCost() const { return realMoneyPriceDisplayed; }
+
+    QPointer<MarketItem> marketItem;
+    bool isOwned = false;
+    bool isInteractable = false;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    /// The record's name and rarity; without one, a common item without a rarity text.
+    void SetCosmeticItem(const CosmeticItemData* parCosmeticItemData);
+
+    int coinPriceDisplayed = 0;
+    int gemPriceDisplayed = 0;
+    int realMoneyPriceDisplayed = 0;
+
+private:
+    QPointer<QQuickItem> itemPreview;
+    QMetaObject::Connection itemSubscription;
+};
+
+/// The wide tile of the featured slider.
+class FeaturedMarketItemLayout : public MarketItemLayout {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void UpdateFields() override;
+};
+
+/// A gem pack, with its bonus over the base rate.
+class GemMarketItemLayout : public MarketItemLayout {
+    Q_OBJECT
+    QML_ELEMENT
+
+    LINK(engine::Label, gemBaseAmount);
+    LINK(engine::Label, gemTotalAmount);
+    LINK(QQuickItem, animationDock);
+    /// Shown a moment after the tile, so that the packs do not shine all at once.
+    LINK(QQuickItem, gemAnimation);
+
+public:
+    static int BaseAmount(int parUsdPrice);
+    void UpdateFields() override;
+
+private:
+    engine::Routine DelayedShineRoutine(double parDelay);
+};
+
+} // namespace Kestrom

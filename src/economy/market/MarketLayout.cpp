@@ -1,0 +1,257 @@
+#include "economy/market/MarketLayout.h"
+
+#include "core/app/ApplicationManager.h"
+#include "core/net/WorldNetworkManager.h"
+#include "core/screens/GameStateManager.h"
+#include "core/screens/QuorinSceneManager.h"
+#include "core/signin/EventTrackingManager.h"
+#include "data/localisation/Localise.h"
+#include "data/records/Account.h"
+#include "data/records/MarketItem.h"
+#include "data/rooms/DataRoomMarketItems.h"
+#include "data/store/DataManager.h"
+#include "economy/market/GemPurchasePanelLayout.h"
+#include "economy/market/MarketItemLayout.h"
+#include "economy/market/MarketSceneLayout.h"
+#include "economy/market/PurchaseLayout.h"
+#include "economy/store/StoreManager.h"
+#include "engine/time/Random.h"
+#include "ui/GuiManager.h"
+#include "ui/dialogs/DialogManager.h"
+
+namespace Kestrom {
+namespace {
+
+DataRoomMarketItems* MarketRoom(const char* parName) {
+    return DataManager::Get().GetRoom<DataRoomMarketItems>(parName);
+}
+
+bool IsOwned(const MarketItem& parItem) {
+    return MarketRoom(DataManager::DATAROOM_NAME_ID_OWNED_MARKET_ITEMS)->Contains(parItem.id);
+}
+
+template <class Tile>
+Tile* MakeTile(QQmlComponent* parTemplate, QQuickItem* parParent) {
+    return &engine::Require(engine::Instantiate<Tile>(parTemplate, parParent), "market tile");
+}
+
+} // namespace
+
+const QMap<MarketCurrency, QString> MarketLayout::currencySymbols{
+    {MarketCurrency::EUR, "€"}, {MarketCurrency::USD, "$"}, {MarketCurrency::GBP, "£"}, {MarketCurrency::RUB, "₽"}};
+
+MarketLayout* MarketSceneLayout::GetMarketLayout() {
+    if (!ApplicationManager::quorinSceneManager)
+        return nullptr;
+    const auto* locRoot =
+        qobject_cast<MarketSceneLayout*>(QuorinSceneManager::Get().GetSceneLayout(SceneType::MARKET));
+    return locRoot ? locRoot->marketLayout.data() : nullptr;
+}
+
+void MarketPageLayout::AddItem(MarketItem* parMarketItem) {
+    if (std::ranges::none_of(items, [&](const QPointer<MarketItem>& parItem) { return parItem == parMarketItem; }))
+        items.append(parMarketItem);
+}
+
+void MarketPageLayout::Initialise() {
+    for (const QPointer<MarketItem>& locItem : std::as_const(items)) {
+        if (!locItem || !locItem->isVisible)
+            continue;
+        MarketItemLayout*& locTile = marketItemLayouts[locItem->id];
+        if (!locTile)
+            locTile = MakeTile<MarketItemLayout>(marketLayout->marketItemLayoutTemplate, pageDock);
+        locTile->setScale(1);
+        locTile->SetMarketItem(locItem, IsOwned(*locItem), true);
+        engine::SetActive(locTile, true);
+    }
+}
+
+void MarketFeaturePageLayout::ResetLayout() {
+    for (auto* locTile : std::as_const(featuredItemLayouts))
+        engine::SetActive(locTile, false);
+    for (const QPointer<MarketItemLayout>& locTile : promotedItemLayouts)
+        engine::SetActive(locTile, false);
+}
+
+MarketItemLayout* MarketFeaturePageLayout::GetPromotedItemLayout(int parPromotedOrder) {
+    QPointer<MarketItemLayout>& locTile = promotedItemLayouts.at(parPromotedOrder);
+    if (!locTile)
+        locTile = MakeTile<MarketItemLayout>(marketLayout->marketItemLayoutTemplate, promotedItemDocks.value(parPromotedOrder));
+    engine::SetActive(locTile, true);
+    return locTile;
+}
+
+void MarketFeaturePageLayout::Initialise() {
+    QList<MarketItem*> locSliderItems;
+    QSet<qint64> locPromoted;
+    std::array<bool, PROMOTED_SLOT_COUNT> locIsTaken{};
+    for (const QPointer<MarketItem>& locItem : std::as_const(items)) {
+        if (!locItem)
+            continue;
+        locItem->DetachObservers();
+        if (locItem->sliderPosition > 0)
+            locSliderItems.append(locItem);
+        if (locItem->promotedPosition > 0 && locItem->isVisible) {
+            locPromoted.insert(locItem->id);
+            // The page has six slots: a later position has no place.
+            if (locItem->promotedPosition > PROMOTED_SLOT_COUNT)
+                continue;
+            const int locSlot = locItem->promotedPosition - 1;
+            locIsTaken[locSlot] = true;
+            MarketItemLayout* locTile = GetPromotedItemLayout(locSlot);
+            locTile->marketItem = locItem;
+            locTile->isOwned = IsOwned(*locItem);
+            locTile->isInteractable = true;
+            locTile->UpdateFields();
+        }
+    }
+
+    for (int locSlot = 0; locSlot < PROMOTED_SLOT_COUNT; ++locSlot) {
+        if (locIsTaken[locSlot])
+            continue;
+        QList<MarketItem*> locCandidates;
+        for (MarketItem* locItem : MarketRoom(DataManager::DATAROOM_NAME_ID_MARKET)->GetDatas())
+            if (locItem->isVisible && !QList{MarketItemType::ACT, MarketItemType::GEM, MarketItemType::NONE}.contains(locItem->itemType) &&
+                !IsOwned(*locItem) && !locPromoted.contains(locItem->id))
+                locCandidates.append(locItem);
+        // Fewer items than slots: the slot stays empty.
+        if (locCandidates.isEmpty())
+            continue;
+        MarketItem* locChosen = locCandidates[engine::random::Range(0, int(locCandidates.size()))];
+        locPromoted.insert(locChosen->id);
+        GetPromotedItemLayout(locSlot)->SetMarketItem(locChosen, false, true);
+    }
+
+    std::ranges::stable_sort(locSliderItems, {}, &MarketItem::sliderPosition);
+    QList<QQuickItem*> locSlides;
+    for (MarketItem* locItem : std::as_const(locSliderItems)) {
+        if (locItem->itemType == MarketItemType::LINK)
+            continue;
+        FeaturedMarketItemLayout*& locTile = featuredItemLayouts[locItem->id];
+        if (!locTile)
+            locTile = MakeTile<FeaturedMarketItemLayout>(marketLayout->featuredMarketItemLayoutTemplate, this);
+        engine::SetActive(locTile, true);
+        locTile->marketItem = locItem;
+        locTile->isOwned = IsOwned(*locItem);
+        locTile->isInteractable = true;
+        locTile->UpdateFields();
+        locSlides.append(locTile);
+    }
+    featuredItemsSlider->Initialize(locSlides);
+}
+
+void MarketLayout::OnCreate() {
+    activateCouponButton->AddClickListener(this, &MarketLayout::OnActivateCouponButton);
+    engine::Subscribe(couponInput.data(), &MobileFriendlyTextInput::onKeyboardEnter, this,
+                      &MarketLayout::OnActivateCouponButton);
+    if (gemShopButton)
+        gemShopButton->AddClickListener(this, &MarketLayout::OnGemShopButton);
+    featurePage->marketLayout = this;
+    Initialise();
+}
+
+void MarketLayout::OnEnable() {
+    RecordRoom* locMarket = MarketRoom(DataManager::DATAROOM_NAME_ID_MARKET);
+    RecordRoom* locOwned = MarketRoom(DataManager::DATAROOM_NAME_ID_OWNED_MARKET_ITEMS);
+    for (const auto locEvent : {&RecordRoom::onAdd, &RecordRoom::onRemove}) {
+        WhileEnabled(engine::Subscribe(locMarket, locEvent, this, &MarketLayout::Initialise));
+        WhileEnabled(engine::Subscribe(locOwned, locEvent, this, &MarketLayout::UpdateCurrentPage));
+    }
+    if (ApplicationManager::eventTrackingManager)
+        ApplicationManager::eventTrackingManager->TrackScreenVisitEvent(EventTrackingManager::ScreenType::SHOP_SCREEN);
+    ShowFeaturedPage();
+    if (engine::Require(DataManager::Get().GetYouAccount(), "account").annuityDueDays > 0)
+        ApplicationManager::worldNetworkManager->SendCommand("claimAnnuity");
+}
+
+void MarketLayout::OnDisable() {
+    for (MarketItem* locItem : MarketRoom(DataManager::DATAROOM_NAME_ID_MARKET)->GetDatas())
+        locItem->DetachObservers();
+    if (PurchaseLayout* locDialog = GuiManager::Get().GetPurchaseLayout())
+        locDialog->Hide();
+}
+
+void MarketLayout::Initialise() {
+    featurePage->ResetLayout();
+    engine::SetActive(loadingScreen, true);
+    const QPointer<MarketLayout> locThis = this;
+    const auto locPopulate = [locThis] {
+        if (locThis)
+            locThis->PopulateMarketItems();
+    };
+    const auto locFailed = [locThis](engine::InitializationFailureReason parReason) {
+        if (locThis)
+            locThis->OnProductsLoadingFailed(parReason);
+    };
+    StoreManager& locStore = StoreManager::Get();
+    if (locStore.IsInitialised())
+        locStore.RefreshAllProducts(locPopulate, locFailed);
+    else
+        locStore.Initialise(locPopulate, locFailed);
+}
+
+void MarketLayout::PopulateMarketItems() {
+    QList<MarketItem*> locItems = MarketRoom(DataManager::DATAROOM_NAME_ID_MARKET)->GetDatas();
+    std::ranges::stable_sort(locItems, {}, &MarketItem::pagePosition);
+    for (MarketItem* locItem : std::as_const(locItems))
+        if (locItem->sliderPosition > 0 || locItem->promotedPosition > 0)
+            featurePage->AddItem(locItem);
+    featurePage->Initialise();
+    engine::SetActive(loadingScreen, false);
+}
+
+void MarketLayout::OnProductsLoadingFailed(engine::InitializationFailureReason parReason) {
+    engine::Log::Warning("Could not initialise the marketplace: " + StoreManager::FailureKey(parReason));
+    engine::SetActive(loadingScreen, false);
+    GuiManager::Get().GetDialogManager()->ShowOkPrompt(Localise("MARKET_TRANSACTION_PURCHASING_UNAVAILABLE"), [] {
+        GameStateManager::Get().HandleMessage(MessageType::GO_TO_HOME);
+    }, true);
+}
+
+void MarketLayout::OnTransactionCompleted() {
+    errorPanelLayout->SetActive(false);
+    if (IsActiveAndEnabled())
+        Initialise();
+}
+
+void MarketLayout::OnActivateCouponButton() {
+    const QString locSerial = couponInput->text->trimmed();
+    if (locSerial.isEmpty() || locSerial.contains('|') || locSerial.contains('\n') || locSerial.contains('\r'))
+        return;
+    WorldNetworkManager& locWorld = *ApplicationManager::worldNetworkManager;
+    locWorld.AppendParameter("serial", locSerial);
+    locWorld.SendCommand("activateCoupon");
+}
+
+void MarketLayout::OnGemShopButton() {
+    if (GemPurchasePanelLayout* locGems = GuiManager::Get().GetGemPurchasePanelLayout())
+        locGems->Show(false, nullptr);
+}
+
+void MarketLayout::ShowFeaturedPage() {
+    HideAllPages();
+    engine::SetActive(featurePage, true);
+    currentPage = MarketItemType::NONE;
+}
+
+void MarketLayout::HideAllPages() {
+    engine::SetActive(featurePage, false);
+    for (MarketPageLayout* locPage : std::as_const(marketTabPages))
+        engine::SetActive(locPage, false);
+}
+
+void MarketLayout::ShowPage(MarketItemType parType) {
+    HideAllPages();
+    if (MarketPageLayout* locPage = marketTabPages.value(parType)) {
+        engine::SetActive(locPage, true);
+        locPage->Initialise();
+    }
+    currentPage = parType;
+}
+
+void MarketLayout::UpdateCurrentPage() {
+    if (currentPage != MarketItemType::NONE)
+        ShowPage(currentPage);
+}
+
+} // namespace Kestrom

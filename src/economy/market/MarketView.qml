@@ -1,0 +1,126 @@
+import QtQuick
+import Quorin.Data
+import Quorin.Economy
+import Quorin.Engine
+import Quorin.Ui
+
+// The featured page: the slider above, six promoted tiles below, and the coupon entry and gem shop at the side.
+MarketLayout {
+    id: market
+
+    readonly property real pageTop: Theme.isSmall ? 150 : 120
+
+    activateCouponButton: couponButton
+    gemShopButton: gemButton
+    featurePage: page
+    featuredMarketItemLayoutTemplate: Component { FeaturedTileView { width: slider.page.width; height: slider.page.height } }
+    marketItemLayoutTemplate: Component { MarketTileView {} }
+    couponInput: coupon
+    errorPanelLayout: error
+    loadingScreen: loading
+
+    MarketFeaturePageLayout {
+        id: page
+
+        featuredItemsSlider: slider
+        promotedItemDocks: [slot0, slot1, slot2, slot3, slot4, slot5]
+        x: Theme.gapLarge
+        y: market.pageTop
+        width: market.width - side.width - Theme.gapLarge * 3
+        height: market.height - y - Theme.gapLarge
+
+        Carousel {
+            id: slider
+
+            width: parent.width
+            height: parent.height - promoted.height - Theme.gap
+        }
+
+        Item {
+            id: promoted
+
+            readonly property real spacing: Theme.gap
+            readonly property real slotWidth: (width - spacing * 5) / 6
+
+            width: parent.width
+            height: Math.min(slotWidth * 4 / 3, parent.height * 0.58)
+            anchors.bottom: parent.bottom
+        }
+
+        // The tiles are laid out for one size and scaled into their slots.
+        MarketSlot { id: slot0; x: promoted.x + (promoted.slotWidth + promoted.spacing) * 0; y: promoted.y; width: promoted.slotWidth; height: promoted.height }
+        MarketSlot { id: slot1; x: promoted.x + (promoted.slotWidth + promoted.spacing) * 1; y: promoted.y; width: promoted.slotWidth; height: promoted.height }
+        MarketSlot { id: slot2; x: promoted.x + (promoted.slotWidth + promoted.spacing) * 2; y: promoted.y; width: promoted.slotWidth; height: promoted.height }
+        MarketSlot { id: slot3; x: promoted.x + (promoted.slotWidth + promoted.spacing) * 3; y: promoted.y; width: promoted.slotWidth; height: promoted.height }
+        MarketSlot { id: slot4; x: promoted.x + (promoted.slotWidth + promoted.spacing) * 4; y: promoted.y; width: promoted.slotWidth; height: promoted.height }
+        MarketSlot { id: slot5; x: promoted.x + (promoted.slotWidth + promoted.spacing) * 5; y: promoted.y; width: promoted.slotWidth; height: promoted.height }
+    }
+
+    Panel {
+        id: side
+
+        width: Theme.isSmall ? 400 : 330
+        height: sideColumn.height + Theme.gapLarge * 2
+        anchors { right: parent.right; top: parent.top; topMargin: market.pageTop; rightMargin: Theme.gapLarge }
+
+        Halo { color: "black"; reach: 24 }
+
+        Column {
+            id: sideColumn
+
+            spacing: Theme.gap
+            x: Theme.gapLarge
+            y: Theme.gapLarge
+            width: parent.width - Theme.gapLarge * 2
+
+            Sprite { name: "market/gem_shop"; width: parent.width; height: width * 0.55 }
+
+            QuorinButtonDock {
+                id: gemButton
+
+                textKeyword: "MARKET_GEM_SHOP"
+                isPrimary: true
+                width: parent.width
+                height: Theme.controlHeight
+            }
+
+            Divider { width: parent.width }
+
+            Title { key: "MARKET_COUPON_TITLE"; font.pixelSize: Theme.headingSize * 0.8; width: parent.width; fontSizeMode: Text.HorizontalFit }
+
+            TextBox {
+                id: coupon
+
+                placeholder: Loc.tr("MARKET_COUPON_PLACEHOLDER")
+                characterLimit: 32
+                width: parent.width
+                height: Theme.controlHeight
+            }
+
+            QuorinButtonDock {
+                id: couponButton
+
+                textKeyword: "MARKET_COUPON_ACTIVATE"
+                width: parent.width
+                height: Theme.controlHeight
+            }
+        }
+    }
+
+    ErrorPanel {
+        id: error
+
+        visible: false
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gapLarge }
+    }
+
+    Item {
+        id: loading
+
+        visible: false
+        anchors.fill: parent
+
+        Hitbox { anchors.fill: parent }
+        Spinner { anchors.centerIn: parent }
+    }
+}
