@@ -7,8 +7,8 @@
 #include "standin/world/CollectionArea.h"
 #include "standin/world/EndpointsArea.h"
 #include "standin/world/FriendsArea.h"
-#include "standin/world/ShopArea.h"
 #include "standin/world/Records.h"
+#include "standin/world/ShopArea.h"
 #include "standin/world/SignInArea.h"
 #include "standin/world/SocialArea.h"
 

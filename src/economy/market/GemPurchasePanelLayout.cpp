@@ -42,7 +42,8 @@ void GemPurchasePanelLayout::OnEnable() {
 }
 
 void GemPurchasePanelLayout::Show(bool parIsFromNotEnoughGem, MarketItem* parMarketItemToReshowInPurchaseLayout) {
-    title->SetText(Localise(parIsFromNotEnoughGem ? "GEM_PURCHASE_POPUP_TITLE_NOT_ENOUGH_GEM" : "GEM_PURCHASE_POPUP_TITLE"));
+    title->SetText(
+        Localise(parIsFromNotEnoughGem ? "GEM_PURCHASE_POPUP_TITLE_NOT_ENOUGH_GEM" : "GEM_PURCHASE_POPUP_TITLE"));
     marketItemToReshowInPurchaseLayout = parMarketItemToReshowInPurchaseLayout;
     isShown = true;
     SetActive(true);
@@ -110,9 +111,10 @@ void GemPurchasePanelLayout::PopulateMarketItems() {
         locTile->SetMarketItem(locPacks[locIndex], false, true);
         engine::SetActive(locTile, true);
     }
-    const MarketItem* locOwnedBundle =
-        MarketRoom(DataManager::DATAROOM_NAME_ID_OWNED_MARKET_ITEMS)->GetMarketItemByReference(GEM_STARTER_BUNDLE_REFERENCE);
-    MarketItem* locBundle = MarketRoom(DataManager::DATAROOM_NAME_ID_MARKET)->GetMarketItemByReference(GEM_STARTER_BUNDLE_REFERENCE);
+    const MarketItem* locOwnedBundle = MarketRoom(DataManager::DATAROOM_NAME_ID_OWNED_MARKET_ITEMS)
+                                           ->GetMarketItemByReference(GEM_STARTER_BUNDLE_REFERENCE);
+    MarketItem* locBundle =
+        MarketRoom(DataManager::DATAROOM_NAME_ID_MARKET)->GetMarketItemByReference(GEM_STARTER_BUNDLE_REFERENCE);
     engine::SetActive(gemStarterBundleItem, !locOwnedBundle && locBundle);
     if (!locOwnedBundle && locBundle)
         gemStarterBundleItem->SetMarketItem(locBundle, false, true);
@@ -156,8 +158,8 @@ void GemPurchasePanelLayout::OnTransactionFailed(const QString& parFailureReason
 void GemPurchasePanelLayout::OnProductsLoadingFailed(engine::InitializationFailureReason parReason) {
     engine::Log::Warning("Could not initialise the marketplace: " + StoreManager::FailureKey(parReason));
     engine::SetActive(loadingScreen, false);
-    GuiManager::Get().GetDialogManager()->ShowOkPrompt(
-        Localise("MARKET_TRANSACTION_PURCHASING_UNAVAILABLE"), {this, [this] { Hide(); }}, true);
+    GuiManager::Get().GetDialogManager()->ShowOkPrompt(Localise("MARKET_TRANSACTION_PURCHASING_UNAVAILABLE"),
+                                                       {this, [this] { Hide(); }}, true);
 }
 
 } // namespace Kestrom

@@ -2,8 +2,8 @@
 
 #include "data/ResourceManager.h"
 #include "data/Utils.h"
-#include "data/localisation/Localise.h"
 #include "data/localisation/LocalisationManager.h"
+#include "data/localisation/Localise.h"
 #include "data/records/Account.h"
 #include "data/records/MarketItem.h"
 #include "data/store/DataManager.h"
@@ -118,9 +118,8 @@ void MarketItemLayout::UpdateFields() {
     }
 
     for (QQuickItem* locPanel : {coinCostPanel.data(), gemCostPanel.data(), realMoneyCostPanel.data(),
-                                 ownedPanel.data(), salePanel.data(), saleCoinCostPanel.data(),
-                                 saleGemCostPanel.data(), saleRealMoneyCostPanel.data(), annuityDaysLeftPanel.data(),
-                                 greyMaskPanel.data()})
+                                 ownedPanel.data(), salePanel.data(), saleCoinCostPanel.data(), saleGemCostPanel.data(),
+                                 saleRealMoneyCostPanel.data(), annuityDaysLeftPanel.data(), greyMaskPanel.data()})
         engine::SetActive(locPanel, false);
     if (selectionButton)
         selectionButton->interactable = false;
@@ -141,11 +140,10 @@ void MarketItemLayout::UpdateFields() {
     if (selectionButton)
         selectionButton->interactable = isInteractable;
     const bool locIsOnSale = locItem.discount >= 1;
-    const PriceTexts locTexts =
-        locIsOnSale ? PriceTexts{saleCoinCostText, saleGemCostText, saleRealMoneyCostText, saleCoinCostPanel,
-                                 saleGemCostPanel, saleRealMoneyCostPanel}
-                    : PriceTexts{coinCostText, gemCostText, realMoneyCostText, coinCostPanel, gemCostPanel,
-                                 realMoneyCostPanel};
+    const PriceTexts locTexts = locIsOnSale ? PriceTexts{saleCoinCostText,  saleGemCostText,  saleRealMoneyCostText,
+                                                         saleCoinCostPanel, saleGemCostPanel, saleRealMoneyCostPanel}
+                                            : PriceTexts{coinCostText,  gemCostText,  realMoneyCostText,
+                                                         coinCostPanel, gemCostPanel, realMoneyCostPanel};
     if (locIsOnSale) {
         SetText(saleText, engine::Format("-{0}%", locItem.discount));
         engine::SetActive(salePanel, true);
@@ -184,7 +182,8 @@ void FeaturedMarketItemLayout::UpdateFields() {
     MarketItemLayout::UpdateFields();
     if (!marketItem)
         return;
-    const QString locKey = engine::Format("market.{0}.marketSliderDescription", Utils::ToMacroCase(marketItem->reference));
+    const QString locKey =
+        engine::Format("market.{0}.marketSliderDescription", Utils::ToMacroCase(marketItem->reference));
     if (itemDescriptionText)
         itemDescriptionText->SetText(LocalisationManager::HasDefaultValue(locKey) ? Localise(locKey) : QString());
     if (itemImage) {

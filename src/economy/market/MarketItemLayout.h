@@ -1,15 +1,13 @@
 #pragma once
 
-#include "data/records/MarketItem.h"
 #include "data/records/CosmeticItemData.h"
+#include "data/records/MarketItem.h"
 #include "engine/picture/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "ui/widgets/QuorinButtonDock.h"
 
-
 namespace Kestrom {
-
 
 /// One market item wherever something is sold: its picture or preview, its name, and its prices or an owned mark.
 /// It remembers the prices it shows, and the buy requests send exactly those.

@@ -43,8 +43,7 @@ const QMap<MarketCurrency, QString> MarketLayout::currencySymbols{
 MarketLayout* MarketSceneLayout::GetMarketLayout() {
     if (!ApplicationManager::quorinSceneManager)
         return nullptr;
-    const auto* locRoot =
-        qobject_cast<MarketSceneLayout*>(QuorinSceneManager::Get().GetSceneLayout(SceneType::MARKET));
+    const auto* locRoot = qobject_cast<MarketSceneLayout*>(QuorinSceneManager::Get().GetSceneLayout(SceneType::MARKET));
     return locRoot ? locRoot->marketLayout.data() : nullptr;
 }
 
@@ -76,7 +75,8 @@ void MarketFeaturePageLayout::ResetLayout() {
 MarketItemLayout* MarketFeaturePageLayout::GetPromotedItemLayout(int parPromotedOrder) {
     QPointer<MarketItemLayout>& locTile = promotedItemLayouts.at(parPromotedOrder);
     if (!locTile)
-        locTile = MakeTile<MarketItemLayout>(marketLayout->marketItemLayoutTemplate, promotedItemDocks.value(parPromotedOrder));
+        locTile = MakeTile<MarketItemLayout>(marketLayout->marketItemLayoutTemplate,
+                                             promotedItemDocks.value(parPromotedOrder));
     engine::SetActive(locTile, true);
     return locTile;
 }
@@ -111,7 +111,8 @@ void MarketFeaturePageLayout::Initialise() {
             continue;
         QList<MarketItem*> locCandidates;
         for (MarketItem* locItem : MarketRoom(DataManager::DATAROOM_NAME_ID_MARKET)->GetDatas())
-            if (locItem->isVisible && !QList{MarketItemType::ACT, MarketItemType::GEM, MarketItemType::NONE}.contains(locItem->itemType) &&
+            if (locItem->isVisible &&
+                !QList{MarketItemType::ACT, MarketItemType::GEM, MarketItemType::NONE}.contains(locItem->itemType) &&
                 !IsOwned(*locItem) && !locPromoted.contains(locItem->id))
                 locCandidates.append(locItem);
         // Fewer items than slots: the slot stays empty.
@@ -203,9 +204,9 @@ void MarketLayout::PopulateMarketItems() {
 void MarketLayout::OnProductsLoadingFailed(engine::InitializationFailureReason parReason) {
     engine::Log::Warning("Could not initialise the marketplace: " + StoreManager::FailureKey(parReason));
     engine::SetActive(loadingScreen, false);
-    GuiManager::Get().GetDialogManager()->ShowOkPrompt(Localise("MARKET_TRANSACTION_PURCHASING_UNAVAILABLE"), [] {
-        GameStateManager::Get().HandleMessage(MessageType::GO_TO_HOME);
-    }, true);
+    GuiManager::Get().GetDialogManager()->ShowOkPrompt(
+        Localise("MARKET_TRANSACTION_PURCHASING_UNAVAILABLE"),
+        [] { GameStateManager::Get().HandleMessage(MessageType::GO_TO_HOME); }, true);
 }
 
 void MarketLayout::OnTransactionCompleted() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/records/MarketItem.h"
 #include "data/Enums.h"
+#include "data/records/MarketItem.h"
 #include "engine/platform/PurchaseService.h"
 #include "engine/scene/Node.h"
 #include "ui/kit/MobileFriendlyTextInput.h"

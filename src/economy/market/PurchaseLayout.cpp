@@ -169,8 +169,7 @@ void ChestPurchaseElement::OnCloseButton() {
 void PurchaseLayout::OnCreate() {
     defaultPurchasePanel->GetCoinPurchaseButton()->AddClickListener(this, &PurchaseLayout::OnBuyInCoinButton);
     defaultPurchasePanel->GetGemPurchaseButton()->AddClickListener(this, &PurchaseLayout::OnBuyInGemsButton);
-    defaultPurchasePanel->GetRealMoneyPurchaseButton()->AddClickListener(this,
-                                                                         &PurchaseLayout::OnBuyInRealMoneyButton);
+    defaultPurchasePanel->GetRealMoneyPurchaseButton()->AddClickListener(this, &PurchaseLayout::OnBuyInRealMoneyButton);
     redeemCouponButton->AddClickListener(this, &PurchaseLayout::OnCouponConfirmButton);
     engine::Subscribe(backgroundCloseButton.data(), &Clickable::onClick, this, &PurchaseLayout::OnClose);
 }
@@ -355,8 +354,7 @@ engine::Routine PurchaseLayout::OnTransactionCompleted() {
         locMarket->OnTransactionCompleted();
     if (marketItem && purchaseCurrency != MarketCurrency::NONE && ApplicationManager::eventTrackingManager)
         ApplicationManager::eventTrackingManager->TrackPurchaseSuccessEvent(
-            marketItem->reference, marketItem->prices.value(purchaseCurrency, -1),
-            engine::EnumName(purchaseCurrency));
+            marketItem->reference, marketItem->prices.value(purchaseCurrency, -1), engine::EnumName(purchaseCurrency));
     const bool locReshowsGemShop = showGemPurchasePanelOnComplete;
     Hide();
     co_await ApplicationManager::scheduler->EmptyWaitingActionsInScheduler();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/records/MarketItem.h"
 #include "data/Enums.h"
+#include "data/records/MarketItem.h"
 #include "engine/picture/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"

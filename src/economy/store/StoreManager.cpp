@@ -89,13 +89,14 @@ qint64 StoreManager::ToHundredths(const QString& parDecimal) {
     const QString locDigits = locIsNegative ? locText.mid(1) : locText;
     const QString locWhole = locDigits.section('.', 0, 0);
     const QString locFraction = locDigits.section('.', 1).leftJustified(2, '0');
-    qint64 locHundredths = engine::Parse<qint64>(locWhole.isEmpty() ? "0" : locWhole) * 100 +
-                           engine::Parse<qint64>(locFraction.left(2));
+    qint64 locHundredths =
+        engine::Parse<qint64>(locWhole.isEmpty() ? "0" : locWhole) * 100 + engine::Parse<qint64>(locFraction.left(2));
     // What is below a hundredth decides the rounding: above half up, below down, exactly half to the even side.
     const QString locRest = locFraction.mid(2);
     if (!locRest.isEmpty()) {
         const int locFirst = locRest[0].digitValue();
-        const bool locIsAboveHalf = locFirst > 5 || (locFirst == 5 && locRest.mid(1).contains(QRegularExpression("[1-9]")));
+        const bool locIsAboveHalf =
+            locFirst > 5 || (locFirst == 5 && locRest.mid(1).contains(QRegularExpression("[1-9]")));
         if (locIsAboveHalf || (locFirst == 5 && !locIsAboveHalf && locHundredths % 2 == 1))
             ++locHundredths;
     }
@@ -134,8 +135,7 @@ void StoreManager::InitialiseMarket() {
             }
             locItem.isVisible = Cell(locCells, Column::IS_VISIBLE_INDEX) == "TRUE";
             locItem.isConsumable = Cell(locCells, Column::IS_CONSUMABLE_INDEX) == "TRUE";
-            locItem.pagePosition =
-                engine::TryParse<int>(Cell(locCells, Column::PAGE_POSITION_INDEX)).value_or(-1);
+            locItem.pagePosition = engine::TryParse<int>(Cell(locCells, Column::PAGE_POSITION_INDEX)).value_or(-1);
             locItem.sliderPosition = -1;
             locItem.promotedPosition = -1;
             for (int locCurrency = 0; locCurrency <= int(MarketCurrency::NONE); ++locCurrency)
@@ -161,10 +161,10 @@ void StoreManager::Initialise(Success parOnInitialisationSuccess, Failure parOnI
     QList<engine::ProductDefinition> locProducts;
     for (const MarketItem* locItem : Market()->GetDatas())
         if (const int locUsd = locItem->prices.value(MarketCurrency::USD, -1); locItem->isVisible && locUsd >= 0)
-            locProducts.append({ProductId(locItem->reference),
-                                locItem->isConsumable ? engine::ProductType::CONSUMABLE
-                                                      : engine::ProductType::NON_CONSUMABLE,
-                                locUsd});
+            locProducts.append(
+                {ProductId(locItem->reference),
+                 locItem->isConsumable ? engine::ProductType::CONSUMABLE : engine::ProductType::NON_CONSUMABLE,
+                 locUsd});
     service = engine::Platform::Get().purchases;
     engine::Require(service.get(), "purchase service").Initialize(locProducts, this);
 }
@@ -239,7 +239,8 @@ void StoreManager::RefreshAllProducts(Success parOnProductsRefreshed, Failure pa
 
 void StoreManager::PurchaseProduct(const MarketItem& parMarketItem, const QString& parDisplayedPrice) {
     engine::Require(storeController, "ready store")
-        .InitiatePurchase(ProductId(parMarketItem.reference), QString::number(parMarketItem.id) + "|" + parDisplayedPrice);
+        .InitiatePurchase(ProductId(parMarketItem.reference),
+                          QString::number(parMarketItem.id) + "|" + parDisplayedPrice);
 }
 
 engine::PurchaseProcessingResult StoreManager::ProcessPurchase(const engine::Product& parProduct) {
@@ -258,7 +259,8 @@ engine::PurchaseProcessingResult StoreManager::ProcessPurchase(const engine::Pro
     locWorld.AppendParameter("cost", ToHundredths(parProduct.metadata.localizedPrice));
     locWorld.AppendParameter("currency", parProduct.metadata.isoCurrencyCode);
     locWorld.AppendParameter("itemId", locItem->id);
-    locWorld.AppendParameter("receipt", QString::fromLatin1(locReceipt.value("Payload").toString().toUtf8().toBase64()));
+    locWorld.AppendParameter("receipt",
+                             QString::fromLatin1(locReceipt.value("Payload").toString().toUtf8().toBase64()));
     locWorld.SendEncryptedCommand("googlePlayConfirmPurchase");
     return engine::PurchaseProcessingResult::Pending;
 }

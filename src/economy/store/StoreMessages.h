@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/records/MarketItem.h"
 #include "core/actions/SchedulableServerAction.h"
+#include "data/records/MarketItem.h"
 
 #include <QPointer>
 

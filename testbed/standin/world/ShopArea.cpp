@@ -20,7 +20,7 @@ constexpr int BLUE_CHEST_CARDS = 5;
 const QMap<qint64, int> GEM_PACKS{{100, 500}, {101, 1100}, {102, 2400}, {103, 6500}};
 /// The cosmetic items on sale, by market item: their record type, their room and their id.
 const QMap<qint64, std::tuple<QString, QString, qint64>> COSMETICS{
-    {60, {"AVATAR", "avatars", 1}}, {61, {"AVATAR", "avatars", 2}},     {62, {"AVATAR", "avatars", 5}},
+    {60, {"AVATAR", "avatars", 1}},      {61, {"AVATAR", "avatars", 2}},      {62, {"AVATAR", "avatars", 5}},
     {70, {"CARD_BACK", "cardBacks", 1}}, {71, {"CARD_BACK", "cardBacks", 3}}, {80, {"ORB", "orbs", 2}},
     {90, {"WELL", "wells", 1}},
 };
@@ -48,7 +48,8 @@ QString Success(bool parIsRealMoney = false) {
 const QMap<QString, qint64> ShopArea::COUPONS{{"TIDEGIFT", 61}, {"CORALKEY", 71}};
 
 ShopArea::ShopArea(StandIn& parServer)
-    : Area(parServer), chance(parServer.settings.seed ? parServer.settings.seed : QRandomGenerator::global()->generate()) {
+    : Area(parServer),
+      chance(parServer.settings.seed ? parServer.settings.seed : QRandomGenerator::global()->generate()) {
     offers = {
         {BLUE_CHEST, {{"COIN", 150}, {"GEM", 50}}, -1, 6},
         {CORE_SET, {{"GEM", 900}, {"USD", 1999}, {"EUR", 1899}}, 1},
@@ -92,14 +93,15 @@ void ShopArea::OnSignIn(Connection& parClient, Account& parAccount) {
         parAccount.extra["chests"] = locChests;
     }
     for (qsizetype locIndex = 0; locIndex < CHEST_TYPES.size(); ++locIndex)
-        parClient.Send(RecordLine("CHEST", 900 + locIndex, "chests",
-                                  {{"chestType", CHEST_TYPES[locIndex]},
-                                   {"count", ToText(ChestCount(parAccount, CHEST_TYPES[locIndex]))}}));
+        parClient.Send(RecordLine(
+            "CHEST", 900 + locIndex, "chests",
+            {{"chestType", CHEST_TYPES[locIndex]}, {"count", ToText(ChestCount(parAccount, CHEST_TYPES[locIndex]))}}));
     for (const QJsonValue locItem : parAccount.extra["ownedItems"].toArray())
         parClient.Send(RecordLine("MARKET_ITEM", locItem.toInteger(), "ownedMarketItems"));
     for (const QJsonValue locCosmetic : parAccount.extra["cosmetics"].toArray()) {
         const QJsonObject locEntry = locCosmetic.toObject();
-        parClient.Send(RecordLine(locEntry["type"].toString(), locEntry["id"].toInteger(), locEntry["room"].toString()));
+        parClient.Send(
+            RecordLine(locEntry["type"].toString(), locEntry["id"].toInteger(), locEntry["room"].toString()));
     }
 }
 
@@ -268,8 +270,7 @@ void ShopArea::OpenChest(Connection& parClient, Account& parAccount, const Comma
     AddCosmetic(parAccount, "ORB", locOrb);
     parClient.Send(Line("$chestOpening", Named("type", "PINK"), Named("goldCardIds", IdList({locGold})),
                         Named("avatarIds", IdList({locAvatar})), Named("orbIds", IdList({locOrb})),
-                        Named("cardbackIds", IdList({locCardBack})), Named("wellIds", "[]"),
-                        Named("emoteIds", "[]")));
+                        Named("cardbackIds", IdList({locCardBack})), Named("wellIds", "[]"), Named("emoteIds", "[]")));
 }
 
 void ShopArea::RerollCard(Connection& parClient, Account& parAccount, const Command& parCommand) {
