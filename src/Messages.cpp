@@ -7,6 +7,7 @@
 #include "core/signin/messages/AccountMessages.h"
 #include "core/signin/messages/SignInMessages.h"
 #include "data/store/DataMessages.h"
+#include "economy/chests/ChestMessages.h"
 #include "economy/rewards/Reward.h"
 #include "economy/store/StoreMessages.h"
 #include "match/effects/EffectMessages.h"
@@ -33,6 +34,7 @@ void RegisterMessages(MessageTable& parTable) {
     RegisterDataMessages(parTable);
     RegisterPromptMessages(parTable);
     RegisterStoreMessages(parTable);
+    RegisterChestMessages(parTable);
     RegisterMatchmakingMessages(parTable);
     RegisterDeckSelectionMessages(parTable);
     RegisterRankedMessages(parTable);

@@ -4,6 +4,10 @@ import Quorin.Economy
 
 ChestOpeningSceneLayout {
     sceneCamera: scenery.camera
+    canvases: [chests]
+    chestOpeningLayout: chests
 
-    Scenery { id: scenery }
+    Scenery { id: scenery; dim: 0.35 }
+
+    ChestOpeningView { id: chests; anchors.fill: parent }
 }

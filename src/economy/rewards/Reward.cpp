@@ -9,6 +9,7 @@
 #include "data/localisation/Localise.h"
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
+#include "economy/chests/ChestOpeningLayout.h"
 #include "economy/rewards/RewardLayout.h"
 #include "economy/rewards/RewardMessages.h"
 #include "engine/text/Markup.h"
@@ -62,7 +63,7 @@ Reward::Reward() {
 bool Reward::CanBeRun() const {
     const GuiManager& locGui = GuiManager::Get();
     return !IngameSceneLayout::GetQuorinGame() && !IsShown(locGui.purchaseLayout) &&
-           !IsShown(locGui.gemPurchasePanelLayout);
+           !IsShown(locGui.gemPurchasePanelLayout) && !ChestOpeningUiLayout::IsAnyChestOpening();
 }
 
 engine::Routine Reward::GetStartRoutine(QPointer<EntryRewardLayout> parPanel) {

@@ -1,0 +1,111 @@
+#include "collection/card_face/CardLayout.h"
+#include "data/cards/Card.h"
+#include "data/records/Account.h"
+#include "economy/chests/CardRevealFx.h"
+#include "economy/chests/ChestMessages.h"
+#include "economy/chests/ChestOpeningLayout.h"
+#include "support/ScreenTest.h"
+
+namespace {
+
+using namespace Kestrom;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+struct Chests : test::ScreenTest {
+    void Open(int parBlue, int parPink) {
+        StartAtHome();
+        const std::pair<const char*, int> locCounts[]{{"BLUE", parBlue}, {"ORANGE", 1}, {"PINK", parPink}};
+        for (qint64 locId = 900; const auto& [locType, locCount] : locCounts) {
+            const QMap<QString, QString> locFields{{"chestType", locType}, {"count", QString::number(locCount)}};
+            if (AccountChest* locChests =
+                    You().GetAccountChest(engine::Parse<AccountChest::ChestType>(QString(locType))))
+                Set(*locChests, locFields);
+            else
+                Add<AccountChest>(locId++, "chests", locFields);
+        }
+        Go(MessageType::GO_TO_CHEST_OPENING);
+        Wait(1.2);
+        SentTo(world);
+    }
+    ChestOpeningLayout& Scene() { return Find<ChestOpeningLayout>(); }
+    ChestOpeningUiLayout& Controls() { return *Scene().chestOpeningUiLayout; }
+    /// Runs until the elements have flown out and can be clicked.
+    void AwaitLaunch() { Wait(Scene().timeToChestOpening + 1.5); }
+};
+
+TEST(ChestIdLists, AListOfIdsIsReadBetweenItsBrackets) {
+    const std::pair<QString, QList<int>> locCases[]{{"", {}}, {"[]", {}}, {"[5]", {5}}, {"[12,40,7]", {12, 40, 7}}};
+    for (const auto& [locText, locIds] : locCases) {
+        QList<int> locTable;
+        ChestOpening::feedTable(locText, locTable);
+        EXPECT_EQ(locTable, locIds) << locText.toStdString();
+    }
+}
+
+TEST_F(Chests, AChestWithNothingToTurnOverShowsContinueAtOnce) {
+    Open(1, 0);
+    Do("click ChestLayout.clickArea");
+    EXPECT_THAT(SentTo(world), ElementsAre("openChest|type:BLUE"));
+    Feed("$chestOpening|type:BLUE|cardIds:[]");
+    Frames(2);
+    EXPECT_TRUE(Controls().IsInChestOpening());
+    EXPECT_TRUE(IsShown("ChestOpeningUiLayout.continuePanel"));
+    Do("click text:Continue");
+    EXPECT_FALSE(Controls().IsInChestOpening());
+    EXPECT_TRUE(IsShown("ChestOpeningUiLayout.chestPanel"));
+}
+
+TEST_F(Chests, ABlueChestShowsItsCardsAndOneIsRerolledIntoTheGoldVersionOfAnother) {
+    Open(2, 0);
+    Do("click ChestLayout.clickArea");
+    EXPECT_THAT(SentTo(world), ElementsAre("openChest|type:BLUE"));
+    Feed("$chestOpening|type:BLUE|cardIds:[3,8,11,12,14]|goldCardIds:[8]|rerollCardIds:[8]");
+    EXPECT_FALSE(IsShown("ChestOpeningUiLayout")) << "Hidden while the cards fly out";
+    AwaitLaunch();
+    Shot("chest-blue-launched");
+    const QList<BlueChestCardRevealFx*> locReveals = Scene().CardReveals();
+    ASSERT_EQ(locReveals.size(), 5);
+    EXPECT_TRUE(locReveals[1]->GetCardLayout()->GetCard()->IsGold());
+    for (int locIndex = 0; locIndex < 5; ++locIndex) {
+        EXPECT_FALSE(IsShown("ChestOpeningUiLayout.continuePanel")) << locIndex;
+        Do(QString("click cardReveal%1").arg(locIndex));
+    }
+    Do("await ChestOpeningUiLayout.continuePanel 2");
+    Shot("chest-blue-revealed");
+
+    Do("click text:Trade");
+    EXPECT_THAT(SentTo(world), ElementsAre("rerollChestCard|cardId:8"));
+    EXPECT_FALSE(IsShown("text:Trade")) << "One trade an opening";
+    Feed("$chestCardRerolled|cardId:20");
+    Wait(0.5);
+    const Card* locNew = locReveals[1]->GetCardLayout()->GetCard();
+    EXPECT_EQ(locNew->id, 20);
+    EXPECT_TRUE(locNew->IsGold()) << "A gold card is traded for a gold card";
+}
+
+TEST_F(Chests, APinkChestBurstsOpenAndShowsWhatItHolds) {
+    Open(0, 1);
+    EXPECT_EQ(Controls().selectedChestType, AccountChest::ChestType::PINK) << "The only type left";
+    Do("click ChestLayout.clickArea");
+    EXPECT_THAT(SentTo(world), ElementsAre("openChest|type:PINK"));
+    Feed("$chestOpening|type:PINK|goldCardIds:[14]|avatarIds:[2]|orbIds:[1]|cardbackIds:[3]|wellIds:[]|emoteIds:[]");
+    AwaitLaunch();
+    const QList<PinkChestItemRevealFx*> locReveals = Scene().ItemReveals();
+    ASSERT_EQ(locReveals.size(), 4);
+    for (int locIndex = 0; locIndex < 4; ++locIndex)
+        Do(QString("click itemReveal%1").arg(locIndex));
+    Do("await ChestOpeningUiLayout.continuePanel 3");
+    Shot("chest-pink-revealed");
+    EXPECT_FALSE(locReveals[0]->rarityNamePanel->isVisible()) << "A gold card has no rarity panel";
+    EXPECT_TRUE(locReveals[1]->rarityNamePanel->isVisible());
+    EXPECT_THAT(Texts("itemReveal1"), testing::Contains("Emberwitch"));
+
+    Set(*You().GetAccountChest(AccountChest::ChestType::PINK), {{"count", "0"}});
+    Do("click text:Continue");
+    EXPECT_THAT(Scene().ItemReveals(), IsEmpty()) << "Pink reveals go at the end of an opening";
+    EXPECT_TRUE(IsShown("ChestOpeningUiLayout.marketShortcutPanel")) << "No chest is left";
+}
+
+} // namespace
