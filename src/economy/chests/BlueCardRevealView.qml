@@ -32,7 +32,7 @@ BlueChestCardRevealFx {
 
         entry: "Hidden"
         Clip { name: "Hidden"; duration: 0.01; Track { target: reveal; property: "flip"; values: [0, 0] } }
-        Clip { name: "RevealCard"; duration: 0.45; Track { target: reveal; property: "flip"; values: [0, 1] } Track { target: flash; property: "opacity"; values: [0, 0.9, 0]; times: [0, 0.5, 1] } }
+        Clip { name: "RevealCard"; duration: 0.45; Track { target: reveal; property: "flip"; values: [0, 1] } Track { target: flash; property: "opacity"; values: [0, 0.9, 0] } }
     }
 
     Sprite { id: trail; name: "ui/glow"; visible: false; tint: Theme.choice; opacity: 0.6; fillMode: Sprite.Stretch; width: parent.width * 1.6; height: parent.height * 0.5; anchors.centerIn: parent }

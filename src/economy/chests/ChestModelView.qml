@@ -22,8 +22,8 @@ ChestLayout {
         Clip { name: "Rest"; duration: 0.2; Track { target: chest; property: "lift"; values: [null, 0] } }
         Clip { name: "Hover"; flag: "IsMouseOver"; duration: 0.2; Track { target: chest; property: "lift"; values: [null, 1] } }
         Clip { name: "Still"; flag: "IsMouseOver"; when: false; duration: 0.2; Track { target: chest; property: "lift"; values: [null, 0] } }
-        Clip { name: "Appear"; duration: 0.45; Track { target: body; property: "scale"; values: [0.4, 1.08, 1]; times: [0, 0.7, 1] } Track { target: body; property: "opacity"; values: [0, 1] } }
-        Clip { name: "Open"; duration: 0.6; Track { target: chest; property: "burst"; values: [0, 1, 0]; times: [0, 0.3, 1] } }
+        Clip { name: "Appear"; duration: 0.45; Track { target: body; property: "scale"; values: [0.4, 1.08, 1] } Track { target: body; property: "opacity"; values: [0, 1] } }
+        Clip { name: "Open"; duration: 0.6; Track { target: chest; property: "burst"; values: [0, 1, 0] } }
     }
 
     Glow { tint: "white"; opacity: 0.25 + chest.lift * 0.35; width: parent.width * 1.3; height: width; anchors.centerIn: parent }

@@ -11,5 +11,5 @@ QuorinButtonDock {
     width: Theme.isSmall ? 260 : 210
     height: Theme.controlHeight * 0.8
     x: place ? place.x + (place.width * place.scale - width) / 2 : 0
-    y: place ? place.y + place.height * place.scale + Theme.gap : 0
+    y: place ? place.y + place.height * place.scale + Theme.gapLarge : 0
 }
