@@ -48,7 +48,8 @@ FeaturedMarketItemLayout {
 
     Column {
         spacing: Theme.gapSmall
-        anchors { left: picture.right; right: parent.right; top: parent.top; margins: Theme.gapLarge }
+        // Clear of the slider's arrow at the right.
+        anchors { left: picture.right; right: parent.right; top: parent.top; margins: Theme.gapLarge; rightMargin: Theme.controlHeight + Theme.gapLarge }
 
         Title {
             id: name
@@ -66,6 +67,7 @@ FeaturedMarketItemLayout {
 
             width: parent.width
             height: Math.min(implicitHeight, tile.height * 0.42)
+            font.pixelSize: Theme.isSmall ? Theme.smallSize : Theme.textSize
             wrapMode: Text.Wrap
             elide: Text.ElideRight
             lineHeight: 1.1
