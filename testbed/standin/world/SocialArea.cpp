@@ -11,6 +11,7 @@ namespace standin {
 namespace {
 
 constexpr auto REQUESTS = "friendRequestsFrom";
+constexpr qint64 TOURNAMENT_EVENT_ID = 7001;
 
 QList<qint64> Ids(const QJsonValue& parValue) {
     QList<qint64> locIds;
@@ -156,6 +157,10 @@ void SocialArea::OnSignIn(Connection& parClient, Account& parAccount) {
             parClient.Send(
                 RecordLine("FRIEND_STATUS", locId, "friendStatus", {{"friendshipStatus", "REQUEST_RECIPIENT"}}));
         }
+    // The one tournament, open for sign-up all the time.
+    parClient.Send(
+        RecordLine("COMMUNITY_EVENT", TOURNAMENT_EVENT_ID, "communityEvents",
+                   {{"communityEventType", "TOURNAMENT"}, {"startTime", "0"}, {"endTime", "4102444800000"}}));
     // A new session starts outside any lobby and any game.
     parAccount.fields["connectionStatus"] = "ONLINE";
 }
