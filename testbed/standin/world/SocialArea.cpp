@@ -442,13 +442,14 @@ void SocialArea::EndLobbyGame(Lobby& parLobby) {
     parLobby.isReady = false;
     if (parLobby.isTournament && locWinner != Match::NO_WINNER)
         ++(locWinner == 0 ? parLobby.player1Wins : parLobby.player2Wins);
-    for (const qint64 locMember : parLobby.Members()) {
+    for (const qint64 locMember : parLobby.Members())
         if (Account* locAccount = server.accounts.Find(locMember))
             SetPresence(*locAccount, "IN_LOBBY");
+    // Only the spectators were listed to the players.
+    for (const qint64 locSpectator : parLobby.spectators)
         for (const qint64 locSeat : {parLobby.player1, parLobby.player2})
-            server.SendTo(locSeat, Line("$remove", Named("id", locMember), Named("t", "ACCOUNT"),
+            server.SendTo(locSeat, Line("$remove", Named("id", locSpectator), Named("t", "ACCOUNT"),
                                         Named("dr", "gameSpectators"), Named("q", 1)));
-    }
     // Every lobby game is followed by this, so that the players' clients leave deck picking behind.
     SendToMembers(parLobby, Line("$lobbyNotReady", Named("accountId", 0)));
     SendState(parLobby);
