@@ -36,7 +36,8 @@ GemPurchasePanelLayout {
 
         Item {
             width: parent.width
-            height: Math.max(starter.height, Theme.isSmall ? 480 : 380)
+            // Room below the packs for the scroll bar.
+            height: starter.height + Theme.gapLarge
 
             ScrollPanel {
                 id: scroll
