@@ -8,6 +8,7 @@
 #include "core/signin/messages/SignInMessages.h"
 #include "data/store/DataMessages.h"
 #include "economy/chests/ChestMessages.h"
+#include "economy/level_up/LevelXpState.h"
 #include "economy/rewards/Reward.h"
 #include "economy/store/StoreMessages.h"
 #include "match/effects/EffectMessages.h"
@@ -41,6 +42,7 @@ void RegisterMessages(MessageTable& parTable) {
     RegisterScriptMessages(parTable);
     RegisterCollectionMessages(parTable);
     RegisterRewardMessages(parTable);
+    RegisterLevelMessages(parTable);
     RegisterSoloMessages(parTable);
     RegisterChatMessages(parTable);
     RegisterLobbyMessages(parTable);

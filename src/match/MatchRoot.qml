@@ -44,6 +44,7 @@ QuorinGame {
     fatiguePlayer: playerFatigue
     fatigueEnemy: opponentFatigue
     endGameLayout: endPanel
+    levelUpFlourish: endPanel.levelUpFlourish
     winBanner: win
     loseBanner: lose
     hackClickCatcher: clickCatcher

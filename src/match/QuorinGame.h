@@ -81,6 +81,8 @@ class QuorinGame : public GameEntity, public CurrentMatch {
     LINK(Kestrom::EndGameLayout, endGameLayout);
     LINK(QQuickItem, winBanner);
     LINK(QQuickItem, loseBanner);
+    /// Shown while the end panel's badge gains a level.
+    LINK(QQuickItem, levelUpFlourish);
     LINK(QQuickItem, hackClickCatcher);
     LINK(Kestrom::Clickable, mulliganConfirmButton);
     FIELD(double, changeColorDuration, 0.5);

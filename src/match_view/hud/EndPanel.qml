@@ -7,6 +7,8 @@ import Quorin.Ui
 EndGameLayout {
     id: panel
 
+    property alias levelUpFlourish: flourish
+
     playerWinEmblem: winBadge
     playerLoseEmblem: loseBadge
     width: Theme.isSmall ? 1100 : 900
@@ -54,6 +56,24 @@ EndGameLayout {
 
         Item { visible: panel.isVictory; anchors.fill: parent; AccountBadge { id: winBadge } }
         Item { visible: !panel.isVictory; opacity: 0.8; anchors.fill: parent; AccountBadge { id: loseBadge } }
+    }
+
+    // While the badge gains a level.
+    Item {
+        id: flourish
+
+        visible: false
+        anchors.fill: portrait
+        onVisibleChanged: if (visible) burst.restart()
+
+        Glow { id: halo; tint: Theme.goldLight; width: parent.width * 2.4; height: width; anchors.centerIn: parent }
+        Title {
+            key: "LEVEL_UP"
+            color: Theme.goldLight
+            font.pixelSize: Theme.titleSize
+            anchors { left: parent.right; leftMargin: Theme.gapLarge; verticalCenter: parent.verticalCenter }
+        }
+        NumberAnimation { id: burst; target: halo; property: "scale"; from: 0.6; to: 1; duration: 600; easing.type: Easing.OutBack }
     }
 
     Title {
