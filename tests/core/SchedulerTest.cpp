@@ -214,8 +214,7 @@ TEST_F(Actions, NamedPartsFillFields) {
 
 TEST(Messages, TheTableKnowsEveryNameWithItsKind) {
     MessageTable locTable;
-    // With the two that the client makes itself at the end of a match.
-    EXPECT_EQ(locTable.Names().size(), 253);
+    EXPECT_EQ(locTable.Names().size(), 251);
     EXPECT_THROW(locTable.Add<Welcome>("$Welcome"), engine::Failure);
     EXPECT_THROW(locTable.Add<Sleep>("$welcome"), engine::Failure);
     EXPECT_THROW(locTable.Add<Held>("$victory"), engine::Failure);
@@ -223,6 +222,19 @@ TEST(Messages, TheTableKnowsEveryNameWithItsKind) {
     EXPECT_FALSE(locTable.Make({"$coinReward"}));
     locTable.Add<Held>("$coinReward");
     EXPECT_TRUE(locTable.Make({"$coinReward"}));
+}
+
+TEST(Messages, OnlyTheClientMakesItsOwnActions) {
+    MessageTable locTable;
+    struct Local : Noting<DelayedSchedulableServerAction> {
+        bool CanBeRun() const override { return true; }
+    };
+    locTable.Add<Local>("RewardCompleted");
+    EXPECT_FALSE(locTable.Names().contains("RewardCompleted"));
+    EXPECT_FALSE(locTable.Make({"RewardCompleted", "isPractice:True"}));
+    EXPECT_TRUE(locTable.MakeLocal({"RewardCompleted", "isPractice:True"}));
+    locTable.Add<Held>("$coinReward");
+    EXPECT_FALSE(locTable.MakeLocal({"$coinReward"}));
 }
 
 } // namespace

@@ -82,7 +82,7 @@ MessageTable::MessageTable() {
         {IGNORED_NAMES, Kind::SCHEDULABLE}};
     for (const auto& [locNames, locKind] : locGroups)
         for (const QString& locName : Words(locNames))
-            entries.insert(locName, {locKind});
+            entries.insert(locName, {locKind, nullptr, locNames == LOCAL_NAMES});
 
     for (const QString& locName : Words(UNSUPPORTED_NAMES))
         Add<Todo>(locName);
@@ -102,9 +102,29 @@ void MessageTable::Add(const QString& parName, Kind parKind, Factory parMake) {
     locEntry->make = parMake;
 }
 
+QStringList MessageTable::Names() const {
+    QStringList locNames;
+    for (auto locEntry = entries.cbegin(); locEntry != entries.cend(); ++locEntry)
+        if (!locEntry->isLocal)
+            locNames.append(locEntry.key());
+    return locNames;
+}
+
 std::shared_ptr<ServerAction> MessageTable::Make(QStringList parParts) const {
+    return MakeEntry(std::move(parParts), false);
+}
+
+std::shared_ptr<ServerAction> MessageTable::MakeLocal(QStringList parParts) const {
+    return MakeEntry(std::move(parParts), true);
+}
+
+// A server that names a local action gets the same answer as for an unknown name, so that it cannot end a match's
+// rewards or routing early.
+std::shared_ptr<ServerAction> MessageTable::MakeEntry(QStringList parParts, bool parIsLocal) const {
     const QString locName = parParts.value(0);
-    const auto locEntry = entries.constFind(locName);
+    auto locEntry = entries.constFind(locName);
+    if (locEntry != entries.cend() && locEntry->isLocal != parIsLocal)
+        locEntry = entries.cend();
     if (locEntry == entries.cend() || !locEntry->make) {
         engine::Log::Warning("Command " + locName +
                              (locEntry == entries.cend() ? " does not exist !" : " has no class !"));

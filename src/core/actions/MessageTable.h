@@ -20,9 +20,12 @@ public:
         Add(parName, KindOf<T>(), []() -> std::shared_ptr<ServerAction> { return std::make_shared<T>(); });
     }
 
-    /// Null, after a warning, for a name without a class.
+    /// What a server sent; null, after a warning, for a name without a class or one that only the client makes.
     std::shared_ptr<ServerAction> Make(QStringList parParts) const;
-    QStringList Names() const { return entries.keys(); }
+    /// An action that the client makes itself, from parts as if they had been received; null for any other name.
+    std::shared_ptr<ServerAction> MakeLocal(QStringList parParts) const;
+    /// The names that a server may send.
+    QStringList Names() const;
     bool HasClass(const QString& parName) const { return entries.value(parName).make != nullptr; }
 
 private:
@@ -30,7 +33,10 @@ private:
     struct Entry {
         Kind kind = Kind::PLAIN;
         Factory make = nullptr;
+        bool isLocal = false;
     };
+
+    std::shared_ptr<ServerAction> MakeEntry(QStringList parParts, bool parIsLocal) const;
 
     template <class T>
     static constexpr Kind KindOf() {

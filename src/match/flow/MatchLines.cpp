@@ -53,7 +53,7 @@ bool IsPuzzle(const QuorinGame&) {
 void PutAside(const QStringList& parParts) {
     if (!MessageTable::Get().HasClass(parParts.first()))
         return engine::Log::Info(parParts.first() + " has no class: nothing follows the match");
-    auto locAction = std::dynamic_pointer_cast<SchedulableServerAction>(MessageTable::Get().Make(parParts));
+    auto locAction = std::dynamic_pointer_cast<SchedulableServerAction>(MessageTable::Get().MakeLocal(parParts));
     Require(locAction.get(), "after-game action");
     TheScheduler().PutActionAside(locAction);
 }
