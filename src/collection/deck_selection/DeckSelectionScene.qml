@@ -13,6 +13,26 @@ DeckSelectionSceneLayout {
 
     Scenery { id: scenery }
 
+    // A search mode. The chosen one is the one that cannot be clicked, and it wears the look of a tab that is on.
+    component ModeTab: Clickable {
+        id: tab
+
+        property string key
+
+        hoverSound: "sounds/ui/hover"
+        implicitHeight: Theme.controlHeight
+
+        ButtonFace {
+            id: face
+
+            visible: tab.interactable
+            control: tab
+
+            Caption { key: tab.key; color: face.captionColor }
+        }
+        TabToggle { visible: !tab.interactable; enabled: false; isOn: true; key: tab.key; anchors.fill: parent }
+    }
+
     DeckSelectionLayout {
         id: selection
 
@@ -94,9 +114,9 @@ DeckSelectionSceneLayout {
                         spacing: Theme.gapSmall
                         anchors.horizontalCenter: parent.horizontalCenter
 
-                        TextButton { id: rankedTab; objectName: "rankedMode"; key: "SEARCH_MODE_RANKED"; implicitWidth: (modes.width - Theme.gap * 3) / 3 }
-                        TextButton { id: casualTab; objectName: "casualMode"; key: "SEARCH_MODE_CASUAL"; implicitWidth: rankedTab.implicitWidth }
-                        TextButton { id: practiceTab; objectName: "practiceMode"; key: "SEARCH_MODE_PRACTICE"; implicitWidth: rankedTab.implicitWidth }
+                        ModeTab { id: rankedTab; objectName: "rankedMode"; key: "SEARCH_MODE_RANKED"; implicitWidth: (modes.width - Theme.gap * 3) / 3 }
+                        ModeTab { id: casualTab; objectName: "casualMode"; key: "SEARCH_MODE_CASUAL"; implicitWidth: rankedTab.implicitWidth }
+                        ModeTab { id: practiceTab; objectName: "practiceMode"; key: "SEARCH_MODE_PRACTICE"; implicitWidth: rankedTab.implicitWidth }
                     }
 
                     RankMedal { id: medal; anchors.horizontalCenter: parent.horizontalCenter }

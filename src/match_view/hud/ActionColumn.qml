@@ -18,8 +18,6 @@ Item {
     width: 300
     height: 820
 
-    Panel { anchors.fill: parent; radius: 40; opacity: 0.92 }
-
     NaturalAbilitiesGuiLayout {
         id: actions
 
@@ -36,6 +34,9 @@ Item {
             mountainNaturalAbility: mountain
             width: parent.width
             height: 560
+
+            // The slate goes with the land buttons, so that the end of the turn never stands under an empty one.
+            Panel { anchors.fill: parent; radius: 40; opacity: 0.92 }
 
             Grid {
                 columns: 2

@@ -101,6 +101,8 @@ IngameLayout {
     }
 
     Item {
+        id: playerDock
+
         x: Theme.gapLarge
         y: hud.height - height - Theme.gapLarge
         width: playerPanel.width
@@ -241,6 +243,7 @@ IngameLayout {
     ArtifactPuzzleView { id: puzzle; visible: false; anchors { top: parent.top; left: parent.left; topMargin: Theme.isSmall ? 240 : 24; leftMargin: Theme.isSmall ? 40 : 680 } }
     ObjectivesList { anchors { top: parent.top; left: parent.left; topMargin: Theme.isSmall ? 240 : 190; leftMargin: Theme.gapLarge } }
     BatteryGauge { anchors { top: parent.top; right: parent.right; topMargin: Theme.isSmall ? 62 : 46; rightMargin: Theme.isSmall ? 300 : 210 } }
-    EmoteMenuView { id: emotes; visible: false; anchors { left: parent.left; bottom: parent.bottom; leftMargin: Theme.isSmall ? 720 : 598; bottomMargin: Theme.isSmall ? 200 : 178 } }
+    // Beside the player's panel and above its deck pile, clear of both.
+    EmoteMenuView { id: emotes; visible: false; anchors { left: playerDock.right; bottom: playerDock.top; leftMargin: Theme.gap; bottomMargin: Theme.gap } }
     HintLayer { id: hintLayer; z: 100 }
 }
