@@ -1,5 +1,6 @@
 #include "core/screens/GameStateManager.h"
 #include "core/screens/states/PlayStates.h"
+#include "engine/text/Label.h"
 #include "match/IngameSceneLayout.h"
 #include "match/entities/TokenComponent.h"
 #include "match/zones/Zone.h"
@@ -321,6 +322,35 @@ TEST_F(MatchLines, ARetriedPuzzleGetsAFreshHiddenRootAndSaysItIsReady) {
     EXPECT_FALSE(Game().IsActiveSelf() || Game().GetGameEntity(CARD));
     EXPECT_EQ(Hud().GetUiAbilityState(), UiState::ALL_OFF);
     EXPECT_THAT(SentTo(game), Contains("playerReady|gameId:7000000002|accountId:501|s:0"));
+}
+
+TEST_P(MatchFlow, ALongNameIsElidedBeforeItsSideWordAndClearOfTheQuorinBadge) {
+    SetUpBoard();
+    Hud().ShowUi();
+    Wait(3);
+    const QString locLong = "Captain Iskra of the Farthest Shore";
+    for (GameInfoGuiLayout* locPanel : {Hud().playerGameInfoGuiLayout, Hud().opponentGameInfoGuiLayout}) {
+        locPanel->playerName = locLong;
+        Wait(0.1);
+        const QList<engine::Label*> locLabels = locPanel->findChildren<engine::Label*>();
+        const auto locFind = [&](const QString& parText) {
+            const auto locFound = std::ranges::find_if(
+                locLabels, [&](const engine::Label* parLabel) { return parLabel->ShownText() == parText; });
+            return locFound == locLabels.end() ? nullptr : *locFound;
+        };
+        const engine::Label* locName = locFind(locLong);
+        const engine::Label* locSide = locFind(locPanel == Hud().playerGameInfoGuiLayout ? "You" : "Rival");
+        ASSERT_TRUE(locName && locSide);
+        const auto locRect = [&](const QQuickItem* parItem) {
+            return parItem->mapRectToItem(locPanel, QRectF(0, 0, parItem->width(), parItem->height()));
+        };
+        const QRectF locSideRect = locRect(locSide);
+        EXPECT_TRUE(locName->property("truncated").toBool());
+        EXPECT_FALSE(locSide->property("truncated").toBool());
+        EXPECT_LE(locRect(locName).right(), locSideRect.left());
+        EXPECT_LE(locSideRect.left() + locSide->implicitWidth(), locRect(locPanel->quorinPanel).left());
+    }
+    Shot(Name("long-names"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, MatchFlow,
