@@ -36,9 +36,11 @@ Item {
             height: 560
 
             // The slate goes with the land buttons, so that the end of the turn never stands under an empty one.
-            Panel { anchors.fill: parent; radius: 40; opacity: 0.92 }
+            Panel { width: parent.width; height: buttons.height + 72; radius: 40; opacity: 0.92 }
 
             Grid {
+                id: buttons
+
                 columns: 2
                 spacing: 20
                 anchors { top: parent.top; topMargin: 36; horizontalCenter: parent.horizontalCenter }
