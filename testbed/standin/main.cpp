@@ -21,17 +21,19 @@ standin::Settings ReadCommandLine() {
                                        locData + "/quorin-standin");
     const QCommandLineOption locResources("resources", "The folder that holds the card table.", "folder",
                                           QCoreApplication::applicationDirPath() + "/../share/quorin");
+    const QCommandLineOption locFreePorts("free-ports",
+                                          "Listens on ports that the system picks; client.ini names them.");
     QCommandLineParser locParser;
     locParser.setApplicationDescription("Stands in for Quorin's servers, on this machine only.");
     locParser.addHelpOption();
-    locParser.addOptions({locFolder, locResources});
+    locParser.addOptions({locFolder, locResources, locFreePorts});
     locParser.process(*qApp);
     const QString locPath = QDir(locParser.value(locFolder)).absolutePath();
     return {.folder = locPath,
             .keyFolder = locPath,
             .resourceFolder = locParser.value(locResources),
-            .worldPort = 2201,
-            .httpPort = 2280};
+            .worldPort = quint16(locParser.isSet(locFreePorts) ? 0 : 2201),
+            .httpPort = quint16(locParser.isSet(locFreePorts) ? 0 : 2280)};
 }
 
 /// The last line tells whoever started the stand-in that a client can connect.

@@ -11,6 +11,8 @@ GameCard {
     readonly property string side: isRival ? "black" : "white"
     readonly property bool isPlain: front.children.length + back.children.length === 0
 
+    objectName: isRival ? "rivalOrb" : "playerOrb"
+
     component Layer: Sprite { anchors.fill: parent }
 
     OrbLayout {
