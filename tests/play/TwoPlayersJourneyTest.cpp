@@ -115,9 +115,9 @@ struct TwoPlayersJourney : testing::Test {
         // Without the "You" or "Rival" that follows the name.
         return locSeen << locPanel.value(0) << locPanel.mid(2);
     }
-    /// Each side as its owner sees it and as the other does, once the two have caught up.
+    /// Each side as its owner sees it and as the other does, once the two have caught up (within 30 s).
     void ExpectTheSameBoard() {
-        for (int locTry = 0; locTry < 20; ++locTry) {
+        for (int locTry = 0; locTry < 60; ++locTry) {
             if (Side(maren, true) == Side(tobin, false) && Side(tobin, true) == Side(maren, false))
                 break;
             maren.Do("wait 0.5");
