@@ -79,20 +79,9 @@ void GemPurchasePanelLayout::ResetLayout() {
 void GemPurchasePanelLayout::Initialise() {
     ResetLayout();
     engine::SetActive(loadingScreen, true);
-    const QPointer<GemPurchasePanelLayout> locThis = this;
-    const auto locPopulate = [locThis] {
-        if (locThis)
-            locThis->PopulateMarketItems();
-    };
-    const auto locFailed = [locThis](engine::InitializationFailureReason parReason) {
-        if (locThis)
-            locThis->OnProductsLoadingFailed(parReason);
-    };
-    StoreManager& locStore = StoreManager::Get();
-    if (locStore.IsInitialised())
-        locStore.RefreshAllProducts(locPopulate, locFailed);
-    else
-        locStore.Initialise(locPopulate, locFailed);
+    StoreManager::Get().LoadProducts(
+        this, [this] { PopulateMarketItems(); },
+        [this](engine::InitializationFailureReason parReason) { OnProductsLoadingFailed(parReason); });
 }
 
 void GemPurchasePanelLayout::PopulateMarketItems() {

@@ -175,20 +175,9 @@ void MarketLayout::OnDisable() {
 void MarketLayout::Initialise() {
     featurePage->ResetLayout();
     engine::SetActive(loadingScreen, true);
-    const QPointer<MarketLayout> locThis = this;
-    const auto locPopulate = [locThis] {
-        if (locThis)
-            locThis->PopulateMarketItems();
-    };
-    const auto locFailed = [locThis](engine::InitializationFailureReason parReason) {
-        if (locThis)
-            locThis->OnProductsLoadingFailed(parReason);
-    };
-    StoreManager& locStore = StoreManager::Get();
-    if (locStore.IsInitialised())
-        locStore.RefreshAllProducts(locPopulate, locFailed);
-    else
-        locStore.Initialise(locPopulate, locFailed);
+    StoreManager::Get().LoadProducts(
+        this, [this] { PopulateMarketItems(); },
+        [this](engine::InitializationFailureReason parReason) { OnProductsLoadingFailed(parReason); });
 }
 
 void MarketLayout::PopulateMarketItems() {

@@ -291,4 +291,20 @@ void StoreManager::OnPurchaseFailed(const engine::Product& parProduct, PurchaseF
     PassFailure(FailureKey(parReason));
 }
 
+void StoreManager::LoadProducts(QObject* parOwner, Success parOnLoaded, Failure parOnFailed) {
+    const QPointer<QObject> locOwner = parOwner;
+    Success locLoaded = [locOwner, parOnLoaded] {
+        if (locOwner)
+            parOnLoaded();
+    };
+    Failure locFailed = [locOwner, parOnFailed](engine::InitializationFailureReason parReason) {
+        if (locOwner)
+            parOnFailed(parReason);
+    };
+    if (IsInitialised())
+        RefreshAllProducts(locLoaded, locFailed);
+    else
+        Initialise(locLoaded, locFailed);
+}
+
 } // namespace Kestrom

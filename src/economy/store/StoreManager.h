@@ -49,6 +49,8 @@ public:
     void RefreshProduct(const QString& parMarketItemReference, Success parOnProductRefreshed,
                         Failure parOnProductRefreshFailed);
     void RefreshAllProducts(Success parOnProductsRefreshed, Failure parOnProductsRefreshFailed);
+    /// Initialises the store, or refreshes its products when it already is, then calls back while `parOwner` lives.
+    void LoadProducts(QObject* parOwner, Success parOnLoaded, Failure parOnFailed);
     void PurchaseProduct(const MarketItem& parMarketItem, const QString& parDisplayedPrice);
     /// Closes the oldest purchase handed to the server.
     void CompleteTransaction(bool parIsSuccess);
