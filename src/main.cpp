@@ -1,8 +1,10 @@
 #include "Client.h"
 #include "CommandLine.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Stage.h"
 #include "engine/time/FrameLoop.h"
 
+#include <QIcon>
 #include <QScreen>
 
 int main(int argc, char** argv) {
@@ -10,6 +12,9 @@ int main(int argc, char** argv) {
     locCommandLine.RequireDisplay();
     engine::Application locApplication(argc, argv);
     engine::QuitOnTermination();
+    // The desktop entry and the window share a name, so the window is shown with the entry's icon.
+    QGuiApplication::setDesktopFileName("quorin");
+    QGuiApplication::setWindowIcon(QIcon(engine::Resources::PackagedFolder() + "/ui/emblem.svg"));
 
     Kestrom::Client locClient(locCommandLine.configuration, Kestrom::Client::NativeSetup(locCommandLine.configuration));
     engine::Stage& locStage = engine::Stage::Get();
