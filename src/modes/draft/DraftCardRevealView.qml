@@ -1,0 +1,38 @@
+import QtQuick
+import Quorin.Economy
+import Quorin.Engine
+import Quorin.Ui
+
+// One offered card: it rises into its place with a flash of light.
+CardRevealFx {
+    id: reveal
+
+    property real rise: 1
+
+    cardDock: face
+    flashSprite: flash
+    animator: look
+    width: 272
+    height: 400
+    opacity: rise
+    transform: [
+        Scale { origin.x: reveal.width / 2; origin.y: reveal.height / 2; xScale: 0.7 + 0.3 * reveal.rise; yScale: xScale },
+        Translate { y: 40 * (1 - reveal.rise) }
+    ]
+
+    Animator {
+        id: look
+
+        Clip {
+            name: "Reveal"
+            duration: 0.4
+            Track { target: reveal; property: "rise"; values: [0, 1] }
+            Track { target: flash; property: "opacity"; values: [0, 0.95, 0] }
+            Track { target: halo; property: "opacity"; values: [0, 0.8, 0.35] }
+        }
+    }
+
+    Glow { id: halo; tint: Theme.choice; opacity: 0; width: parent.width * 1.5; height: parent.height * 1.3; anchors.centerIn: parent }
+    Item { id: face; anchors.fill: parent }
+    Sprite { id: flash; name: "chests/flash"; opacity: 0; fillMode: Sprite.Stretch; anchors { fill: parent; margins: -40 } }
+}
