@@ -11,6 +11,7 @@
 #include "economy/level_up/LevelXpState.h"
 #include "economy/rewards/Reward.h"
 #include "economy/store/StoreMessages.h"
+#include "home/home_screen/HomeStatLayout.h"
 #include "match/effects/EffectMessages.h"
 #include "match/flow/FlowMessages.h"
 #include "match/script/ScriptMessages.h"
@@ -46,6 +47,7 @@ void RegisterMessages(MessageTable& parTable) {
     RegisterSoloMessages(parTable);
     RegisterChatMessages(parTable);
     RegisterLobbyMessages(parTable);
+    RegisterHomeStatMessages(parTable);
 }
 
 } // namespace Kestrom

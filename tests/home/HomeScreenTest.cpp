@@ -12,6 +12,7 @@ using namespace Kestrom;
 using enum MessageType;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 
 using TopBar = test::ScreenTest;
@@ -136,6 +137,40 @@ TEST_F(HomeScreen, TheMedallionNeedsLevelFourAndLightsUpWithABundle) {
     Set(You(), {{"level", "3"}});
     Go(GO_TO_HOME);
     EXPECT_FALSE(IsShown("HomeLayout.medallionPanel"));
+}
+
+TEST_F(HomeScreen, TheWorldsFiguresShowOnceTheFirstArrivesAndOnlyOverTheHomeScreen) {
+    StartAtHome();
+    EXPECT_FALSE(IsShown("HomeStatLayout"));
+    Feed("$homeStat|name:nbgames|value:5");
+    EXPECT_THAT(Texts("HomeStatLayout"), ElementsAre("Across the isles")) << "The name is read exactly";
+
+    const struct {
+        QString name;
+        int value;
+        QString text;
+    } locFigures[]{
+        {"nbGames", 1200, "Matches under way: 1200"},
+        {"nbConnected", 0, "Wayfarers on line: 0"},
+        {"findingArena", 3, "Seeking a Riridud match: 3"},
+        {"findingConstructed", 4, "Seeking a ranked battle: 4"},
+        {"findingClassic", 5, "Seeking a casual battle: 5"},
+        {"averageFindGameDuration", 59, "Usual wait for a rival: <1min"},
+        {"averageFindGameDuration", 60, "Usual wait for a rival: 1 : 00"},
+        {"averageFindGameDuration", 90, "Usual wait for a rival: 1 : 30"},
+        {"averageFindGameDuration", 725, "Usual wait for a rival: 12 : 05"},
+    };
+    for (const auto& locFigure : locFigures) {
+        Feed(QString("$homeStat|name:%1|value:%2").arg(locFigure.name).arg(locFigure.value));
+        EXPECT_THAT(Texts("HomeStatLayout"), Contains(locFigure.text)) << qPrintable(locFigure.name);
+    }
+    EXPECT_EQ(Texts("HomeStatLayout").size(), 7) << "Each figure has one line, kept when the others come";
+    Shot("home_figures");
+
+    Go(GO_TO_PLAY_MENU);
+    EXPECT_THAT(Texts("HomeStatLayout"), IsEmpty());
+    Go(GO_BACK);
+    EXPECT_THAT(Texts("HomeStatLayout"), Contains("Matches under way: 1200"));
 }
 
 } // namespace

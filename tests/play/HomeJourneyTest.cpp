@@ -18,6 +18,7 @@ TEST_F(HomeJourney, TheTopBarShowsTheAccountAndFollowsTheServer) {
     EXPECT_THAT(Texts("TopBarLayout"), IsSupersetOf({"2,500", "600", "1,200"}));
     EXPECT_THAT(Texts("TopBarLayout.accountEmblemDock"), ElementsAre("12")) << "The level, without the name";
     EXPECT_FALSE(IsShown("TopBarLayout.backButton"));
+    EXPECT_THAT(Texts("HomeStatLayout"), IsSupersetOf({"Wayfarers on line: 1", "Seeking a ranked battle: 0"}));
 
     server.SetField(AccountOf("Maren"), "coins", "31000");
     AwaitText("31,000");

@@ -31,6 +31,7 @@ ApplicationManager {
         chatGui: chat
         purchaseLayout: purchase
         gemPurchasePanelLayout: gems
+        homeStatLayout: homeStat
 
         SettingsView { id: settings; z: Layers.menu }
         FriendListView { id: friendList; z: Layers.menu }
@@ -47,5 +48,6 @@ ApplicationManager {
         RewardInfoIcons { id: rewardIcons }
         PurchaseView { id: purchase; z: Layers.dialog }
         GemShopView { id: gems; z: Layers.dialog }
+        HomeStatView { id: homeStat; visible: false }
     }
 }

@@ -11,6 +11,8 @@
 #include "data/store/DataManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/time/FrameLoop.h"
+#include "home/home_screen/HomeStatLayout.h"
+#include "ui/GuiManager.h"
 
 namespace Kestrom {
 namespace {
@@ -56,6 +58,16 @@ void HomeLayout::OnEnable() {
     for (const auto locEvent : {&RecordRoom::onAdd, &RecordRoom::onRemove})
         WhileEnabled(Subscribe(Events(), locEvent, this, &HomeLayout::UpdateEventStatus));
     UpdateEventStatus();
+    ShowStatistics(true);
+}
+
+void HomeLayout::OnDisable() {
+    ShowStatistics(false);
+}
+
+void HomeLayout::ShowStatistics(bool parIsShown) {
+    if (HomeStatLayout* locStatistics = GuiManager::Get().GetHomeStatLayout())
+        locStatistics->isOnHomeScreen = parIsShown;
 }
 
 void HomeLayout::OnFrame() {

@@ -48,9 +48,12 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnFrame() override;
 
 private:
+    /// The world's figures are a shared panel, drawn only over this screen.
+    void ShowStatistics(bool parIsShown);
     void UpdateMedalStatus();
     void UpdateEventStatus();
     engine::Routine RefreshEventsRoutine();

@@ -62,6 +62,10 @@ Match* GameArea::MatchOf(qint64 parAccountId) {
     return nullptr;
 }
 
+int GameArea::OpenMatchCount() const {
+    return int(std::ranges::count_if(tables, [](const Table& parTable) { return !parTable.match.IsOver(); }));
+}
+
 void GameArea::OnSignOut(Account& parAccount) {
     if (Match* locMatch = MatchOf(parAccount.id))
         locMatch->Concede(locMatch->setup.contestants[0].accountId == parAccount.id ? 0 : 1, "disconnection");

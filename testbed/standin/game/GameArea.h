@@ -21,6 +21,8 @@ public:
     Match& Open(MatchSetup parSetup);
     /// The account's match, until that is closed.
     Match* MatchOf(qint64 parAccountId);
+    /// Matches that are not over yet.
+    int OpenMatchCount() const;
 
     void OnSignOut(Account& parAccount) override;
     void Tick(double parSeconds) override;

@@ -19,6 +19,7 @@ constexpr int WORST_RANK = 25;
 constexpr int XP_FOR_A_WIN = 60;
 constexpr int XP_FOR_A_LOSS = 25;
 constexpr int COINS_FOR_A_WIN = 50;
+constexpr double SECONDS_BETWEEN_FIGURES = 30;
 
 int StarsOfRank(int parRank) {
     for (const League& locLeague : LEAGUES)
@@ -57,13 +58,37 @@ MatchmakingArea::MatchmakingArea(StandIn& parServer) : Area(parServer) {
     });
 }
 
-void MatchmakingArea::OnSignIn(Connection& parClient, Account&) {
+void MatchmakingArea::OnSignIn(Connection& parClient, Account& parAccount) {
     for (const League& locLeague : LEAGUES)
         parClient.Send(Line("$setRankValues", Named("name", locLeague.name), Named("stars", locLeague.stars),
                             Named("maxRank", locLeague.maxRank)));
+    signedIn.insert(parAccount.id);
+    for (const QString& locFigure : Figures())
+        parClient.Send(locFigure);
+}
+
+QStringList MatchmakingArea::Figures() const {
+    const auto locSearching = [this](const char* parMode, bool parIsRanked) {
+        return int(std::ranges::count_if(queue, [&](const Search& parSearch) {
+            return parSearch.pvpMode == parMode && (parSearch.rankedMode == "COMPETITIVE") == parIsRanked;
+        }));
+    };
+    const std::pair<const char*, int> locFigures[] = {
+        {"nbConnected", int(signedIn.size())},
+        {"nbGames", server.Get<GameArea>().OpenMatchCount()},
+        {"findingConstructed", locSearching("CONSTRUCTED", true)},
+        {"findingClassic", locSearching("CONSTRUCTED", false)},
+        {"findingArena", locSearching("ARENA", false) + locSearching("ARENA", true)},
+        {"averageFindGameDuration", int(secondsBeforeTheBot)},
+    };
+    QStringList locLines;
+    for (const auto& [locName, locValue] : locFigures)
+        locLines << Line("$homeStat", Named("name", locName), Named("value", locValue));
+    return locLines;
 }
 
 void MatchmakingArea::OnSignOut(Account& parAccount) {
+    signedIn.remove(parAccount.id);
     std::erase_if(queue, [&](const Search& parSearch) { return parSearch.accountId == parAccount.id; });
 }
 
@@ -179,6 +204,15 @@ void MatchmakingArea::OnOver(const Match& parMatch, const QString& parRankedMode
 }
 
 void MatchmakingArea::Tick(double parSeconds) {
+    if ((secondsSinceFigures += parSeconds) >= SECONDS_BETWEEN_FIGURES) {
+        secondsSinceFigures = 0;
+        const QStringList locFigures = Figures();
+        // A match has the screen to itself.
+        for (const qint64 locAccountId : std::as_const(signedIn))
+            if (!server.Get<GameArea>().MatchOf(locAccountId))
+                for (const QString& locFigure : locFigures)
+                    server.SendTo(locAccountId, locFigure);
+    }
     for (Search& locSearch : queue)
         locSearch.seconds += parSeconds;
     // The two that have waited longest, in one mode, play each other.

@@ -38,6 +38,8 @@ private:
         QString rankedMode;
     };
 
+    /// The figures of the home screen, as they stand.
+    QStringList Figures() const;
     void LeaveEarlierMatch(const Account& parAccount);
     void StartSearch(Connection& parClient, Account& parAccount, const Command& parCommand);
     void StopSearch(Account& parAccount, const Command& parCommand);
@@ -49,6 +51,8 @@ private:
 
     std::vector<Search> queue;
     std::list<Pending> pending;
+    QSet<qint64> signedIn;
+    double secondsSinceFigures = 0;
 };
 
 } // namespace standin
