@@ -2,8 +2,8 @@
 #include "collection/browser/CollectionLayout.h"
 #include "collection/card_face/CardMiniLayout.h"
 #include "collection/crafting/CraftLayouts.h"
-#include "collection/editor/CollectionDeckTiles.h"
 #include "collection/editor/DeckContentLayout.h"
+#include "collection/editor/DeckMiniListLayout.h"
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
 #include "engine/text/Label.h"
@@ -150,7 +150,7 @@ TEST_P(CollectionJourney, ADeckIsMadeFilledNamedSavedReopenedAndDeleted) {
     EXPECT_EQ(Screen().deckContentLayout->GetCurrentDeckSize(), 30);
     Fill("deckNameBox", "Hay Wagon");
     Do("click saveDeckButton");
-    Do("await CollectionDeckTiles");
+    Do("await DeckMiniListLayout");
     ASSERT_EQ(Received("nameDeck").size(), 1);
     EXPECT_EQ(Received("nameDeck")[0].Text("name"), "Hay Wagon");
     ASSERT_EQ(AccountOf("Maren").decks.size(), locDecksBefore + 1);
@@ -177,7 +177,7 @@ TEST_P(CollectionJourney, ADeckIsMadeFilledNamedSavedReopenedAndDeleted) {
     EXPECT_TRUE(IsShown("DeckContentLayout")) << "going back with changes asks first";
     Do("click TopBarLayout.reducedBackButton");
     Answer("okButton");
-    Do("await CollectionDeckTiles");
+    Do("await DeckMiniListLayout");
     EXPECT_EQ(Received("cancelDeck").size(), 1);
     EXPECT_EQ(AccountOf("Maren").decks.last().cards.value(HAYFIELD_RECRUIT), 3) << "the server kept the saved deck";
 
@@ -198,8 +198,7 @@ TEST_P(CollectionJourney, ADeckIsMadeFilledNamedSavedReopenedAndDeleted) {
     Shot(QString(GetParam() ? "small-" : "") + "journey-deck-played");
 
     OpenCollection();
-    Kestrom::CollectionDeckTile* locHayWagon =
-        Screen().deckMiniListLayout->Find(Kestrom::DataManager::Get().GetData<Kestrom::Deck>(locSaved.id));
+    Kestrom::DeckMiniLayout* locHayWagon = Screen().deckMiniListLayout->GetDeckMiniLayout(locSaved.id);
     locHayWagon->deleteButton->setObjectName("hayWagonDelete");
     Do("click hayWagonDelete");
     Answer("okButton");
@@ -307,7 +306,7 @@ TEST_P(CollectionJourney, ABlueprintShowsWhatIsOwnedHasItsMissingCardsCraftedAnd
     EXPECT_EQ(locIds.count(QString::number(HARVEST_GRIFFIN)), 2) << "one gold, one plain";
     Until([&] { return bool(Screen().saveDeckButton->interactable); });
     Do("click saveDeckButton");
-    Do("await CollectionDeckTiles");
+    Do("await DeckMiniListLayout");
     EXPECT_EQ(AccountOf("Maren").decks.last().name, "Hedgerow Muster");
     EXPECT_EQ(AccountOf("Maren").decks.last().cards.value(HARVEST_GRIFFIN), 2);
     EXPECT_THAT(TakeLog(), IsEmpty());

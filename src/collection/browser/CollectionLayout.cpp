@@ -4,8 +4,8 @@
 #include "collection/browser/CollectionSceneLayout.h"
 #include "collection/card_face/CardZoomLayout.h"
 #include "collection/crafting/CraftLayouts.h"
-#include "collection/editor/CollectionDeckTiles.h"
 #include "collection/editor/DeckContentLayout.h"
+#include "collection/editor/DeckMiniListLayout.h"
 #include "core/net/WorldNetworkManager.h"
 #include "core/screens/GameStateManager.h"
 #include "core/screens/QuorinSceneManager.h"
@@ -99,7 +99,7 @@ void CollectionLayout::Initialise(Deck* parDeckToOpenForEdition) {
     craftLayout->SetCollectionLayout(this);
     craftLayout->SetCurrentMode(CraftMode::CARD);
     hasDeckBeenModified = false;
-    deckMiniListLayout->Clear();
+    deckMiniListLayout->ClearDecks();
     for (Deck* locDeck : dataRoomDecks->GetDatas())
         if (!locDeck->isHidden)
             AddDeckLayout(locDeck);
@@ -281,8 +281,8 @@ void CollectionLayout::DeleteDeck() {
     World().AppendParameter("deckId", QString::number(locDeck->id));
     World().SendCommand("deleteDeck");
     dataRoomDecks->RemoveData(locDeck->id);
+    deckMiniListLayout->RemoveDeck(locDeck->id);
     DataManager::Get().RemoveData(locDeck->id, &Deck::staticMetaObject);
-    deckMiniListLayout->Remove(locDeck);
     if (currentCollectionMode == Mode::DECK_EDITION)
         deckContentLayout->ExitDeck();
     UpdateCreateDeckButtonInteractability();
@@ -301,10 +301,10 @@ void CollectionLayout::OnBackButton() {
 }
 
 void CollectionLayout::AddDeckLayout(Deck* parDeck) {
-    if (parDeck && !parDeck->isHidden)
-        deckMiniListLayout->AddOrRefresh(
-            parDeck, [this](Deck* parOpened) { OnEditDeck(parOpened); },
-            [this](Deck* parDeleted) { OnDeleteDeck(parDeleted); });
+    if (parDeck && !parDeck->isHidden) {
+        const auto locOpen = [this](Deck* parOpened) { OnEditDeck(parOpened); };
+        deckMiniListLayout->AddDeck(parDeck, locOpen, locOpen, [this](Deck* parDeleted) { OnDeleteDeck(parDeleted); });
+    }
     UpdateCreateDeckButtonInteractability();
 }
 

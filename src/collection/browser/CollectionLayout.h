@@ -4,7 +4,7 @@
 #include "data/records/Deck.h"
 
 Q_MOC_INCLUDE("collection/editor/DeckContentLayout.h")
-Q_MOC_INCLUDE("collection/editor/CollectionDeckTiles.h")
+Q_MOC_INCLUDE("collection/editor/DeckMiniListLayout.h")
 Q_MOC_INCLUDE("collection/crafting/CraftLayouts.h")
 Q_MOC_INCLUDE("collection/blueprints/BlueprintLayouts.h")
 Q_MOC_INCLUDE("collection/card_face/CardZoomLayout.h")
@@ -13,7 +13,7 @@ Q_MOC_INCLUDE("ui/tooltips/Tooltipable.h")
 namespace Kestrom {
 
 class BlueprintSelectionLayout;
-class CollectionDeckTiles;
+class DeckMiniListLayout;
 class CraftCommonLayout;
 class DataRoomDecks;
 class DataRoomTournamentDecks;
@@ -33,7 +33,7 @@ class CollectionLayout : public engine::Node {
     LINK(QQuickItem, deckEditionToolsPanel);
     LINK(Kestrom::CardCollectionLayout, cardCollectionPanel);
     LINK(Kestrom::CardZoomLayout, cardZoomLayout);
-    LINK(Kestrom::CollectionDeckTiles, deckMiniListLayout);
+    LINK(Kestrom::DeckMiniListLayout, deckMiniListLayout);
     LINK(Kestrom::Tooltipable, craftTooltip);
     LINK(QQuickItem, craftLayoutDock);
     LINK(Kestrom::CraftCommonLayout, craftLayout);

@@ -108,7 +108,7 @@ CollectionLayout {
             width: parent.width
             height: parent.height - y
 
-            CollectionDeckTilesView { id: tiles; anchors.fill: parent }
+            DeckMiniListView { id: tiles; anchors.fill: parent }
             DeckPanelView { id: deckPanel; anchors.fill: parent; cardPreviewDock: preview }
         }
     }

@@ -1,0 +1,99 @@
+import QtQuick
+import Quorin.Collection
+import Quorin.Engine
+import Quorin.Ui
+
+// The player's decks, one tile each: the picture of its strongest card behind its name and average cost.
+DeckMiniListLayout {
+    id: list
+
+    decksScrollPanel: column
+    deckMiniLayoutTemplate: Component {
+        DeckMiniLayout {
+            id: tile
+
+            width: column.width
+            height: Theme.isSmall ? 120 : 100
+            objectName: "deckTile:" + deckNameText
+            deckButton: open
+            editButton: edit
+            deleteButton: remove
+            mainInfoPanel: info
+            hoverPanel: hover
+
+            Clickable {
+                id: open
+
+                objectName: "deckTile"
+                anchors.fill: parent
+
+                Panel {
+                    anchors.fill: parent
+                    edgeTop: open.isHovered ? Theme.choice : Theme.goldLight
+                    faceTop: open.isPressed ? Theme.slateDark : Theme.slateLight
+                }
+            }
+
+            Item {
+                id: info
+
+                anchors.fill: parent
+
+                // The picture of the deck's strongest card; a deck without cards has the icon of one.
+                Rectangle {
+                    id: cover
+
+                    color: Theme.well
+                    border { color: Theme.goldDark; width: Theme.edge }
+                    radius: Theme.radius * 0.5
+                    clip: true
+                    x: Theme.gapSmall * 1.5
+                    width: tile.height * 0.76
+                    height: width
+                    anchors.verticalCenter: parent.verticalCenter
+
+                    Sprite { name: tile.deckIllustation; fillMode: Sprite.Crop; visible: name !== ""; anchors { fill: parent; margins: Theme.edge } }
+                    Icon { icon: "cards"; size: parent.width * 0.62; tint: Theme.goldLight; visible: tile.deckIllustation === ""; anchors.centerIn: parent }
+                }
+
+                Label {
+                    id: name
+
+                    text: tile.deckNameText
+                    anchors { left: cover.right; right: buttons.left; margins: Theme.gap; top: parent.top; topMargin: tile.height * 0.14 }
+                    font { family: Theme.titleFont; pixelSize: Theme.headingSize * 0.85; bold: true }
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.smallSize
+                    elide: Text.ElideRight
+                }
+
+                Row {
+                    spacing: Theme.gapSmall
+                    anchors { left: name.left; top: name.bottom }
+
+                    Icon { icon: "quorin"; size: Theme.smallSize * 1.3; tint: Theme.choice }
+                    Label { text: tile.quorinAverageText; color: Theme.choice; font.pixelSize: Theme.smallSize; anchors.verticalCenter: parent.verticalCenter }
+                }
+
+                Row {
+                    id: buttons
+
+                    spacing: Theme.gapSmall
+                    anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+
+                    IconButton { id: edit; objectName: "editDeckButton"; icon: "edit"; size: tile.height * 0.58 }
+                    IconButton { id: remove; objectName: "deleteDeckButton"; icon: "trash"; size: tile.height * 0.58; hue: Theme.rubyDark }
+                }
+            }
+
+            // Nothing is shown on hover: the tile's own edge lights up instead.
+            Item { id: hover; visible: false; anchors.fill: parent }
+        }
+    }
+
+    ScrollPanel {
+        anchors.fill: parent
+
+        Column { id: column; width: parent.width; spacing: Theme.gapSmall }
+    }
+}
