@@ -1,6 +1,7 @@
 #include "Client.h"
 
 #include "Messages.h"
+#include "core/dev/DevTools.h"
 #include "core/net/Secrets.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
@@ -45,7 +46,11 @@ engine::EngineSetup Client::NativeSetup(const Configuration& parConfiguration) {
     return {engine::MakeNativePlatform(parConfiguration.Text("credentialStore") == "keychain"), locFolders};
 }
 
-void Client::Start() {
+void Client::Start(const QString& parTool) {
+    if (Configuration::Current().Flag("isInDebugMode"))
+        DevTools::AddScreenshotKey();
+    if (!parTool.isEmpty())
+        return DevTools::Start(parTool);
     engine::Scenes::Get().Load("initialLoading", engine::Scenes::Mode::SINGLE);
 }
 

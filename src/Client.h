@@ -15,8 +15,8 @@ public:
     /// The real platform and the packaged resources, as the configuration asks for them.
     static engine::EngineSetup NativeSetup(const Configuration& parConfiguration);
 
-    /// Loads the first scene.
-    void Start();
+    /// Loads the first scene, or the developer tool of that name instead.
+    void Start(const QString& parTool = {});
 
 private:
     MessageTable messages;

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "core/dev/DevTools.h"
 #include "engine/log/Failure.h"
 #include "engine/platform/Platform.h"
 
@@ -12,9 +13,11 @@ CommandLine::CommandLine(int parCount, char** parArguments, const QString& parDe
                          const QList<QCommandLineOption>& parOptions)
     : program(QFileInfo(parArguments[0]).fileName()) {
     parser.setApplicationDescription(parDescription);
-    parser.addOptions({{{"h", "help"}, "Shows this help."},
-                       {"version", "Shows the version."},
-                       {"config", "Reads the settings from <FILE>.", "FILE"}});
+    parser.addOptions(
+        {{{"h", "help"}, "Shows this help."},
+         {"version", "Shows the version."},
+         {"config", "Reads the settings from <FILE>.", "FILE"},
+         {"tool", "Starts a developer tool instead of the game: " + DevTools::Names().join(", ") + ".", "NAME"}});
     parser.addOptions(parOptions);
     if (!parser.parse(QStringList(parArguments, parArguments + parCount)))
         Fail(parser.errorText());
@@ -26,6 +29,9 @@ CommandLine::CommandLine(int parCount, char** parArguments, const QString& parDe
         std::puts(qUtf8Printable(parser.isSet("help") ? locHelp : program + ' ' + Configuration::ProgramVersion()));
         std::exit(EXIT_SUCCESS);
     }
+    tool = parser.value("tool");
+    if (parser.isSet("tool") && !DevTools::Names().contains(tool))
+        Fail("there is no tool " + tool + "; there are " + DevTools::Names().join(", "));
     try {
         if (parser.isSet("config"))
             configuration = Configuration::Load(parser.value("config"));

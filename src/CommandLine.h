@@ -18,6 +18,8 @@ public:
 
     QCommandLineParser parser;
     Configuration configuration;
+    /// The developer tool to start instead of the game; empty for the game.
+    QString tool;
 
 private:
     QString program;

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     locStage.resize(engine::Stage::DESIGN_SIZE.toSize().scaled(locRoom, Qt::KeepAspectRatio));
     locStage.show();
 
-    locClient.Start();
+    locClient.Start(locCommandLine.tool);
     engine::FrameLoop::Get().Run();
     return locApplication.exec();
 }

@@ -25,7 +25,7 @@ public:
            const DriverOptions& parOptions);
     ~Driver();
 
-    void Start() { client->Start(); }
+    void Start(const QString& parTool = {}) { client->Start(parTool); }
     /// Answers {"ok":true,"value":...} or {"ok":false,"error":"..."}.
     QJsonObject Execute(const QString& parLine);
 

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
 
     drive::Driver locDriver(locCommandLine.configuration, Kestrom::Client::NativeSetup(locCommandLine.configuration),
                             locOptions);
-    locDriver.Start();
+    locDriver.Start(locCommandLine.tool);
     std::ios::sync_with_stdio(false);
     for (std::string locLine; !engine::Engine::Get().IsQuitting();) {
         if (locOptions.isRealtime && !IsInputWaiting()) {

@@ -42,6 +42,9 @@ TEST_F(ProgramsTest, AMistakeGetsOneLineAndAFailingExit) {
         ASSERT_EQ(complaints.size(), 1);
         EXPECT_THAT(complaints[0].toStdString(), testing::HasSubstr(locComplaint.toStdString()));
     }
+    EXPECT_EQ(Run("quorin", {"--tool", "card-viewer"}), 1);
+    EXPECT_THAT(complaints, testing::ElementsAre("quorin: there is no tool card-viewer; there are card-export, "
+                                                 "input-analysis, pointer-test"));
     EXPECT_EQ(Run("quorin", {"--version"}), 0);
     EXPECT_THAT(output, testing::ElementsAre("quorin " + Kestrom::Configuration::ProgramVersion()));
 }

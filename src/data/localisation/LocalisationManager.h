@@ -28,6 +28,8 @@ public:
 
     void ChangeLanguage(const QString& parLanguage);
     void ChangeLanguageByIndex(int parIndex) { ChangeLanguage(availableLanguages.value(parIndex)); }
+    /// The name exactly as written, such as "French".
+    void ChangeLanguageByName(const QString& parName) { ChangeLanguage(parName); }
     /// -1 when the device's language is not offered.
     int GetSystemLanguageIndex() const { return int(availableLanguages.indexOf(dictionary.language)); }
     void LoadQuestLocalisationFile(const QString& parQuestName);
