@@ -1,0 +1,163 @@
+// What the game holds and spends over a long evening, played by real clicks against a stand-in server at 1280x720:
+// its memory in a match against an empty Qt Quick window's, its growth from the 5th to the 50th match and over 20
+// sign-outs, and the processor time that a still screen takes with animated backgrounds off.
+#include "Children.h"
+#include "drive/Driver.h"
+#include "engine/time/FrameLoop.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QSettings>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+using namespace Kestrom;
+
+namespace {
+
+constexpr int MATCHES = 50;
+constexpr int SIGN_OUTS = 20;
+
+drive::Driver* driver = nullptr;
+
+bool Try(const QString& parCommand) {
+    return driver->Execute(parCommand)["ok"].toBool();
+}
+
+void Do(const QString& parCommand) {
+    const QJsonObject locAnswer = driver->Execute(parCommand);
+    if (locAnswer["ok"].toBool())
+        return;
+    std::fprintf(stderr, "\"%s\" failed: %s\n", qPrintable(parCommand),
+                 QJsonDocument(locAnswer).toJson(QJsonDocument::Compact).constData());
+    driver->Execute("shot " + QDir::temp().filePath("bench-footprint-failed.png"));
+    std::_Exit(1);
+}
+
+void AwaitState(const QString& parState) {
+    for (int locTry = 0; driver->Execute("state")["value"].toString() != parState; ++locTry)
+        Do(locTry < 600 ? "wait 0.2" : "await " + parState + " 0");
+    Do("wait 1.5");
+}
+
+void SignIn() {
+    Do("await WelcomeLayout 120");
+    Do("wait 1");
+    for (const char* locButton : {"connectWithAnotherAccountButton", "alreadyHaveAnAccountButton"})
+        if (Try(QString("await WelcomeLayout.%1 0.5").arg(locButton)))
+            Do(QString("click WelcomeLayout.%1").arg(locButton));
+    for (const auto& [locField, locText] :
+         {std::pair{"userNameInputField", "Maren"}, {"passwordInputField", "lighthouse"}}) {
+        Do(QString("click WelcomeLayout.%1").arg(locField));
+        Do("key Ctrl+A");
+        Do(QString("type %1").arg(locText));
+    }
+    Do("click WelcomeLayout.firstConnectionLoginButton");
+    AwaitState("HomeState");
+}
+
+/// From deck selection, a match against the simple opponent that the player gives up, back to deck selection.
+/// Gives the memory while the board was on screen.
+double PlayMatch() {
+    Do("click searchButton");
+    AwaitState("IngameState");
+    Do("await text:Confirm 90");
+    Do("click text:Confirm");
+    Do("wait 6");
+    const double locInMatch = bench::ResidentMegabytes();
+    Do("click TopBarLayout.reducedSettingsButton");
+    Do("click SettingsLayout.surrenderButton");
+    Do("click text:Yes");
+    Do("await EndGameLayout 60");
+    AwaitState("DeckSelectionState");
+    return locInMatch;
+}
+
+void SignOutAndIn() {
+    Do("click TopBarLayout.settingsButton");
+    Do("click SettingsLayout.signoutButton");
+    if (Try("await text:Yes 2"))
+        Do("click text:Yes");
+    SignIn();
+}
+
+/// The share of one core that the process spends while frames come by themselves for that long.
+double ProcessorShare(double parSeconds) {
+    const auto locSpent = [] {
+        rusage locUsage{};
+        getrusage(RUSAGE_SELF, &locUsage);
+        return locUsage.ru_utime.tv_sec + locUsage.ru_stime.tv_sec +
+               (locUsage.ru_utime.tv_usec + locUsage.ru_stime.tv_usec) * 1e-6;
+    };
+    engine::FrameLoop::Get().Run();
+    QEventLoop locSettle;
+    QTimer::singleShot(3000, &locSettle, &QEventLoop::quit);
+    locSettle.exec();
+    const double locBefore = locSpent();
+    QEventLoop locWait;
+    QTimer::singleShot(int(parSeconds * 1000), &locWait, &QEventLoop::quit);
+    locWait.exec();
+    return (locSpent() - locBefore) / parSeconds;
+}
+
+void PrintGrowth(const char* parWhat, double parFrom, double parTo) {
+    const double locGrowth = (parTo - parFrom) / parFrom * 100;
+    std::printf("%-46s %9.1f MB to %9.1f MB: %+5.2f %%  (target: at most 2 %%)%s\n", parWhat, parFrom, parTo, locGrowth,
+                locGrowth <= 2 ? "" : "  MISSED");
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (bench::RunEmptyWindowIfAsked(argc, argv))
+        return 0;
+    const QTemporaryDir locHome;
+    for (const char* locVariable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+        qputenv(locVariable, locHome.path().toUtf8());
+    QDir(locHome.path()).mkpath("quorin");
+    QSettings(locHome.filePath("quorin/preferences.ini"), QSettings::IniFormat).setValue("backgroundAnim", 0);
+
+    engine::Application locApplication(argc, argv);
+    engine::Log::SetInfoPrinted(false);
+    bench::Child locWindow(QCoreApplication::applicationFilePath(), {"--empty-window"}, locHome.path());
+    const double locWindowMemory = locWindow.Await("picture").second.toDouble();
+    const bench::StandIn locServer;
+    const Configuration locConfiguration = Configuration::Load(locServer.ClientConfiguration());
+    drive::Driver locDriver(locConfiguration, Client::NativeSetup(locConfiguration),
+                            {.size = {1280, 720}, .isRealtime = true});
+    driver = &locDriver;
+    locDriver.Start();
+
+    SignIn();
+    Do("click TopBarLayout.playButton");
+    AwaitState("PlayMenuState");
+    Do("click battleButton");
+    AwaitState("DeckSelectionState");
+    double locInFifthMatch = 0, locAfterFifth = 0;
+    for (int locMatch = 1; locMatch <= MATCHES; ++locMatch) {
+        const double locInMatch = PlayMatch();
+        if (locMatch == 5) {
+            locInFifthMatch = locInMatch;
+            locAfterFifth = bench::ResidentMegabytes();
+            bench::PrintRatio("memory in a match, against an empty window's", locInFifthMatch, locWindowMemory, "MB",
+                              1.6);
+        }
+    }
+    PrintGrowth("memory from the 5th to the 50th match", locAfterFifth, bench::ResidentMegabytes());
+
+    Do("click TopBarLayout.homeButton");
+    AwaitState("HomeState");
+    SignOutAndIn();
+    const double locAfterFirstSignOut = bench::ResidentMegabytes();
+    for (int locTime = 1; locTime < SIGN_OUTS; ++locTime)
+        SignOutAndIn();
+    PrintGrowth("memory over 20 sign-outs", locAfterFirstSignOut, bench::ResidentMegabytes());
+
+    const double locShare = ProcessorShare(20) * 100;
+    std::printf("%-46s %9.2f %% of a core  (target: at most 1 %%)%s\n", "processor on a still home screen", locShare,
+                locShare <= 1 ? "" : "  MISSED");
+    std::fflush(stdout);
+    std::_Exit(0);
+}

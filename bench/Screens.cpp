@@ -1,0 +1,115 @@
+// How long each screen takes to load, without its slide: the game's own figure, from the start of a scene's load to
+// its last initialising step, at the game's real frame rate against a stand-in server. The tour goes from home to
+// every screen that home reaches and back, three times, and a match adds the match and the reward screens.
+#include "Children.h"
+#include "core/screens/GameStateManager.h"
+#include "drive/Driver.h"
+
+#include <QJsonDocument>
+#include <QRegularExpression>
+
+using namespace Kestrom;
+
+namespace {
+
+constexpr int TOURS = 3;
+
+drive::Driver* driver = nullptr;
+
+void Do(const QString& parCommand) {
+    const QJsonObject locAnswer = driver->Execute(parCommand);
+    if (locAnswer["ok"].toBool())
+        return;
+    std::fprintf(stderr, "\"%s\" failed: %s\n", qPrintable(parCommand),
+                 QJsonDocument(locAnswer).toJson(QJsonDocument::Compact).constData());
+    std::_Exit(1);
+}
+
+void AwaitState(const QString& parState) {
+    for (int locTry = 0; driver->Execute("state")["value"].toString() != parState; ++locTry)
+        Do(locTry < 600 ? "wait 0.2" : "await " + parState + " 0");
+    Do("wait 1.5");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QTemporaryDir locHome;
+    for (const char* locVariable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+        qputenv(locVariable, locHome.path().toUtf8());
+    engine::Application locApplication(argc, argv);
+    engine::Log::SetInfoPrinted(false);
+    const bench::StandIn locServer;
+    const Configuration locConfiguration = Configuration::Load(locServer.ClientConfiguration());
+    drive::Driver locDriver(locConfiguration, Client::NativeSetup(locConfiguration),
+                            {.size = {1280, 720}, .isRealtime = true});
+    driver = &locDriver;
+
+    // The scene manager logs each load as "Scene[NAME] loading time = SECONDS".
+    QMap<QString, std::vector<double>> locLoads;
+    const QRegularExpression locLoad(R"(Scene\[(?:<[^>]*>)?(\w+)(?:<[^>]*>)?\] loading time = (?:<[^>]*>)?([\d.]+))");
+    QObject::connect(&engine::Log::Get(), &engine::Log::onEntry, [&](const QString& parText) {
+        if (const auto locMatch = locLoad.match(parText); locMatch.hasMatch())
+            locLoads[locMatch.captured(1)].push_back(locMatch.captured(2).toDouble() * 1000);
+    });
+    locDriver.Start();
+
+    Do("await WelcomeLayout 120");
+    Do("wait 1");
+    Do("click WelcomeLayout.alreadyHaveAnAccountButton");
+    Do("click WelcomeLayout.userNameInputField");
+    Do("type Maren");
+    Do("click WelcomeLayout.passwordInputField");
+    Do("type lighthouse");
+    Do("click WelcomeLayout.firstConnectionLoginButton");
+    AwaitState("HomeState");
+
+    // Each way starts at home and comes back to it.
+    using Step = std::pair<MessageType, const char*>;
+    const std::vector<std::vector<Step>> locWays = {
+        {{MessageType::GO_TO_COLLECTION, "CollectionState"}},
+        {{MessageType::GO_TO_SHOP, "ShopState"}},
+        {{MessageType::GO_TO_PROFILE, "ProfileState"}},
+        {{MessageType::GO_TO_CHEST_OPENING, "ChestOpeningState"}},
+        {{MessageType::GO_TO_PLAY_MENU, "PlayMenuState"}, {MessageType::GO_TO_SOLO_MODE, "SoloState"}},
+        {{MessageType::GO_TO_PLAY_MENU, "PlayMenuState"}, {MessageType::GO_TO_PANDORA_MODE, "PandoraState"}}};
+    for (int locRound = 0; locRound < TOURS; ++locRound)
+        for (const std::vector<Step>& locWay : locWays) {
+            for (const auto& [locMessage, locState] : locWay) {
+                try {
+                    GameStateManager::Get().HandleMessage(locMessage);
+                } catch (const engine::Failure& parFailure) {
+                    std::fprintf(stderr, "%s\n", parFailure.what());
+                    return 1;
+                }
+                AwaitState(locState);
+            }
+            GameStateManager::Get().HandleMessage(MessageType::GO_TO_HOME);
+            AwaitState("HomeState");
+        }
+    Do("click TopBarLayout.playButton");
+    AwaitState("PlayMenuState");
+    Do("click battleButton");
+    AwaitState("DeckSelectionState");
+    Do("click searchButton");
+    AwaitState("IngameState");
+    Do("await text:Confirm 90");
+    Do("click text:Confirm");
+    Do("wait 3");
+    Do("click TopBarLayout.reducedSettingsButton");
+    Do("click SettingsLayout.surrenderButton");
+    Do("click text:Yes");
+    Do("await EndGameLayout 60");
+    AwaitState("DeckSelectionState");
+
+    double locSlowest = 0;
+    for (auto [locScene, locTimes] : locLoads.asKeyValueRange()) {
+        const double locMedian = bench::Median(locTimes);
+        locSlowest = std::max(locSlowest, locMedian);
+        std::printf("loading the %-34s %9.1f ms (median of %zu)  (target: at most 100 ms)%s\n",
+                    qPrintable(locScene.toLower() + " screen"), locMedian, locTimes.size(),
+                    locMedian <= 100 ? "" : "  MISSED");
+    }
+    std::fflush(stdout);
+    std::_Exit(locSlowest > 0 ? 0 : 1);
+}
