@@ -7,6 +7,7 @@
 #include "standin/world/CollectionArea.h"
 #include "standin/world/EndpointsArea.h"
 #include "standin/world/FriendsArea.h"
+#include "standin/world/ProfileArea.h"
 #include "standin/world/Records.h"
 #include "standin/world/ShopArea.h"
 #include "standin/world/SignInArea.h"
@@ -28,6 +29,7 @@ StandIn::StandIn(Settings parSettings)
     areas.push_back(std::make_unique<CollectionArea>(*this));
     areas.push_back(std::make_unique<FriendsArea>(*this));
     areas.push_back(std::make_unique<ShopArea>(*this));
+    areas.push_back(std::make_unique<ProfileArea>(*this));
     areas.push_back(std::make_unique<GameArea>(*this));
     areas.push_back(std::make_unique<MatchmakingArea>(*this));
     areas.push_back(std::make_unique<SocialArea>(*this));

@@ -60,7 +60,7 @@ FeaturedMarketItemLayout {
             minimumPixelSize: 14
         }
 
-        Label { id: rarity; visible: text !== ""; font.pixelSize: Theme.smallSize; color: Theme.textMuted }
+        Label { id: rarity; visible: false; font.pixelSize: Theme.smallSize; color: Theme.textMuted }
 
         Label {
             id: description

@@ -40,11 +40,6 @@ struct PriceTexts {
 
 } // namespace
 
-void MarketItemLayout::OnCreate() {
-    if (selectionButton)
-        engine::Subscribe(selectionButton.data(), &Clickable::onClick, this, &MarketItemLayout::OnItemClicked);
-}
-
 void MarketItemLayout::OnEnable() {
     if (!marketItem)
         return;
@@ -62,17 +57,6 @@ void MarketItemLayout::SetMarketItem(MarketItem* parMarketItem, bool parIsOwned,
     isOwned = parIsOwned;
     isInteractable = parIsInteractable;
     UpdateFields();
-}
-
-void MarketItemLayout::SetCosmeticItem(const CosmeticItemData* parCosmeticItemData) {
-    const ItemRarity locRarity = parCosmeticItemData ? parCosmeticItemData->itemRarity : ItemRarity::COMMON;
-    if (const ResourceManager* locResources = ApplicationManager::resourceManager)
-        if (const ItemRarityColor* locColors = locResources->GetItemRarityColor(locRarity))
-            rarityColor = locColors->borderColor;
-    if (!parCosmeticItemData)
-        return SetText(rarityText, {});
-    SetText(itemNameText, Localise(Utils::ToMacroCase(parCosmeticItemData->reference) + "_NAME"));
-    SetText(rarityText, Localise("RARITY_" + engine::EnumName(locRarity)));
 }
 
 void MarketItemLayout::UpdateFields() {

@@ -3,7 +3,7 @@
 #include "data/records/CosmeticItemData.h"
 #include "data/records/MarketItem.h"
 #include "engine/picture/Sprite.h"
-#include "engine/scene/Node.h"
+#include "economy/cosmetics/ItemUiLayout.h"
 #include "engine/text/Label.h"
 #include "ui/widgets/QuorinButtonDock.h"
 
@@ -11,17 +11,12 @@ namespace Kestrom {
 
 /// One market item wherever something is sold: its picture or preview, its name, and its prices or an owned mark.
 /// It remembers the prices it shows, and the buy requests send exactly those.
-class MarketItemLayout : public engine::Node {
+class MarketItemLayout : public ItemUiLayout {
     Q_OBJECT
     QML_ELEMENT
 
-    LINK(Kestrom::Clickable, selectionButton);
-    LINK(engine::Label, itemNameText);
-    LINK(engine::Label, rarityText);
     LINK(engine::Label, itemDescriptionText);
     LINK(engine::Sprite, itemImage);
-    LINK(QQuickItem, itemDock);
-    LINK(QQuickItem, greyMaskPanel);
     LINK(engine::Label, coinCostText);
     LINK(engine::Label, gemCostText);
     LINK(engine::Label, realMoneyCostText);
@@ -39,13 +34,11 @@ class MarketItemLayout : public engine::Node {
     LINK(QQuickItem, saleGemCostPanel);
     LINK(QQuickItem, saleRealMoneyCostPanel);
     LINK(QQuickItem, annuityDaysLeftPanel);
-    /// The frame's colour, after the item's rarity.
-    SHOWN(QColor, rarityColor);
 
 public:
     void SetMarketItem(MarketItem* parMarketItem, bool parIsOwned, bool parIsInteractable);
     virtual void UpdateFields();
-    virtual void OnItemClicked();
+    void OnItemClicked() override;
     MarketItem* GetMarketItem() const { return marketItem; }
     int GetDisplayedCoinCost() const { return coinPriceDisplayed; }
     int GetDisplayedGemCost() const { return gemPriceDisplayed; }
@@ -56,11 +49,8 @@ public:
     bool isInteractable = false;
 
 protected:
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    /// The record's name and rarity; without one, a common item without a rarity text.
-    void SetCosmeticItem(const CosmeticItemData* parCosmeticItemData);
 
     int coinPriceDisplayed = 0;
     int gemPriceDisplayed = 0;

@@ -35,6 +35,7 @@ MarketItemLayout {
     annuityDaysLeftText: annuityLabel
     annuityDaysLeftPanel: annuity
     rarityColor: Theme.goldDark
+    rarityTextColor: Theme.text
     width: Theme.isSmall ? 370 : 300
     height: Theme.isSmall ? 500 : 400
     transformOrigin: Item.TopLeft
@@ -99,9 +100,9 @@ MarketItemLayout {
         Label {
             id: rarity
 
-            visible: text !== ""
+            visible: false
             width: parent.width
-            color: Qt.lighter(tile.rarityColor, 1.5)
+            color: tile.rarityTextColor
             font.pixelSize: Theme.smallSize
             horizontalAlignment: Text.AlignHCenter
         }

@@ -1,0 +1,10 @@
+import QtQuick
+import Quorin.Economy
+
+// The frame in which a picker's tile shows its item.
+AvatarSelectionLayout {
+    itemDock: dock
+    anchors.fill: parent
+
+    Item { id: dock; anchors.fill: parent }
+}
