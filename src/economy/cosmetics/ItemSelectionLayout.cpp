@@ -22,9 +22,9 @@ void ItemSelectionLayout::OnFrame() {
     }
     if (scrollRect && visibilityRect && !scrollRect->IsInView(visibilityRect))
         return;
-    if (itemVisualLayout && (!cosmeticItemData || (itemVisualLayout->GetItemData() &&
-                                                   itemVisualLayout->GetItemData()->reference ==
-                                                       cosmeticItemData->reference)))
+    if (itemVisualLayout &&
+        (!cosmeticItemData || (itemVisualLayout->GetItemData() &&
+                               itemVisualLayout->GetItemData()->reference == cosmeticItemData->reference)))
         return;
     if (!itemVisualLayout && !cosmeticItemData)
         return;
@@ -35,8 +35,7 @@ void ItemSelectionLayout::OnFrame() {
             cosmeticItemData->reference, itemDock ? itemDock.data() : this);
 }
 
-void ItemSelectionLayout::SendSelectionCommand(const QString& parCommandName,
-                                               const QString& parCommandParameterName) {
+void ItemSelectionLayout::SendSelectionCommand(const QString& parCommandName, const QString& parCommandParameterName) {
     const CosmeticItemData* locItem = itemVisualLayout ? itemVisualLayout->GetItemData() : nullptr;
     // A tile can be pressed before its visual exists; the item it was given is the one meant.
     if (!locItem)

@@ -49,9 +49,10 @@ void ItemSelectionMenuLayout::Build() {
         if (locItem->isHidden && !locOwned.contains(locItem->id))
             continue;
         auto* locTile = engine::Instantiate<ProfileItemLayout>(profileItemLayoutTemplate, locContent);
-        auto* locEntry = locTile ? engine::Instantiate<ItemSelectionLayout>(
-                                       itemSelectionLayoutTemplate, locTile->itemDock ? locTile->itemDock.data() : locTile)
-                                 : nullptr;
+        auto* locEntry =
+            locTile ? engine::Instantiate<ItemSelectionLayout>(itemSelectionLayoutTemplate,
+                                                               locTile->itemDock ? locTile->itemDock.data() : locTile)
+                    : nullptr;
         if (!locTile || !locEntry)
             throw engine::Failure("A picker's tile or entry cannot be made");
         profileItemLayouts.insert(locItem->id, locTile);

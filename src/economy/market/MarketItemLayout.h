@@ -2,8 +2,8 @@
 
 #include "data/records/CosmeticItemData.h"
 #include "data/records/MarketItem.h"
-#include "engine/picture/Sprite.h"
 #include "economy/cosmetics/ItemUiLayout.h"
+#include "engine/picture/Sprite.h"
 #include "engine/text/Label.h"
 #include "ui/widgets/QuorinButtonDock.h"
 

@@ -18,11 +18,11 @@ constexpr EmoteType EMOTE_SLOTS[]{EmoteType::GREETINGS, EmoteType::TAUNT, EmoteT
 } // namespace
 
 void ProfileLayout::OnCreate() {
-    for (const auto& [locButton, locHandler] :
-         {std::pair{profileTabButton.data(), &ProfileLayout::OnProfileButton},
-          {avatarTabButton.data(), &ProfileLayout::OnAvatarButton}, {orbTabButton.data(), &ProfileLayout::OnOrbButton},
-          {cardBackTabButton.data(), &ProfileLayout::OnCardBackButton},
-          {wellTabButton.data(), &ProfileLayout::OnWellButton}})
+    for (const auto& [locButton, locHandler] : {std::pair{profileTabButton.data(), &ProfileLayout::OnProfileButton},
+                                                {avatarTabButton.data(), &ProfileLayout::OnAvatarButton},
+                                                {orbTabButton.data(), &ProfileLayout::OnOrbButton},
+                                                {cardBackTabButton.data(), &ProfileLayout::OnCardBackButton},
+                                                {wellTabButton.data(), &ProfileLayout::OnWellButton}})
         if (locButton)
             locButton->AddClickListener(this, locHandler);
     // Opened on its own, as in a template test, the scene has no application to take the badge from.
@@ -30,8 +30,8 @@ void ProfileLayout::OnCreate() {
         if (constructedMedalDock && medalTemplate)
             constructedMedalLayout = engine::Instantiate<MedalLayout>(medalTemplate, constructedMedalDock);
         if (playerEmblemDock)
-            accountEmblemLayout = engine::Instantiate<AccountLayout>(
-                GuiManager::Get().accountLayoutTemplate, playerEmblemDock);
+            accountEmblemLayout =
+                engine::Instantiate<AccountLayout>(GuiManager::Get().accountLayoutTemplate, playerEmblemDock);
     }
     HideAll();
 }

@@ -4,6 +4,7 @@
 #include "core/screens/GameStateManager.h"
 #include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
+#include "modes/ranked/RankStateController.h"
 
 namespace Kestrom {
 namespace {
@@ -44,7 +45,19 @@ bool RankState::CanBeRun() const {
 }
 
 engine::Routine RankState::ConcreteRun() {
-    // The medals read the account's new rank when they are next shown.
+    // Without a match the change shows nowhere: the medals read the account's new rank when they are next shown.
+    if (QuorinGame* locGame = IngameSceneLayout::GetQuorinGame()) {
+        const QPointer<RankStateController> locDisplay = RankStateController::ForGame(*locGame);
+        engine::SetActive(locGame->winBanner, false);
+        engine::SetActive(locGame->loseBanner, false);
+        const QString locReason = reason;
+        if (locDisplay) {
+            // It covers the board while it plays, and gives way to the end panel afterwards.
+            engine::SetActive(locDisplay, true);
+            co_await locDisplay->HandleRankState(oldRank, newRank, oldStarsCount, newStarsCount, locReason);
+            engine::SetActive(locDisplay, false);
+        }
+    }
     co_await Next(0);
 }
 

@@ -24,9 +24,9 @@ struct PickCommand {
     const char* field;
 };
 const PickCommand PICKS[]{{"pickAvatar", "avatarId", "AVATAR", "pickedAvatarId"},
-                   {"pickCardBack", "cardBackId", "CARD_BACK", "pickedCardBackId"},
-                   {"pickOrb", "orbId", "ORB", "pickedOrbId"},
-                   {"pickWell", "wellId", "WELL", "pickedWellId"}};
+                          {"pickCardBack", "cardBackId", "CARD_BACK", "pickedCardBackId"},
+                          {"pickOrb", "orbId", "ORB", "pickedOrbId"},
+                          {"pickWell", "wellId", "WELL", "pickedWellId"}};
 
 bool IsStarter(const QString& parType, qint64 parId) {
     return std::ranges::any_of(STARTERS, [&](const Starter& parStarter) {
