@@ -2,7 +2,9 @@
 #include "data/store/DataManager.h"
 #include "economy/cosmetics/ItemSelectionMenuLayout.h"
 #include "economy/cosmetics/ItemUiLayout.h"
+#include "economy/cosmetics/PickedItemVisual.h"
 #include "modes/profile/ProfileLayout.h"
+#include "standin/world/ShopArea.h"
 #include "support/JourneyTest.h"
 
 namespace {
@@ -90,6 +92,43 @@ TEST_P(ProfileJourney, APickerPicksAnOwnedItemAndTheMarkerFollowsTheServer) {
 
     Do("click profileTab");
     Do("gone CardBackSelectionMenuLayout");
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_P(ProfileJourney, AWonCardBackIsPickedAndThenSeenOnTheDeckInAMatch) {
+    // The gilded card back came out of a chest earlier.
+    server.Get<standin::ShopArea>().AddCosmetic(AccountOf("Maren"), "CARD_BACK", 3);
+    Until([] {
+        return Kestrom::DataManager::Get()
+            .GetRoom<Kestrom::RecordRoom>(Kestrom::DataManager::DATAROOM_NAME_ID_CARD_BACKS)
+            ->Contains(3);
+    });
+    Do("click cardBackTab");
+    Do("await CardBackSelectionMenuLayout");
+    Do("click text:Gilded");
+    Until([] { return Kestrom::DataManager::Get().GetYouAccount()->pickedCardBackId == 3; });
+
+    Do("click TopBarLayout.reducedBackButton");
+    AwaitState("HomeState");
+    if (GetParam()) {
+        Do("click TopBarLayout.mobileMenuButton");
+        Wait(1);
+    }
+    Do("click TopBarLayout.playButton");
+    AwaitState("PlayMenuState");
+    Do("click battleButton");
+    AwaitState("DeckSelectionState");
+    Do("click practiceMode");
+    Do("click practiceButton");
+    AwaitState("IngameState");
+    Do("await PickedItemVisual 60");
+    const auto& locBack = Find<Kestrom::PickedItemVisual>();
+    ASSERT_TRUE(locBack.GetItemVisualLayout());
+    EXPECT_EQ(locBack.GetItemVisualLayout()->GetItemData()->reference, "CardBackGilded");
+    Do("await text:Confirm 60");
+    Do("click text:Confirm");
+    Wait(3);
+    Shot("journey-match-card-back" + Suffix());
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
 

@@ -1,4 +1,6 @@
 import QtQuick
+import Quorin.Data
+import Quorin.Economy
 import Quorin.Engine
 import Quorin.MatchView
 import Quorin.Ui
@@ -17,6 +19,7 @@ IngameDeckLayout {
             id: back
 
             property point shadowOffset
+            property QtObject account
 
             Surface {
                 width: 136
@@ -24,7 +27,7 @@ IngameDeckLayout {
                 facing: Surface.Upright
 
                 Rectangle { x: back.shadowOffset.x; y: -back.shadowOffset.y; width: parent.width; height: parent.height; radius: 10; color: Theme.shadow }
-                Sprite { name: "cards/back"; anchors { fill: parent; margins: -12 } }
+                PickedItemVisual { cosmeticItemType: Enums.CosmeticItemType.CARD_BACK; account: back.account; anchors { fill: parent; margins: -12 } }
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "match_view/hud/IngameDeckLayout.h"
 
+#include "data/records/Account.h"
 #include "engine/world/World.h"
 #include "match/IngameSceneLayout.h"
 #include "match/entities/Player.h"
@@ -19,8 +20,11 @@ void IngameDeckLayout::Initialise(Player* parPlayer) {
     ResetLayout();
     const auto locCount = float(thicknessLevels.size());
     for (int locIndex = 0; locIndex < thicknessLevels.size(); ++locIndex) {
-        auto* locBack = engine::Instantiate<engine::WorldNode>(
-            cardBackTemplate, deckDock, {{"shadowOffset", shadowValue}, {"sortingOrder", locIndex}});
+        auto* locBack =
+            engine::Instantiate<engine::WorldNode>(cardBackTemplate, deckDock,
+                                                   {{"shadowOffset", shadowValue},
+                                                    {"sortingOrder", locIndex},
+                                                    {"account", QVariant::fromValue(player->account.data())}});
         locBack->SetLocalPosition(-deckOffset * (locCount - float(locIndex)));
         cardBacks.append(locBack);
     }

@@ -27,6 +27,8 @@ public:
     int ChestCount(const Account& parAccount, const QString& parType) const;
     /// Changes the count and tells the client.
     void SetChestCount(Account& parAccount, const QString& parType, int parCount);
+    /// Gives a cosmetic item and tells the client.
+    void AddCosmetic(Account& parAccount, const QString& parType, qint64 parId);
 
 private:
     void Buy(Connection& parClient, Account& parAccount, const Command& parCommand);
@@ -40,7 +42,6 @@ private:
     /// Gives the item and tells the client.
     void Grant(Account& parAccount, qint64 parItemId);
     bool Owns(const Account& parAccount, qint64 parItemId) const;
-    void AddCosmetic(Account& parAccount, const QString& parType, qint64 parId);
     void Spend(Account& parAccount, const QString& parCurrency, qint64 parAmount);
     qint64 RandomCard(const QString& parRarity = {});
 
