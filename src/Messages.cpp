@@ -12,6 +12,7 @@
 #include "economy/rewards/Reward.h"
 #include "economy/store/StoreMessages.h"
 #include "home/home_screen/HomeStatLayout.h"
+#include "home/tutorial/SkipTutorialPrompt.h"
 #include "match/effects/EffectMessages.h"
 #include "match/flow/FlowMessages.h"
 #include "match/script/ScriptMessages.h"
@@ -48,6 +49,7 @@ void RegisterMessages(MessageTable& parTable) {
     RegisterChatMessages(parTable);
     RegisterLobbyMessages(parTable);
     RegisterHomeStatMessages(parTable);
+    RegisterTutorialMessages(parTable);
 }
 
 } // namespace Kestrom

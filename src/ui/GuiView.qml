@@ -41,7 +41,7 @@ GuiManager {
     }
 
     Veil { id: genericBackdrop; z: Layers.genericBackdrop; visible: false; color: Qt.alpha(Theme.seaDark, 0.55) }
-    Veil { id: tutorialBackdrop; z: Layers.tutorialBackdrop; visible: false }
+    TutorialBackdrop { id: tutorialBackdrop; z: Layers.tutorialBackdrop; visible: false }
     WorldHintView { id: hint; z: Layers.hint; visible: false }
     SceneLoadingCover { id: cover; z: Layers.sceneLoading; visible: false }
     LoadingDialogView { id: loading; z: Layers.waiting; visible: false }

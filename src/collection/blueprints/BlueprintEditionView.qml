@@ -1,6 +1,7 @@
 import QtQuick
 import Quorin.Collection
 import Quorin.Engine
+import Quorin.Home
 import Quorin.Ui
 
 // One blueprint: its summary and buttons, its cards against the collection, and crafting for what is missing.
@@ -74,4 +75,8 @@ BlueprintEditionLayout {
 
     BlueprintChooserView { id: chooser; anchors.fill: parent }
     CardZoomView { id: zoom; z: 10 }
+
+    ArrowHint { tutorialKeyword: TutorialHint.COMMON_HIT_BLUEPRINT_CREATE_BUTTON; elementToHighlight: createButton; arrowAnchor: TutorialHint.MID_RIGHT; textKeyword: "TUTORIAL_HIT_CREATE_FROM_BLUEPRINT" }
+    ArrowHint { tutorialKeyword: TutorialHint.SECOND_FORMULA_TUTORIAL_NOT_COMPLETED_FORMULA_HINT; elementToHighlight: createButton; arrowAnchor: TutorialHint.MID_RIGHT; textKeyword: "TUTORIAL_FORMULA_NOT_COMPLETE" }
+    ArrowHint { tutorialKeyword: TutorialHint.SECOND_FORMULA_TUTORIAL_HIT_BLUEPRINT_CREATE_BUTTON; elementToHighlight: createButton; arrowAnchor: TutorialHint.MID_RIGHT; textKeyword: "TUTORIAL_HIT_CREATE_FROM_BLUEPRINT" }
 }

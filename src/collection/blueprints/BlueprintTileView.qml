@@ -1,6 +1,7 @@
 import QtQuick
 import Quorin.Collection
 import Quorin.Engine
+import Quorin.Home
 import Quorin.Ui
 
 // A tile of the chooser: what the blueprint is, and how much of it the player owns or what unlocks it.
@@ -103,4 +104,7 @@ BlueprintItemLayout {
             Label { id: requirementLevel; width: parent.width; horizontalAlignment: Text.AlignHCenter; font { pixelSize: Theme.headingSize; bold: true } color: Theme.goldLight }
         }
     }
+
+    TutorialElementBlueprint { tutorialKeyword: TutorialHint.FIRST_FORMULA_TUTORIAL_HIT_BLUEPRINT_01_SELECT_BUTTON; blueprintReference: "BLUEPRINT_01"; hintType: TutorialHint.TEXT_ARROW; arrowAnchor: TutorialHint.BOTTOM_CENTER; elementToHighlight: button; textKeyword: "TUTORIAL_HIT_FIRST_BLUEPRINT" }
+    TutorialElementBlueprint { tutorialKeyword: TutorialHint.SECOND_FORMULA_TUTORIAL_HIT_BLUEPRINT_02_SELECT_BUTTON; blueprintReference: "BLUEPRINT_02"; hintType: TutorialHint.TEXT_ARROW; arrowAnchor: TutorialHint.BOTTOM_CENTER; elementToHighlight: button; textKeyword: "TUTORIAL_HIT_SECOND_BLUEPRINT" }
 }

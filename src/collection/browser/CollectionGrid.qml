@@ -2,6 +2,7 @@ import QtQuick
 import Quorin.Collection
 import Quorin.Data
 import Quorin.Engine
+import Quorin.Home
 import Quorin.Ui
 
 // The tabs and filters over the scrolling grid of cards.
@@ -149,4 +150,6 @@ CardCollectionLayout {
             anchors.horizontalCenter: parent.horizontalCenter
         }
     }
+
+    TutorialElementCard { tutorialKeyword: TutorialHint.DECK_EDITION_TUTORIAL_ADD_A_CARD_TO_DECK; cardId: 60; hintType: TutorialHint.TEXT_ARROW; arrowAnchor: TutorialHint.MID_RIGHT; textKeyword: "TUTORIAL_ADD_A_CARD" }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import Quorin.Collection
 import Quorin.Engine
+import Quorin.Home
 import Quorin.Ui
 
 // The grid on the left, the decks or the deck being edited on the right, and the craft panel over them.
@@ -128,4 +129,12 @@ CollectionLayout {
 
     BlueprintChooserView { id: chooser; anchors.fill: parent }
     CardZoomView { id: zoom; z: 10 }
+
+    ArrowHint { tutorialKeyword: TutorialHint.COMMON_HIT_COLLECTION_NEW_DECK_BUTTON; elementToHighlight: createButton; arrowAnchor: TutorialHint.MID_LEFT; textKeyword: "TUTORIAL_HIT_NEW_DECK" }
+    ArrowHint { tutorialKeyword: TutorialHint.COMMON_HIT_DECK_EDITION_SAVE_BUTTON; elementToHighlight: saveButton; arrowAnchor: TutorialHint.MID_LEFT; textKeyword: "TUTORIAL_HIT_SAVE_DECK" }
+    ArrowHint { tutorialKeyword: TutorialHint.CRAFTING_TUTORIAL_HIT_CRAFT_MODE_BUTTON; elementToHighlight: craftButton; arrowAnchor: TutorialHint.MID_LEFT; textKeyword: "TUTORIAL_HIT_CRAFT_MODE" }
+    ArrowHint { tutorialKeyword: TutorialHint.CRAFTING_TUTORIAL_EXPLAIN_MEMORIA_COUNT; hintType: TutorialHint.GOT_IT_TEXT_ARROW; elementToHighlight: craftDock; arrowAnchor: TutorialHint.MID_LEFT }
+    TutorialElementHook { tutorialHints: [finishDeck, memoriaUsage] }
+    GotItHint { id: finishDeck; tutorialKeyword: TutorialHint.SECOND_FORMULA_TUTORIAL_FINISH_DECK_GOT_IT; textKeyword: "TUTORIAL_FINISH_DECK" }
+    GotItHint { id: memoriaUsage; tutorialKeyword: TutorialHint.CRAFTING_TUTORIAL_MEMORIA_USAGE_GOT_IT; textKeyword: "TUTORIAL_MEMORIA_USAGE" }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import Quorin.Collection
 import Quorin.Core
 import Quorin.Engine
+import Quorin.Home
 import Quorin.Modes
 import Quorin.Ui
 
@@ -188,4 +189,10 @@ DeckSelectionSceneLayout {
             }
         }
     }
+
+    ArrowHint { tutorialKeyword: TutorialHint.BATTLE_TUTORIAL_PRACTICE_MODE_HINT; hintType: TutorialHint.GOT_IT_TEXT_ARROW; elementToHighlight: practiceTab; textKeyword: "TUTORIAL_PRACTICE_MODE" }
+    ArrowHint { tutorialKeyword: TutorialHint.BATTLE_TUTORIAL_CASUAL_MODE_HINT; hintType: TutorialHint.GOT_IT_TEXT_ARROW; elementToHighlight: casualTab; textKeyword: "TUTORIAL_CASUAL_MODE" }
+    ArrowHint { tutorialKeyword: TutorialHint.BATTLE_TUTORIAL_RANKED_MODE_HINT; hintType: TutorialHint.GOT_IT_TEXT_ARROW; elementToHighlight: rankedTab; textKeyword: "TUTORIAL_RANKED_MODE" }
+    TutorialElementHook { tutorialHints: [chooseMode] }
+    GotItHint { id: chooseMode; tutorialKeyword: TutorialHint.BATTLE_TUTORIAL_CHOOSE_MODE_GOT_IT; textKeyword: "TUTORIAL_CHOOSE_MODE" }
 }

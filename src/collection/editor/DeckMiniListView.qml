@@ -1,6 +1,7 @@
 import QtQuick
 import Quorin.Collection
 import Quorin.Engine
+import Quorin.Home
 import Quorin.Ui
 
 // The player's decks, one tile each: the picture of its strongest card behind its name and average cost.
@@ -33,6 +34,8 @@ DeckMiniListLayout {
                     faceTop: open.isPressed ? Theme.slateDark : Theme.slateLight
                 }
             }
+
+            TutorialElementDeck { tutorialKeyword: TutorialHint.DECK_EDITION_TUTORIAL_HIT_PLAYER_DECK; hintType: TutorialHint.TEXT_ARROW; elementToHighlight: open; arrowAnchor: TutorialHint.MID_LEFT; textKeyword: "TUTORIAL_HIT_PLAYER_DECK" }
 
             Item {
                 id: info

@@ -2,6 +2,7 @@ import QtQuick
 import Quorin.Collection
 import Quorin.Data
 import Quorin.Engine
+import Quorin.Home
 import Quorin.Ui
 
 // The deck being edited: its name, its count and average, its rows, and the preview of the row pointed at.
@@ -108,4 +109,5 @@ DeckContentLayout {
         }
     }
 
+    ArrowHint { tutorialKeyword: TutorialHint.DECK_EDITION_TUTORIAL_REMOVE_ANY_CARD_FROM_DECK; elementToHighlight: scroll; arrowAnchor: TutorialHint.MID_LEFT; textKeyword: "TUTORIAL_REMOVE_A_CARD" }
 }

@@ -23,6 +23,8 @@
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
+#include "home/hints/OutgameHintManager.h"
+#include "home/tutorial/TutorialManager.h"
 #include "match/input/InputManager.h"
 #include "ui/GuiManager.h"
 #include "ui/options/OptionsLayout.h"
@@ -65,7 +67,9 @@ void ApplicationManager::OnCreate() {
     inputManager = engine::CreateNode<InputManager>(this, "InputManager");
     quorinSceneManager = engine::CreateNode<QuorinSceneManager>(this, "QuorinSceneManager");
     sessionStatsManager = engine::AddComponent<SessionStatsManager>(this);
+    outgameHintManager = engine::AddComponent<OutgameHintManager>(this);
     eventTrackingManager = engine::AddComponent<EventTrackingManager>(this);
+    tutorialManager = engine::GetComponentInChildren<TutorialManager>(this, true);
     worldNetworkManager = engine::AddComponent<WorldNetworkManager>(this);
     ConnectInterface();
 

@@ -49,5 +49,6 @@ ApplicationManager {
         PurchaseView { id: purchase; z: Layers.dialog }
         GemShopView { id: gems; z: Layers.dialog }
         HomeStatView { id: homeStat; visible: false }
+        TutorialLayer { z: Layers.hint }
     }
 }

@@ -16,6 +16,7 @@
 #include "economy/market/PurchaseLayout.h"
 #include "economy/store/StoreManager.h"
 #include "engine/time/Random.h"
+#include "home/tutorial/TutorialManager.h"
 #include "ui/GuiManager.h"
 #include "ui/dialogs/DialogManager.h"
 
@@ -188,6 +189,7 @@ void MarketLayout::PopulateMarketItems() {
             featurePage->AddItem(locItem);
     featurePage->Initialise();
     engine::SetActive(loadingScreen, false);
+    TutorialManager::StartIfDue(TutorialManager::StoryType::TUTORIAL_STORY_SHOP);
 }
 
 void MarketLayout::OnProductsLoadingFailed(engine::InitializationFailureReason parReason) {

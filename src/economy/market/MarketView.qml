@@ -2,6 +2,7 @@ import QtQuick
 import Quorin.Data
 import Quorin.Economy
 import Quorin.Engine
+import Quorin.Home
 import Quorin.Ui
 
 // The featured page: the slider above, six promoted tiles below, and the coupon entry and gem shop at the side.
@@ -123,4 +124,10 @@ MarketLayout {
         Hitbox { anchors.fill: parent }
         Spinner { anchors.centerIn: parent }
     }
+
+    TutorialElementHook { tutorialHints: [battleChest, mythicChest, pouchAvailable, pouchMedallion] }
+    GotItHint { id: battleChest; tutorialKeyword: TutorialHint.SHOP_TUTORIAL_BATTLE_CHEST_HINT; textKeyword: "TUTORIAL_SHOP_BATTLE_CHEST" }
+    GotItHint { id: mythicChest; tutorialKeyword: TutorialHint.SHOP_TUTORIAL_MYTHIC_CHEST_HINT; textKeyword: "TUTORIAL_SHOP_MYTHIC_CHEST" }
+    GotItHint { id: pouchAvailable; tutorialKeyword: TutorialHint.ADVENTURE_POUCH_AVAILABLE_GOT_IT; textKeyword: "TUTORIAL_POUCH_AVAILABLE" }
+    GotItHint { id: pouchMedallion; tutorialKeyword: TutorialHint.ADVENTURE_POUCH_MEDALLION_GOT_IT; textKeyword: "TUTORIAL_POUCH_MEDALLION" }
 }

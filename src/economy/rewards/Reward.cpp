@@ -14,6 +14,7 @@
 #include "economy/rewards/RewardMessages.h"
 #include "engine/text/Markup.h"
 #include "engine/time/FrameLoop.h"
+#include "home/tutorial/TutorialManager.h"
 #include "match/IngameSceneLayout.h"
 #include "ui/GuiManager.h"
 #include "ui/sound/SoundManager.h"
@@ -62,8 +63,10 @@ Reward::Reward() {
 
 bool Reward::CanBeRun() const {
     const GuiManager& locGui = GuiManager::Get();
-    return !IngameSceneLayout::GetQuorinGame() && !IsShown(locGui.purchaseLayout) &&
-           !IsShown(locGui.gemPurchasePanelLayout) && !ChestOpeningUiLayout::IsAnyChestOpening();
+    const TutorialManager* locTutorials = ApplicationManager::tutorialManager;
+    return !IngameSceneLayout::GetQuorinGame() && !(locTutorials && locTutorials->HasTutorialRunning()) &&
+           !IsShown(locGui.purchaseLayout) && !IsShown(locGui.gemPurchasePanelLayout) &&
+           !ChestOpeningUiLayout::IsAnyChestOpening();
 }
 
 engine::Routine Reward::GetStartRoutine(QPointer<EntryRewardLayout> parPanel) {

@@ -150,5 +150,9 @@ HomeSceneLayout {
                 }
             }
         }
+
+        TutorialElementHook { tutorialHints: [homeUnlocked, dailyRewards] }
+        GotItHint { id: homeUnlocked; tutorialKeyword: TutorialHint.FIRST_FORMULA_TUTORIAL_HOME_PAGE_UNLOCKED; textKeyword: "TUTORIAL_HOME_UNLOCKED" }
+        GotItHint { id: dailyRewards; tutorialKeyword: TutorialHint.DAILY_REWARDS_TUTORIAL_GOT_IT; textKeyword: "TUTORIAL_DAILY_REWARDS" }
     }
 }

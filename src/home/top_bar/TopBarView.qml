@@ -217,4 +217,10 @@ TopBarLayout {
         FriendsButton { id: reducedFriends; anchors { right: reducedSettings.left; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter } }
         TopBarButton { id: reducedSettings; icon: "cog"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
     }
+
+    ArrowHint { tutorialKeyword: TutorialHint.COMMON_HIT_TOP_BAR_MAINMENU_BUTTON; elementToHighlight: menuButton; textKeyword: "TUTORIAL_HIT_MAIN_MENU" }
+    ArrowHint { tutorialKeyword: TutorialHint.COMMON_HIT_TOP_BAR_COLLECTION_BUTTON; elementToHighlight: collection; textKeyword: "TUTORIAL_HIT_COLLECTION" }
+    ArrowHint { tutorialKeyword: TutorialHint.FIRST_FORMULA_TUTORIAL_HIT_COLLECTION_BACK_BUTTON; elementToHighlight: reducedBack; textKeyword: "TUTORIAL_HIT_BACK_HOME" }
+    // On a small screen the play button is in the menu: the hint shows the way there first.
+    ArrowHint { tutorialKeyword: TutorialHint.FIRST_FORMULA_TUTORIAL_HIT_HOME_PLAY_BUTTON; elementToHighlight: Theme.isSmall && !menu.visible ? menuButton : play; textKeyword: "TUTORIAL_HIT_PLAY" }
 }

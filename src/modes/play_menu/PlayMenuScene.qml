@@ -1,6 +1,7 @@
 import QtQuick
 import Quorin.Core
 import Quorin.Engine
+import Quorin.Home
 import Quorin.Modes
 import Quorin.Ui
 
@@ -50,5 +51,7 @@ PlayMenuSceneLayout {
                 }
             }
         }
+
+        ArrowHint { tutorialKeyword: TutorialHint.FIRST_FORMULA_TUTORIAL_HIT_PLAY_SOLO_BUTTON; elementToHighlight: solo; arrowAnchor: TutorialHint.TOP_CENTER; textKeyword: "TUTORIAL_HIT_SOLO" }
     }
 }

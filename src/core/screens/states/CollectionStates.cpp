@@ -6,6 +6,7 @@
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
 #include "home/top_bar/TopBarLayout.h"
+#include "home/tutorial/TutorialManager.h"
 #include "ui/GuiManager.h"
 
 namespace Kestrom {
@@ -42,11 +43,14 @@ QList<Route> CollectionState::GetRoutes() const {
 }
 
 void CollectionState::SetUpScreen(SceneLayout& parRoot) {
-    engine::Require(DataManager::Get().GetYouAccount(), "account").currentGameMode = GameMode::COLLECTION;
+    Account& locAccount = engine::Require(DataManager::Get().GetYouAccount(), "account");
+    locAccount.currentGameMode = GameMode::COLLECTION;
     TopBarLayout::Get().ResetToReducedMode();
     TopBarLayout::Get().DisableCollectionButton();
     GuiManager::Get().ShowTopBar();
     static_cast<CollectionSceneLayout&>(parRoot).ShowCollectionLayout();
+    if (locAccount.HasAccessToCrafting())
+        TutorialManager::StartIfDue(TutorialManager::StoryType::TUTORIAL_STORY_CRAFTING);
 }
 
 void BlueprintEditionState::Enter() {

@@ -3,9 +3,12 @@
 #include "core/actions/Scheduler.h"
 #include "core/screens/GameStateManager.h"
 #include "core/screens/states/States.h"
+#include "core/signin/EventTrackingManager.h"
 #include "data/records/Account.h"
+#include "data/rooms/DeckRooms.h"
 #include "data/store/DataManager.h"
 #include "home/top_bar/TopBarLayout.h"
+#include "home/tutorial/TutorialManager.h"
 #include "ui/GuiManager.h"
 
 namespace Kestrom {
@@ -46,14 +49,22 @@ engine::Routine HomeState::LastActionsRoutine() {
     Account& locAccount = engine::Require(DataManager::Get().GetYouAccount(), "account");
     if (locAccount.IsValidated() || locAccount.hasSeenAccountInfoPrompt) {
         locAccount.hasJustFinishedThePrologue = false;
-        co_return;
+    } else {
+        const GuiManager& locGui = GuiManager::Get();
+        QQuickItem* locPrompt =
+            locAccount.status == AccountStatus::GUEST ? locGui.askAccountInfoPrompt : locGui.askEmailPrompt;
+        engine::SetActive(locPrompt, true);
+        co_await engine::WaitUntil([&] { return !engine::IsActiveSelf(locPrompt); });
+        locAccount.hasSeenAccountInfoPrompt = true;
     }
-    const GuiManager& locGui = GuiManager::Get();
-    QQuickItem* locPrompt =
-        locAccount.status == AccountStatus::GUEST ? locGui.askAccountInfoPrompt : locGui.askEmailPrompt;
-    engine::SetActive(locPrompt, true);
-    co_await engine::WaitUntil([&] { return !engine::IsActiveSelf(locPrompt); });
-    locAccount.hasSeenAccountInfoPrompt = true;
+    using Story = TutorialManager::StoryType;
+    TutorialManager* locTutorials = ApplicationManager::tutorialManager;
+    if (locTutorials && DataManager::Get().GetDecks()->GetDeckCount() <= TutorialManager::MAX_DECKS_FOR_A_STORY &&
+        locTutorials->ShouldShowTutorial(Story::TUTORIAL_STORY_FIRST_FORMULA,
+                                         TutorialManager::MIN_LEVEL_TO_DISABLE_TUTORIAL)) {
+        ApplicationManager::eventTrackingManager->TrackCompleteTutorialEvent();
+        locTutorials->StartTutorialStory(Story::TUTORIAL_STORY_FIRST_FORMULA);
+    }
 }
 
 } // namespace Kestrom

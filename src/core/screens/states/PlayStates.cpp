@@ -7,6 +7,7 @@
 #include "core/screens/GameStateManager.h"
 #include "core/screens/states/States.h"
 #include "home/top_bar/TopBarLayout.h"
+#include "home/tutorial/TutorialManager.h"
 #include "ui/GuiManager.h"
 
 namespace Kestrom {
@@ -50,6 +51,7 @@ QList<Route> SoloState::GetRoutes() const {
 
 void SoloState::SetUpScreen(SceneLayout&) {
     ShowPlayTopBar(false);
+    TutorialManager::StartSoloStoriesIfDue();
 }
 
 QList<Route> DeckSelectionState::GetRoutes() const {
@@ -76,8 +78,11 @@ void DeckSelectionState::SetUpScreen(SceneLayout& parRoot) {
     ShowPlayTopBar(locMode == GameMode::PRIVATE || locMode == GameMode::TOURNAMENT_LOBBY);
     auto& locRoot = static_cast<DeckSelectionSceneLayout&>(parRoot);
     engine::SetActive(locRoot.GetPrivateLobbyDeckLayout(), false);
-    if (auto* locSelection = qobject_cast<DeckSelectionLayout*>(locRoot.GetDeckSelectionGui()))
+    auto* locSelection = qobject_cast<DeckSelectionLayout*>(locRoot.GetDeckSelectionGui());
+    if (locSelection)
         locSelection->Initialise(locMode);
+    if (locMode == GameMode::CONSTRUCTED && locSelection && locSelection->HasPlayableDeck())
+        TutorialManager::StartIfDue(TutorialManager::StoryType::TUTORIAL_STORY_BATTLE);
 }
 
 QList<Route> GameLobbyState::GetRoutes() const {
@@ -96,6 +101,7 @@ QList<Route> PandoraState::GetRoutes() const {
 void PandoraState::SetUpScreen(SceneLayout&) {
     TopBarLayout::Get().ResetToReducedMode();
     GuiManager::Get().ShowTopBar();
+    TutorialManager::StartIfDue(TutorialManager::StoryType::TUTORIAL_STORY_PANDORA);
 }
 
 } // namespace Kestrom

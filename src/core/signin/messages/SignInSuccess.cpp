@@ -10,6 +10,8 @@
 #include "data/records/Account.h"
 #include "data/rooms/DeckRooms.h"
 #include "data/store/DataManager.h"
+#include "home/hints/OutgameHintManager.h"
+#include "home/tutorial/TutorialManager.h"
 #include "ui/GuiManager.h"
 
 namespace Kestrom {
@@ -62,6 +64,10 @@ engine::Routine SignInSuccess::ConcreteRun() {
     SettleTokens();
     // The blueprints that the account has come to deserve are unlocked quietly; only a match end announces them.
     engine::Guard([] { BlueprintManager::Get().GetBlueprintRewards(); });
+    if (OutgameHintManager* locHints = OutgameHintManager::Get())
+        locHints->Initialise();
+    if (ApplicationManager::tutorialManager)
+        ApplicationManager::tutorialManager->InitialiseTutorials();
     ApplicationManager::eventTrackingManager->TrackLoginSuccessEvent();
 
     co_await Route(&locAccount);

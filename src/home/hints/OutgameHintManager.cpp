@@ -1,0 +1,69 @@
+#include "home/hints/OutgameHintManager.h"
+
+#include "core/app/ApplicationManager.h"
+#include "data/LocalPlayerPrefs.h"
+#include "data/store/DataManager.h"
+#include "engine/text/Convert.h"
+#include "engine/time/FrameLoop.h"
+#include "home/tutorial/HintLayouts.h"
+
+namespace Kestrom {
+
+OutgameHintManager* OutgameHintManager::Get() {
+    return ApplicationManager::outgameHintManager;
+}
+
+void OutgameHintManager::Initialise() {
+    areHintDisabled = LocalPlayerPrefs::GetInt(HINTS_DISABLED_PREFERENCE_ID) == 1;
+}
+
+void OutgameHintManager::SetHintsActive(bool parIsActive) {
+    areHintDisabled = !parIsActive;
+    LocalPlayerPrefs::SetInt(HINTS_DISABLED_PREFERENCE_ID, parIsActive ? 0 : 1);
+    LocalPlayerPrefs::Save();
+}
+
+void OutgameHintManager::SetHintDisplayed(OutgameHintKeyword parHintKeyword) {
+    LocalPlayerPrefs::SetInt(engine::EnumName(parHintKeyword), 1);
+    LocalPlayerPrefs::Save();
+}
+
+bool OutgameHintManager::HasHintBeenDisplayed(OutgameHintKeyword parHintKeyword) const {
+    if (areHintDisabled || !ApplicationManager::dataManager || !DataManager::Get().GetYouAccount())
+        return true;
+    return LocalPlayerPrefs::HasKey(engine::EnumName(parHintKeyword));
+}
+
+HintTextArrowLayout* OutgameHintDock::GetHint() const {
+    return hint;
+}
+
+void OutgameHintDock::OnEnable() {
+    if (hintTemplate) {
+        hint = engine::Instantiate<HintTextArrowLayout>(hintTemplate, this);
+        hint->SetText(textKey, false);
+        hint->SetAnchor(ArrowAnchor(arrowAnchor));
+    }
+    OutgameHintManager* locHints = OutgameHintManager::Get();
+    if (!locHints || locHints->HasHintBeenDisplayed(hintKeyword)) {
+        SetActive(false);
+        return;
+    }
+    locHints->SetHintDisplayed(hintKeyword);
+    StartRoutine(TimedShow());
+}
+
+void OutgameHintDock::OnDisable() {
+    if (hint)
+        engine::Destroy(hint);
+    hint = nullptr;
+}
+
+engine::Routine OutgameHintDock::TimedShow() {
+    const double locUntil = engine::FrameLoop::Get().Now() + showDuration;
+    while (hint && hint->isVisible() && engine::FrameLoop::Get().Now() < locUntil)
+        co_await engine::NextFrame{};
+    SetActive(false);
+}
+
+} // namespace Kestrom
