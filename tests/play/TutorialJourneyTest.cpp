@@ -13,17 +13,9 @@ using Kestrom::TutorialHint;
 using Kestrom::TutorialManager;
 using testing::IsEmpty;
 
-/// A new account led by the first story, in both arrangements. The player clicks only what the hints point at.
-class TutorialJourney : public test::JourneyTest, public testing::WithParamInterface<bool> {
+/// Follows a story by clicking only what its hints point at.
+class StoryJourney : public test::JourneyTest {
 protected:
-    TutorialJourney() {
-        if (GetParam())
-            UseSmallScreen();
-        // Just out of the prologue, with no deck of its own yet.
-        AccountOf("Maren").fields["level"] = "2";
-        AccountOf("Maren").decks.clear();
-    }
-
     static TutorialManager& Tutorials() { return TutorialManager::Get(); }
     static TutorialHint* ShownHint() {
         const Kestrom::TutorialStory* locStory = Tutorials().GetCurrentStory();
@@ -39,10 +31,12 @@ protected:
         lastStep = Tutorials().GetCurrentStory()->GetStepIndex();
         Wait(0.6);
         TutorialHint& locHint = *ShownHint();
-        Shot(QString(GetParam() ? "small-" : "") + "tutorial-" + parShot);
+        Shot(shotPrefix + "tutorial-" + parShot);
         QQuickItem* locTarget = locHint.elementToHighlight;
         if (auto* locBox = qobject_cast<Kestrom::HintGotItLayout*>(locHint.GetDisplay()))
             locTarget = locBox->gotItButton;
+        if (locHint.hintType == TutorialHint::TutorialHintType::GOT_IT_TEXT_ARROW)
+            locTarget = qobject_cast<Kestrom::HintTextArrowLayout*>(locHint.GetDisplay())->gotItButton;
         ASSERT_TRUE(locTarget) << parShot.toStdString();
         Until([&] {
             return QQmlProperty::read(locTarget, "interactable").toBool() ||
@@ -55,7 +49,31 @@ protected:
         Wait(0.3);
     }
 
+    /// Follows the running story to its end, and answers how many steps it showed.
+    int FollowStory(const QString& parName) {
+        lastStep = -1;
+        int locShown = 0;
+        while (Tutorials().HasTutorialRunning())
+            FollowHint(parName + "-" + QString::number(++locShown));
+        return locShown;
+    }
+
     int lastStep = -1;
+    QString shotPrefix;
+};
+
+/// A new account led by the first story, in both arrangements.
+class TutorialJourney : public StoryJourney, public testing::WithParamInterface<bool> {
+protected:
+    TutorialJourney() {
+        if (GetParam()) {
+            UseSmallScreen();
+            shotPrefix = "small-";
+        }
+        // Just out of the prologue, with no deck of its own yet.
+        AccountOf("Maren").fields["level"] = "2";
+        AccountOf("Maren").decks.clear();
+    }
 };
 
 TEST_P(TutorialJourney, TheFirstStoryLeadsFromHomeThroughABlueprintToTheSoloScreenAndThenLetsTheRewardShow) {
@@ -95,7 +113,7 @@ TEST_P(TutorialJourney, TheFirstStoryLeadsFromHomeThroughABlueprintToTheSoloScre
     EXPECT_FALSE(Tutorials().HasTutorialRunning());
     Do("await coinReward");
     EXPECT_FALSE(IsShown("TutorialBackdrop"));
-    Shot(QString(GetParam() ? "small-" : "") + "tutorial-reward-after-story");
+    Shot(shotPrefix + "tutorial-reward-after-story");
     Do("click RewardLayout.nextButton");
 
     OpenSignInScreen();
@@ -104,6 +122,107 @@ TEST_P(TutorialJourney, TheFirstStoryLeadsFromHomeThroughABlueprintToTheSoloScre
     Wait(2);
     EXPECT_FALSE(Tutorials().HasTutorialRunning()) << "a story is offered once per account";
     EXPECT_FALSE(Tutorials().ShouldShowTutorial(TutorialManager::StoryType::TUTORIAL_STORY_FIRST_FORMULA, 10));
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+using Story = TutorialManager::StoryType;
+
+/// The other stories, each started where its screen offers it, on an account that has seen the first one.
+class OtherStoriesJourney : public StoryJourney {
+protected:
+    OtherStoriesJourney() {
+        AccountOf("Maren").fields["level"] = "7";
+        preferences->SetInt(QString::number(AccountOf("Maren").id) + "_TUTORIAL_STORY_FIRST_FORMULA", 1);
+    }
+    static bool IsDone(Story parStory) {
+        return !Tutorials().HasTutorialRunning() && !Tutorials().ShouldShowTutorial(parStory, 10);
+    }
+};
+
+TEST_F(OtherStoriesJourney, EachStoryRunsToItsEndInItsOwnScreen) {
+    struct Case {
+        QString name;
+        Story story;
+        /// The solo quest that, once won, makes the solo screen offer the story.
+        qint64 wonQuest;
+        /// Each button, and the state it leads to.
+        QList<std::pair<QString, QString>> clicks;
+        int steps;
+    };
+    const QList<Case> locCases{
+        {"battle",
+         Story::TUTORIAL_STORY_BATTLE,
+         0,
+         {{"TopBarLayout.playButton", "PlayMenuState"}, {"battleButton", "DeckSelectionState"}},
+         4},
+        {"shop", Story::TUTORIAL_STORY_SHOP, 0, {{"TopBarLayout.shopButton", "ShopState"}}, 2},
+        {"pandora",
+         Story::TUTORIAL_STORY_PANDORA,
+         0,
+         {{"TopBarLayout.playButton", "PlayMenuState"}, {"pandoraButton", "PandoraState"}},
+         3},
+        {"crafting", Story::TUTORIAL_STORY_CRAFTING, 0, {{"TopBarLayout.collectionButton", "CollectionState"}}, 3},
+        {"deck-edition",
+         Story::TUTORIAL_STORY_DECK_EDITION,
+         6,
+         {{"TopBarLayout.playButton", "PlayMenuState"}, {"soloButton", "SoloState"}},
+         6},
+        {"second-formula",
+         Story::TUTORIAL_STORY_SECOND_FORMULA,
+         8,
+         {{"TopBarLayout.playButton", "PlayMenuState"}, {"soloButton", "SoloState"}},
+         6},
+    };
+    for (const Case& locCase : locCases) {
+        SCOPED_TRACE(locCase.name.toStdString());
+        const qsizetype locQuests = AccountOf("Maren").completedQuests.size();
+        if (locCase.wonQuest)
+            AccountOf("Maren").completedQuests.append(locCase.wonQuest);
+        SignIn();
+        for (const auto& [locButton, locState] : locCase.clicks) {
+            Do("click " + locButton);
+            AwaitState(locState);
+        }
+        Until([] { return Tutorials().HasTutorialRunning(); });
+        EXPECT_EQ(Tutorials().GetCurrentStory()->GetStoryType(), locCase.story);
+        EXPECT_EQ(FollowStory(locCase.name), locCase.steps);
+        EXPECT_TRUE(IsDone(locCase.story));
+        AccountOf("Maren").completedQuests.resize(locQuests);
+    }
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_F(OtherStoriesJourney, TheStoriesThatNoScreenOffersRunInTheirScreensToo) {
+    SignIn();
+    Tutorials().StartTutorialStory(Story::TUTORIAL_STORY_DAILY_REWARDS);
+    EXPECT_EQ(FollowStory("daily-rewards"), 1);
+    Do("click TopBarLayout.shopButton");
+    AwaitState("ShopState");
+    Until([] { return Tutorials().HasTutorialRunning(); });
+    FollowStory("shop");
+    Tutorials().StartTutorialStory(Story::TUTORIAL_STORY_ADVENTURE_POUCH);
+    EXPECT_EQ(FollowStory("adventure-pouch"), 2);
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_F(OtherStoriesJourney, TheSkipQuestionSendsTheAnswerAndOnlyThenLetsTheNextActionRun) {
+    SignIn();
+    for (const auto& [locButton, locCommand] :
+         {std::pair{"okButton", "acceptPrompt"}, {"cancelButton", "refusePrompt"}}) {
+        SCOPED_TRACE(locCommand);
+        server.SendTo(AccountOf("Maren").id, "$skipTutorialPrompt|promptId:17|promptType:SKIP_TUTORIAL");
+        server.SendTo(AccountOf("Maren").id, "$coinReward|quantity:50|source:victory");
+        Do("await PromptPanelLayout." + QString(locButton));
+        Wait(0.5);
+        Shot("tutorial-skip-question");
+        EXPECT_FALSE(IsShown("coinReward")) << "the question keeps the scheduler";
+        Do("click PromptPanelLayout." + QString(locButton));
+        Do("await coinReward");
+        ASSERT_EQ(Received(locCommand).size(), 1);
+        EXPECT_EQ(Received(locCommand)[0].Text("promptId"), "17");
+        Do("click RewardLayout.nextButton");
+        Do("gone RewardLayout");
+    }
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
 

@@ -22,7 +22,8 @@ void HintGotItLayout::AddGotItButtonClickListener(std::function<void()> parActio
 }
 
 void HintTextArrowLayout::OnCreate() {
-    engine::SetActive(gotItButton, false);
+    // The display may wake only after its hint has asked for the button.
+    engine::SetActive(gotItButton, isGotItButtonEnabled);
 }
 
 void HintTextArrowLayout::SetText(const QString& parText, bool parIsRaw) {
@@ -58,6 +59,7 @@ void HintTextArrowLayout::SetAnchor(ArrowAnchor parArrowAnchor) {
 
 void HintTextArrowLayout::EnableGotItButton(std::function<void()> parAction) {
     QuorinButtonDock& locButton = engine::Require(gotItButton, "got-it button");
+    isGotItButtonEnabled = true;
     engine::SetActive(&locButton, true);
     locButton.RemoveAllClickListeners();
     locButton.AddClickListener(this, std::move(parAction));

@@ -53,6 +53,9 @@ public:
 
 protected:
     void OnCreate() override;
+
+private:
+    bool isGotItButtonEnabled = false;
 };
 
 } // namespace Kestrom

@@ -189,8 +189,7 @@ void TutorialHint::ResetLayout() {
 }
 
 void TutorialHint::BringToFront() {
-    if (!elementToHighlight)
-        return;
+    // An element that appears only once the hint is shown (a cell of the grid) is lifted as soon as it is there.
     isLifted = true;
     Follow();
 }
@@ -317,31 +316,43 @@ void TutorialElementCard::OnCreate() {
 }
 
 void TutorialElementCard::OnFrame() {
-    // The grid reuses and refills its cells, so the hint follows the cell that shows the card, and is given up
-    // while none does.
-    if (!IsShown()) {
-        ProxyLayout* locTile = FindTile();
-        Card* locShown = locTile ? locTile->GetCard() : nullptr;
-        if (!isAwoken || locTile != proxyLayout || locShown != card) {
-            proxyLayout = locTile;
+    if (isOnTile) {
+        // The tile form: registered while its own tile shows the card.
+        Card* locShown = proxyLayout ? proxyLayout->GetCard() : nullptr;
+        if (!IsShown() && (!isAwoken || locShown != card)) {
             card = locShown;
-            elementToHighlight = locTile;
-            const bool locIsMine =
-                ApplicationManager::tutorialManager && TutorialManager::Get().GetHintByKeyword(tutorialKeyword) == this;
             if (card && card->id == cardId)
                 RegisterInTutorialManager();
-            else if (locIsMine)
+            else if (ApplicationManager::tutorialManager &&
+                     TutorialManager::Get().GetHintByKeyword(tutorialKeyword) == this)
                 TutorialManager::Get().UnregisterTutorialHint(this);
             isAwoken = true;
+        }
+    } else {
+        // The grid form: the grid shows one colour at a time and reuses its cells, so the hint stands for the
+        // card while the player owns it, brings it into view when shown, and follows the cell that shows it.
+        if (!isAwoken) {
+            card = ApplicationManager::dataManager ? DataManager::Get().GetData<Card>(cardId) : nullptr;
+            if (card && DataManager::Get().GetCollection()->GetCollectionQuantity(card, true) > 0)
+                RegisterInTutorialManager();
+            isAwoken = true;
+        }
+        if (IsShown()) {
+            proxyLayout = FindTile();
+            elementToHighlight = proxyLayout ? static_cast<QQuickItem*>(proxyLayout.data()) : parentItem();
         }
     }
     TutorialHint::OnFrame();
 }
 
 void TutorialElementCard::Activate() {
-    CollectionLayout* locScreen = CollectionLayout::Find();
-    if (locScreen && locScreen->cardCollectionPanel && card)
-        locScreen->cardCollectionPanel->ForceScrollTo(card);
+    auto* locGrid = engine::GetComponentInParent<CardCollectionLayout>(parentItem());
+    if (!card || !locGrid)
+        return;
+    for (const CardColorButton* locTab : locGrid->colorFilterButtons)
+        if (locTab->first == card->color && locGrid->selectedCardColor != card->color)
+            locGrid->SelectFilterButton(locTab->second);
+    locGrid->ForceScrollTo(card);
 }
 
 qint64 TutorialElementDeck::TargetDeckId() {

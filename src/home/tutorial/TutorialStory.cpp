@@ -1,6 +1,7 @@
 #include "home/tutorial/TutorialStory.h"
 
 #include "engine/text/Convert.h"
+#include "engine/time/FrameLoop.h"
 
 namespace Kestrom {
 
@@ -28,12 +29,32 @@ void TutorialStory::StartStory() {
 void TutorialStory::DisplayCurrentStory(TutorialKeywordType parTutorialKeywordTypeHint) {
     currentTutorialHint = TutorialManager::Get().GetHintByKeyword(parTutorialKeywordTypeHint);
     if (!currentTutorialHint) {
-        // Nothing could show the step, and a story that waits on it would hold the rewards for good.
-        engine::Log::Warning(QString("Tutorial hint %1 is missing: %2 ends")
-                                 .arg(engine::EnumName(parTutorialKeywordTypeHint), objectName()));
-        TutorialManager::Get().EndTutorialStory(this);
+        // A screen that starts a story as it fills may wake its hints a moment later.
+        StartRoutine([this, parTutorialKeywordTypeHint]() -> engine::Routine {
+            return AwaitMissingHint(this, parTutorialKeywordTypeHint);
+        });
         return;
     }
+    Show(parTutorialKeywordTypeHint);
+}
+
+engine::Routine TutorialStory::AwaitMissingHint(QPointer<TutorialStory> parStory, TutorialKeywordType parKeyword) {
+    const double locUntil = engine::FrameLoop::Get().Now() + SECONDS_TO_WAIT_FOR_A_HINT;
+    while (parStory && !TutorialManager::Get().HasHintByKeyword(parKeyword) &&
+           engine::FrameLoop::Get().Now() < locUntil)
+        co_await engine::NextFrame{};
+    if (!parStory)
+        co_return;
+    parStory->currentTutorialHint = TutorialManager::Get().GetHintByKeyword(parKeyword);
+    if (parStory->currentTutorialHint)
+        co_return parStory->Show(parKeyword);
+    // Nothing could show the step, and a story that waits on it would hold the rewards for good.
+    engine::Log::Warning(
+        QString("Tutorial hint %1 is missing: %2 ends").arg(engine::EnumName(parKeyword), parStory->objectName()));
+    TutorialManager::Get().EndTutorialStory(parStory);
+}
+
+void TutorialStory::Show(TutorialKeywordType parTutorialKeywordTypeHint) {
     currentTutorialHint->Display(this, tutorialHintEndConditions.value(parTutorialKeywordTypeHint),
                                  tutorialHintCustomTexts.value(parTutorialKeywordTypeHint),
                                  tutorialHintEndActions.value(parTutorialKeywordTypeHint));

@@ -32,6 +32,11 @@ public:
     void WaitForNextHint(Predicate parEndCondition);
 
 private:
+    static constexpr double SECONDS_TO_WAIT_FOR_A_HINT = 2;
+
+    static engine::Routine AwaitMissingHint(QPointer<TutorialStory> parStory, TutorialKeywordType parKeyword);
+    void Show(TutorialKeywordType parTutorialKeywordTypeHint);
+
     TutorialManager::StoryType storyType = TutorialManager::StoryType::TUTORIAL_STORY_FIRST_FORMULA;
     QList<TutorialKeywordType> tutorialHints;
     QMap<TutorialKeywordType, Predicate> tutorialHintEndConditions;
