@@ -104,6 +104,15 @@ DeckSelectionSceneLayout {
 
                 Halo { color: "black"; reach: 24 }
 
+                OutgameHintDock {
+                    hintKeyword: OutgameHintManager.FIRST_TIME_BATTLE_SCREEN
+                    textKey: "HINT_FIRST_TIME_BATTLE_SCREEN"
+                    arrowAnchor: TutorialHint.BOTTOM_CENTER
+                    hintTemplate: Component { HintTextArrowView {} }
+                    z: 10
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                }
+
                 Column {
                     id: modeColumn
 

@@ -10,6 +10,8 @@ class HintTextArrowLayout;
 /// Remembers, per account, which short hints out of a match were shown, and whether the player switched them off.
 class OutgameHintManager : public engine::Behaviour {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application root has the one manager.")
 
 public:
     enum class OutgameHintKeyword { FRIENDLIST, FIRST_FRIEND, FIRST_TIME_BATTLE_SCREEN, FIRST_TIME_CRAFTING_AVAILABLE };
