@@ -62,12 +62,13 @@ protected:
     QString shotPrefix;
 };
 
-/// A new account led by the first story, in both arrangements.
+/// A new account led by the first story, on the desktop in English and on a small screen in French.
 class TutorialJourney : public StoryJourney, public testing::WithParamInterface<bool> {
 protected:
     TutorialJourney() {
         if (GetParam()) {
             UseSmallScreen();
+            preferences->SetString("language", "French");
             shotPrefix = "small-";
         }
         // Just out of the prologue, with no deck of its own yet.
@@ -127,10 +128,21 @@ TEST_P(TutorialJourney, TheFirstStoryLeadsFromHomeThroughABlueprintToTheSoloScre
 
 using Story = TutorialManager::StoryType;
 
+struct Arrangement {
+    const char* name;
+    QSize size;
+    double dpi;
+    const char* language;
+};
+
 /// The other stories, each started where its screen offers it, on an account that has seen the first one.
-class OtherStoriesJourney : public StoryJourney {
+class OtherStoriesJourney : public StoryJourney, public testing::WithParamInterface<Arrangement> {
 protected:
     OtherStoriesJourney() {
+        options.size = GetParam().size;
+        options.dpi = GetParam().dpi;
+        preferences->SetString("language", GetParam().language);
+        shotPrefix = QString(GetParam().name) + "-";
         AccountOf("Maren").fields["level"] = "7";
         preferences->SetInt(QString::number(AccountOf("Maren").id) + "_TUTORIAL_STORY_FIRST_FORMULA", 1);
     }
@@ -139,7 +151,10 @@ protected:
     }
 };
 
-TEST_F(OtherStoriesJourney, EachStoryRunsToItsEndInItsOwnScreen) {
+TEST_P(OtherStoriesJourney, EachStoryRunsToItsEndInItsOwnScreen) {
+    const bool locIsSmall = GetParam().dpi > 96;
+    // On a small screen the destinations of the top bar are in its menu, and the deck stories open it first.
+    const std::pair<QString, QString> locMenu{"TopBarLayout.mobileMenuButton", ""};
     struct Case {
         QString name;
         Story story;
@@ -153,25 +168,26 @@ TEST_F(OtherStoriesJourney, EachStoryRunsToItsEndInItsOwnScreen) {
         {"battle",
          Story::TUTORIAL_STORY_BATTLE,
          0,
-         {{"TopBarLayout.playButton", "PlayMenuState"}, {"battleButton", "DeckSelectionState"}},
+         {locMenu, {"TopBarLayout.playButton", "PlayMenuState"}, {"battleButton", "DeckSelectionState"}},
          4},
-        {"shop", Story::TUTORIAL_STORY_SHOP, 0, {{"TopBarLayout.shopButton", "ShopState"}}, 2},
+        {"shop", Story::TUTORIAL_STORY_SHOP, 0, {locMenu, {"TopBarLayout.shopButton", "ShopState"}}, 2},
         {"pandora",
          Story::TUTORIAL_STORY_PANDORA,
          0,
-         {{"TopBarLayout.playButton", "PlayMenuState"}, {"pandoraButton", "PandoraState"}},
+         {locMenu, {"TopBarLayout.playButton", "PlayMenuState"}, {"pandoraButton", "PandoraState"}},
          3},
-        {"crafting", Story::TUTORIAL_STORY_CRAFTING, 0, {{"TopBarLayout.collectionButton", "CollectionState"}}, 3},
+        {"crafting", Story::TUTORIAL_STORY_CRAFTING, 0, {locMenu, {"TopBarLayout.collectionButton", "CollectionState"}}, 3},
         {"deck-edition",
          Story::TUTORIAL_STORY_DECK_EDITION,
          6,
-         {{"TopBarLayout.playButton", "PlayMenuState"}, {"soloButton", "SoloState"}},
-         6},
+         {locMenu, {"TopBarLayout.playButton", "PlayMenuState"}, {"soloButton", "SoloState"}},
+         locIsSmall ? 7 : 6},
         {"second-formula",
          Story::TUTORIAL_STORY_SECOND_FORMULA,
          8,
-         {{"TopBarLayout.playButton", "PlayMenuState"}, {"soloButton", "SoloState"}},
-         6},
+         {locMenu, {"TopBarLayout.playButton", "PlayMenuState"}, {"soloButton", "SoloState"}},
+         // The create button's step passes at once: the deck editor is already open when it comes.
+         locIsSmall ? 7 : 6},
     };
     for (const Case& locCase : locCases) {
         SCOPED_TRACE(locCase.name.toStdString());
@@ -180,8 +196,13 @@ TEST_F(OtherStoriesJourney, EachStoryRunsToItsEndInItsOwnScreen) {
             AccountOf("Maren").completedQuests.append(locCase.wonQuest);
         SignIn();
         for (const auto& [locButton, locState] : locCase.clicks) {
+            if (locState.isEmpty() && !locIsSmall)
+                continue;
             Do("click " + locButton);
-            AwaitState(locState);
+            if (locState.isEmpty())
+                Wait(1);
+            else
+                AwaitState(locState);
         }
         Until([] { return Tutorials().HasTutorialRunning(); });
         EXPECT_EQ(Tutorials().GetCurrentStory()->GetStoryType(), locCase.story);
@@ -192,10 +213,12 @@ TEST_F(OtherStoriesJourney, EachStoryRunsToItsEndInItsOwnScreen) {
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
-TEST_F(OtherStoriesJourney, TheStoriesThatNoScreenOffersRunInTheirScreensToo) {
+TEST_P(OtherStoriesJourney, TheStoriesThatNoScreenOffersRunInTheirScreensToo) {
     SignIn();
     Tutorials().StartTutorialStory(Story::TUTORIAL_STORY_DAILY_REWARDS);
     EXPECT_EQ(FollowStory("daily-rewards"), 1);
+    if (GetParam().dpi > 96)
+        Do("click TopBarLayout.mobileMenuButton");
     Do("click TopBarLayout.shopButton");
     AwaitState("ShopState");
     Until([] { return Tutorials().HasTutorialRunning(); });
@@ -205,7 +228,7 @@ TEST_F(OtherStoriesJourney, TheStoriesThatNoScreenOffersRunInTheirScreensToo) {
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
-TEST_F(OtherStoriesJourney, TheSkipQuestionSendsTheAnswerAndOnlyThenLetsTheNextActionRun) {
+TEST_P(OtherStoriesJourney, TheSkipQuestionSendsTheAnswerAndOnlyThenLetsTheNextActionRun) {
     SignIn();
     for (const auto& [locButton, locCommand] :
          {std::pair{"okButton", "acceptPrompt"}, {"cancelButton", "refusePrompt"}}) {
@@ -214,7 +237,7 @@ TEST_F(OtherStoriesJourney, TheSkipQuestionSendsTheAnswerAndOnlyThenLetsTheNextA
         server.SendTo(AccountOf("Maren").id, "$coinReward|quantity:50|source:victory");
         Do("await PromptPanelLayout." + QString(locButton));
         Wait(0.5);
-        Shot("tutorial-skip-question");
+        Shot(shotPrefix + "tutorial-skip-question");
         EXPECT_FALSE(IsShown("coinReward")) << "the question keeps the scheduler";
         Do("click PromptPanelLayout." + QString(locButton));
         Do("await coinReward");
@@ -225,6 +248,13 @@ TEST_F(OtherStoriesJourney, TheSkipQuestionSendsTheAnswerAndOnlyThenLetsTheNextA
     }
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
+
+const Arrangement ARRANGEMENTS[] = {{"Desktop", {1920, 1080}, 96, "English"},
+                                    {"Desktop720French", {1280, 720}, 96, "French"},
+                                    {"SmallScreenFrench", {1920, 1080}, 440, "French"}};
+
+INSTANTIATE_TEST_SUITE_P(Arrangements, OtherStoriesJourney, testing::ValuesIn(ARRANGEMENTS),
+                         [](const testing::TestParamInfo<Arrangement>& parInfo) { return parInfo.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Arrangements, TutorialJourney, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& parInfo) {
