@@ -8,6 +8,8 @@
 #include "core/signin/messages/SignInMessages.h"
 #include "data/store/DataMessages.h"
 #include "economy/chests/ChestMessages.h"
+#include "economy/daily/DailyMessages.h"
+#include "economy/events/EventMessages.h"
 #include "economy/level_up/LevelXpState.h"
 #include "economy/rewards/Reward.h"
 #include "economy/store/StoreMessages.h"
@@ -50,6 +52,8 @@ void RegisterMessages(MessageTable& parTable) {
     RegisterLobbyMessages(parTable);
     RegisterHomeStatMessages(parTable);
     RegisterTutorialMessages(parTable);
+    RegisterDailyMessages(parTable);
+    RegisterEventMessages(parTable);
 }
 
 } // namespace Kestrom

@@ -32,6 +32,10 @@ ApplicationManager {
         purchaseLayout: purchase
         gemPurchasePanelLayout: gems
         homeStatLayout: homeStat
+        dailyRewardPanelGui: dailyReward
+        dailyQuestMenuGui: dailyQuests
+        dailyQuestNotificationLayout: questProgress
+        goldMinerClaimLayout: goldMiner
 
         SettingsView { id: settings; z: Layers.menu }
         FriendListView { id: friendList; z: Layers.menu }
@@ -50,5 +54,9 @@ ApplicationManager {
         GemShopView { id: gems; z: Layers.dialog }
         HomeStatView { id: homeStat; visible: false }
         TutorialLayer { z: Layers.hint }
+        DailyRewardPanelView { id: dailyReward; z: Layers.dialog }
+        DailyQuestMenuView { id: dailyQuests; z: Layers.dialog }
+        DailyQuestNotificationView { id: questProgress; z: Layers.notice }
+        GoldMinerClaimView { id: goldMiner; z: Layers.dialog }
     }
 }

@@ -5,6 +5,7 @@
 #include "data/ResourceManager.h"
 #include "data/cards/CardManager.h"
 #include "economy/cosmetics/CosmeticItemManager.h"
+#include "economy/daily/DailyRewardManager.h"
 #include "economy/store/StoreManager.h"
 #include "home/hints/LoadingHintManager.h"
 #include "modes/solo/QuestManager.h"
@@ -21,6 +22,8 @@ void LoadPackagedContent(ResourceManager& parResources) {
     engine::Guard([&] { parResources.cosmeticItemManager->InitialiseCosmeticItems(); });
     parResources.blueprintManager = new BlueprintManager(&parResources);
     engine::Guard([&] { parResources.blueprintManager->InitialiseBlueprints(); });
+    parResources.dailyRewardManager = new DailyRewardManager(&parResources);
+    engine::Guard([&] { parResources.dailyRewardManager->InitialiseDailyRewards(); });
     parResources.loadingHintManager = new LoadingHintManager(&parResources);
     engine::Guard([&] { parResources.loadingHintManager->InitialiseLoadingHints(); });
     if (StoreManager* locStore = ApplicationManager::storeManager)

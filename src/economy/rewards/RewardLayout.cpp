@@ -2,6 +2,8 @@
 
 #include "core/screens/QuorinSceneManager.h"
 #include "core/screens/SceneLayout.h"
+#include "data/records/DailyQuest.h"
+#include "economy/daily/DailyQuestLayout.h"
 #include "economy/rewards/RewardInfoLayout.h"
 #include "engine/text/Convert.h"
 #include "engine/tween/Steps.h"
@@ -44,9 +46,12 @@ EntryRewardLayout* RewardLayout::GetRewardPanel(RewardType parRewardType) {
 }
 
 void RewardLayout::DisplayDailyQuest(qint64 parDailyQuestId) {
-    // The daily quest card comes with the daily quests; until then the origin line says it alone.
-    if (completedDailyQuests.contains(parDailyQuestId))
-        engine::SetActive(dailyQuestLayout, true);
+    auto* locQuest = qobject_cast<DailyQuest*>(completedDailyQuests.value(parDailyQuestId).data());
+    auto* locRow = engine::GetComponent<DailyQuestLayout>(dailyQuestLayout);
+    if (!locQuest || !locRow)
+        return;
+    locRow->SetData(locQuest);
+    engine::SetActive(dailyQuestLayout, true);
 }
 
 engine::Routine RewardLayout::DisplayRewardRoutine(QString parSourceText, QPointer<EntryRewardLayout> parPanel) {

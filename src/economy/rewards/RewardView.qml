@@ -69,6 +69,7 @@ RewardLayout {
 
     rewardBackground: backdrop
     rewardSourceText: origin
+    dailyQuestLayout: questRow
     nextButton: next
     rewardPanelConfigs: [coins, gems, dusts, goldMiner, miniChests, arenaTickets, phantomTickets, arenaPoints, fragments,
         chests, cards, goldCards, avatars, orbs, cardBacks, wells, bundles, features, acts, blueprints]
@@ -92,6 +93,7 @@ RewardLayout {
             spacing: Theme.gapLarge
 
             Line { id: origin }
+            DailyQuestRow { id: questRow; hasReroll: false; visible: false; width: parent.width - Theme.gapLarge * 2; anchors.horizontalCenter: parent.horizontalCenter }
 
             Item {
                 width: parent.width

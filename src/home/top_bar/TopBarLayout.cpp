@@ -1,6 +1,7 @@
 #include "home/top_bar/TopBarLayout.h"
 
 #include "core/screens/GameStateManager.h"
+#include "economy/daily/DailyQuestLayout.h"
 #include "economy/market/GemPurchasePanelLayout.h"
 #include "engine/tween/Steps.h"
 #include "modes/matchmaking/GameSearchingLayout.h"
@@ -145,6 +146,8 @@ void TopBarLayout::OnFriendsButton() {
 
 void TopBarLayout::OnDailyQuestButton() {
     HideMobileMainMenu();
+    if (DailyQuestMenuLayout* locMenu = GuiManager::Get().GetDailyQuestGui())
+        locMenu->OnDailyQuestButton();
 }
 
 void TopBarLayout::OnMobileMenuButton() {
@@ -155,6 +158,8 @@ void TopBarLayout::OnMobileMenuButton() {
 }
 
 void TopBarLayout::ShowMobileMainMenu() {
+    if (DailyQuestMenuLayout* locMenu = GuiManager::Get().GetDailyQuestGui())
+        locMenu->Hide();
     mobileMainMenuSequence.Kill();
     mobileMainMenu->setEnabled(true);
     engine::SetActive(mobileMainMenu, false);

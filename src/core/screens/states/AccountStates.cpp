@@ -2,6 +2,8 @@
 
 #include "core/screens/GameStateManager.h"
 #include "core/screens/states/States.h"
+#include "economy/events/CommunityEventLayout.h"
+#include "economy/events/CommunityEventSceneLayout.h"
 #include "home/top_bar/TopBarLayout.h"
 #include "ui/GuiManager.h"
 
@@ -49,9 +51,15 @@ void CommunityEventState::Enter() {
     QuorinSceneManager::Get().SelectSceneWithTransition(scene);
 }
 
-void CommunityEventState::SetUpScreen(SceneLayout&) {
+void CommunityEventState::SetUpScreen(SceneLayout& parRoot) {
     TopBarLayout::Get().ResetToReducedMode();
     GuiManager::Get().ShowTopBar();
+    // Enabled again now that the scene is in place, so that the screen reads its event afresh.
+    if (auto* locRoot = qobject_cast<CommunityEventSceneLayout*>(&parRoot))
+        if (CommunityEventLayout* locScreen = locRoot->GetCommunityEventLayout()) {
+            locScreen->SetActive(false);
+            locScreen->SetActive(true);
+        }
 }
 
 void ProfileState::SetUpScreen(SceneLayout&) {

@@ -7,6 +7,8 @@
 #include "data/records/Account.h"
 #include "data/rooms/DeckRooms.h"
 #include "data/store/DataManager.h"
+#include "economy/daily/DailyMessages.h"
+#include "economy/daily/DailyQuestLayout.h"
 #include "home/top_bar/TopBarLayout.h"
 #include "home/tutorial/TutorialManager.h"
 #include "ui/GuiManager.h"
@@ -59,11 +61,19 @@ engine::Routine HomeState::LastActionsRoutine() {
     }
     using Story = TutorialManager::StoryType;
     TutorialManager* locTutorials = ApplicationManager::tutorialManager;
+    GameStateManager& locStates = GameStateManager::Get();
     if (locTutorials && DataManager::Get().GetDecks()->GetDeckCount() <= TutorialManager::MAX_DECKS_FOR_A_STORY &&
         locTutorials->ShouldShowTutorial(Story::TUTORIAL_STORY_FIRST_FORMULA,
                                          TutorialManager::MIN_LEVEL_TO_DISABLE_TUTORIAL)) {
         ApplicationManager::eventTrackingManager->TrackCompleteTutorialEvent();
         locTutorials->StartTutorialStory(Story::TUTORIAL_STORY_FIRST_FORMULA);
+    } else if (const QString locGrid = locStates.GetPendingPreviousDailyRewardGridId(); !locGrid.isEmpty()) {
+        co_await ShowDailyRewardPanel(locGrid);
+        locStates.SetPendingPreviousDailyRewardGridId({});
+    } else if (DailyQuestMenuLayout* locMenu = GuiManager::Get().GetDailyQuestGui();
+               locMenu && !(locTutorials && locTutorials->HasTutorialRunning()) && !locMenu->HasQuestBeenShowned() &&
+               locMenu->HasDailyQuests()) {
+        locMenu->OnDailyQuestButton();
     }
 }
 

@@ -1,0 +1,50 @@
+#include "economy/events/EventMessages.h"
+
+#include "core/actions/MessageTable.h"
+#include "core/actions/Scheduler.h"
+#include "core/app/ApplicationManager.h"
+#include "core/screens/QuorinSceneManager.h"
+#include "data/localisation/Localise.h"
+#include "economy/events/CommunityEventLayout.h"
+#include "economy/events/CommunityEventSceneLayout.h"
+#include "economy/rewards/RewardMessages.h"
+#include "engine/text/Markup.h"
+
+namespace Kestrom {
+namespace {
+
+CommunityEventSceneLayout* EventScene() {
+    return QuorinSceneManager::Get().GetSceneLayout<CommunityEventSceneLayout>(SceneLayout::SceneType::COMMUNITY_EVENT);
+}
+
+} // namespace
+
+void RegisterEventMessages(MessageTable& parTable) {
+    parTable.Add<CommunityEventFail>("$communityEventFail");
+    parTable.Add<EggHatch>("$eggHatch");
+}
+
+engine::Routine CommunityEventFail::ConcreteRun() {
+    if (const CommunityEventSceneLayout* locScene = EventScene())
+        if (CommunityEventLayout* locScreen = locScene->GetCommunityEventLayout()) {
+            // A key that the texts do not hold comes back as it is, and is shown so.
+            const QString locReason = Localise(errorMessage);
+            locScreen->DisplayErrorMessage(Localise("ERROR_MESSAGE", engine::markup::Escape(locReason)));
+        }
+    co_await engine::NextFrame{};
+}
+
+engine::Routine EggHatch::ConcreteRun() {
+    if (id < 0)
+        co_return co_await Next(0);
+    const CommunityEventSceneLayout* locScene = EventScene();
+    QPointer<EggHatchingEventLayout> locScreen =
+        locScene ? qobject_cast<EggHatchingEventLayout*>(locScene->GetCommunityEventLayout()) : nullptr;
+    if (locScreen && locScreen->IsActiveAndEnabled())
+        co_await locScreen->PlayHatchingAnim(id);
+    ApplicationManager::scheduler->QueueAction(
+        MakeAction<AvatarReward>({"AvatarReward", "source:hatch", "modelId:" + QString::number(id)}));
+    co_await Next(0);
+}
+
+} // namespace Kestrom
