@@ -18,7 +18,8 @@ void Settings::Load() {
                                                  {"requiredVersion", requiredVersion},
                                                  {"queueLength", queueLength},
                                                  {"isManualSignUpRequired", isManualSignUpRequired},
-                                                 {"statusMessages", statusMessages}})
+                                                 {"statusMessages", statusMessages},
+                                                 {"hasDailies", hasDailies}})
                                       .toJson());
     }
     const QJsonDocument locJson = QJsonDocument::fromJson(ReadFile(locFile));
@@ -31,6 +32,7 @@ void Settings::Load() {
     queueLength = locJson["queueLength"].toInt();
     isManualSignUpRequired = locJson["isManualSignUpRequired"].toBool();
     statusMessages = locJson["statusMessages"].toArray();
+    hasDailies = locJson["hasDailies"].toBool(true);
 }
 
 } // namespace standin

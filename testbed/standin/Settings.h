@@ -30,6 +30,8 @@ struct Settings {
     bool isManualSignUpRequired = false;
     /// The notices of the status document.
     QJsonArray statusMessages;
+    /// Sign-ins hand out the day's welcome reward, quests and gold miner, and the community events run.
+    bool hasDailies = true;
 };
 
 } // namespace standin

@@ -5,7 +5,9 @@
 #include "standin/store/SampleData.h"
 #include "standin/world/AccountArea.h"
 #include "standin/world/CollectionArea.h"
+#include "standin/world/DailyArea.h"
 #include "standin/world/EndpointsArea.h"
+#include "standin/world/EventsArea.h"
 #include "standin/world/FriendsArea.h"
 #include "standin/world/ProfileArea.h"
 #include "standin/world/Records.h"
@@ -25,6 +27,8 @@ StandIn::StandIn(Settings parSettings)
     // In the order in which they send their data at sign-in.
     areas.push_back(std::make_unique<EndpointsArea>(*this));
     areas.push_back(std::make_unique<SignInArea>(*this));
+    // Before the account area, which sends the account with the day's changes in it.
+    areas.push_back(std::make_unique<DailyArea>(*this));
     areas.push_back(std::make_unique<AccountArea>(*this));
     areas.push_back(std::make_unique<CollectionArea>(*this));
     areas.push_back(std::make_unique<FriendsArea>(*this));
@@ -33,6 +37,7 @@ StandIn::StandIn(Settings parSettings)
     areas.push_back(std::make_unique<GameArea>(*this));
     areas.push_back(std::make_unique<MatchmakingArea>(*this));
     areas.push_back(std::make_unique<SocialArea>(*this));
+    areas.push_back(std::make_unique<EventsArea>(*this));
 }
 
 void StandIn::Tick(double parSeconds) {

@@ -12,7 +12,11 @@ constexpr double SLIDE_SECONDS = 1.5;
 
 standin::Settings StandInSettings(const QString& parFolder) {
     static const QTemporaryDir KEYS;
-    return {.folder = parFolder, .keyFolder = KEYS.path(), .resourceFolder = engine::Resources::PackagedFolder()};
+    // The day's welcome reward and quests would cover the home screen: the journeys about them ask for them.
+    return {.folder = parFolder,
+            .keyFolder = KEYS.path(),
+            .resourceFolder = engine::Resources::PackagedFolder(),
+            .hasDailies = false};
 }
 
 JourneyTest::JourneyTest() : server(StandInSettings(folder.filePath("standin"))) {

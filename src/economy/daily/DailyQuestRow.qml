@@ -78,11 +78,16 @@ DailyQuestLayout {
 
                 font.pixelSize: Theme.smallSize
                 font.bold: true
+                style: Text.Outline
+                styleColor: Theme.slateDark
                 anchors.centerIn: bar
             }
             Label {
                 id: reward
 
+                width: Theme.isSmall ? 90 : 70
+                horizontalAlignment: Text.AlignRight
+                elide: Text.ElideRight
                 font.pixelSize: Theme.smallSize
                 font.bold: true
                 color: Theme.amberLight

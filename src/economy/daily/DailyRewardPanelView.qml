@@ -73,7 +73,7 @@ DailyRewardPanelLayout {
                 }
             }
 
-            StampMark { id: stamped; visible: false; mark: cell.stampSprite; size: parent.width * 0.62; anchors.centerIn: parent }
+            StampMark { id: stamped; visible: false; mark: cell.stampSprite; size: parent.height * 0.62; anchors { centerIn: parent; verticalCenterOffset: Theme.gapSmall } }
         }
     }
     stampTemplate: Component {
@@ -83,7 +83,7 @@ DailyRewardPanelLayout {
             anchors.fill: parent
             onVisibleChanged: if (visible) press.restart()
 
-            StampMark { id: mark; mark: "check"; size: landing.width * 0.62; anchors.centerIn: parent }
+            StampMark { id: mark; mark: "check"; size: landing.height * 0.62; anchors { centerIn: parent; verticalCenterOffset: Theme.gapSmall } }
 
             ParallelAnimation {
                 id: press

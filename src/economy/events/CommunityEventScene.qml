@@ -21,7 +21,7 @@ CommunityEventSceneLayout {
         isAnimated: true
         dim: 0.25
 
-        EggNest { id: nest; x: 960; y: 640 }
+        EggNest { id: nest; x: 960; y: 640; visible: eggScreen.visible }
     }
 
     EggHatchingEventLayout {

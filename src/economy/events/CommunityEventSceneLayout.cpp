@@ -12,6 +12,7 @@ CommunityEventLayout* CommunityEventSceneLayout::GetCommunityEventLayout() const
 }
 
 void CommunityEventSceneLayout::OnCreate() {
+    SceneLayout::OnCreate();
     engine::Subscribe(eggTab.data(), &Toggle::onValueChanged, this, [this](bool parIsOn) {
         if (parIsOn)
             ShowScreen(false);

@@ -38,111 +38,45 @@ Item {
         }
     }
 
-    // Moonlight on the water behind the egg.
-    Rectangle {
-        width: 620
-        height: 620
-        radius: 310
-        x: -310
-        y: -420
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.alpha(Theme.goldLight, 0.18) }
-            GradientStop { position: 1; color: "transparent" }
-        }
-    }
-
-    // The reef.
-    Rectangle { x: -340; y: 40; width: 680; height: 150; radius: 75; color: "#1b2a3a"; border { width: 3; color: "#2c4256" } }
-    Rectangle { x: -250; y: 18; width: 500; height: 90; radius: 45; color: "#24384c" }
-
-    // The nest: rings of woven kelp.
-    Repeater {
-        model: 5
-
-        Rectangle {
-            required property int index
-
-            x: -170 + index * 6
-            y: -10 + index * 9
-            width: 340 - index * 12
-            height: 90 - index * 8
-            radius: height / 2
-            color: "transparent"
-            border { width: 10; color: ["#5a6b32", "#6d7d3a", "#4c5a2a", "#7a8a44", "#56662f"][index] }
-        }
-    }
+    Sprite { name: "events/moon_glow"; x: -300; y: -420; width: 600; height: 600; opacity: 0.8 + nest.reveal * 0.2 }
+    Sprite { name: "events/reef"; x: -380; y: -10; width: 760; height: 210 }
+    Sprite { name: "events/nest"; x: -190; y: -60; width: 380; height: 130 }
 
     Item {
         id: egg
 
         x: -85 + nest.shake * 8
-        y: -190
+        y: -200
         width: 170
         height: 220
         rotation: nest.shake * 6
         transformOrigin: Item.Bottom
 
-        // Two halves, which part as it cracks.
-        Repeater {
-            model: 2
-
-            Item {
-                required property int index
-
-                width: egg.width
-                height: egg.height
-                clip: true
-                opacity: 1 - nest.crack * 0.9
-                x: (index ? 1 : -1) * nest.crack * 70
-                y: index ? nest.crack * 40 : 0
-                rotation: (index ? 1 : -1) * nest.crack * 28
-
-                Item {
-                    y: index ? egg.height * 0.45 : 0
-                    width: egg.width
-                    height: index ? egg.height * 0.55 : egg.height * 0.45
-                    clip: true
-
-                    Rectangle {
-                        y: index ? -egg.height * 0.45 : 0
-                        width: egg.width
-                        height: egg.height
-                        radius: width / 2
-                        gradient: Gradient {
-                            GradientStop { position: 0; color: "#f6f2ff" }
-                            GradientStop { position: 0.55; color: "#c9c2e8" }
-                            GradientStop { position: 1; color: "#8c83b8" }
-                        }
-                        border { width: 3; color: "#6f6699" }
-
-                        Repeater {
-                            model: [[40, 50, 22], [110, 80, 16], [70, 130, 26], [30, 160, 14], [120, 165, 20]]
-
-                            Rectangle {
-                                required property var modelData
-
-                                x: modelData[0]
-                                y: modelData[1]
-                                width: modelData[2]
-                                height: modelData[2] * 0.8
-                                radius: width / 2
-                                color: "#7bb6d9"
-                                opacity: 0.7
-                            }
-                        }
-                    }
-                }
-            }
+        Sprite {
+            name: "events/egg_top"
+            width: egg.width
+            height: egg.height
+            opacity: 1 - nest.crack
+            x: -nest.crack * 50
+            y: -nest.crack * 90
+            rotation: -nest.crack * 30
+        }
+        Sprite {
+            name: "events/egg_bottom"
+            width: egg.width
+            height: egg.height
+            opacity: 1 - nest.crack * 0.8
+            y: nest.crack * 30
         }
     }
 
     Item {
         id: dock
 
-        x: -100
-        y: -230
-        width: 200
-        height: 200
+        x: -110
+        y: -250
+        width: 220
+        height: 220
         opacity: nest.reveal
         scale: 0.4 + nest.reveal * 0.6
     }

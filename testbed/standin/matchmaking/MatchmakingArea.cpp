@@ -1,6 +1,7 @@
 #include "standin/matchmaking/MatchmakingArea.h"
 
 #include "standin/game/GameArea.h"
+#include "standin/world/DailyArea.h"
 #include "standin/world/Records.h"
 #include "standin/world/SocialArea.h"
 
@@ -20,6 +21,7 @@ constexpr int XP_FOR_A_WIN = 60;
 constexpr int XP_FOR_A_LOSS = 25;
 constexpr int COINS_FOR_A_WIN = 50;
 constexpr double SECONDS_BETWEEN_FIGURES = 30;
+constexpr int XP_STEP_PER_LEVEL = 100;
 
 int StarsOfRank(int parRank) {
     for (const League& locLeague : LEAGUES)
@@ -163,6 +165,28 @@ void MatchmakingArea::Open(Pending& parPending) {
     locMatch.onOver = [this, &locMatch, locRankedMode = parPending.rankedMode] { OnOver(locMatch, locRankedMode); };
 }
 
+void MatchmakingArea::GiveExperience(Account& parAccount, int parExperience) {
+    const int locOldLevel = int(parAccount.Number("level"));
+    const int locOldXp = int(parAccount.Number("levelXp"));
+    const int locOldNext = std::max(1, int(parAccount.Number("nextLevelXp")));
+    int locLevel = locOldLevel;
+    int locXp = locOldXp + parExperience;
+    int locNext = locOldNext;
+    // Each level asks a little more than the one before.
+    while (locXp >= locNext) {
+        locXp -= locNext;
+        ++locLevel;
+        locNext += XP_STEP_PER_LEVEL;
+    }
+    server.SetField(parAccount, "levelXp", QString::number(locXp));
+    server.SetField(parAccount, "nextLevelXp", QString::number(locNext));
+    if (locLevel != locOldLevel)
+        server.SetField(parAccount, "level", QString::number(locLevel));
+    server.SendTo(parAccount.id, Line("$levelXpState", Named("oldLevel", locOldLevel), Named("oldLevelXp", locOldXp),
+                                      Named("oldNextLevelXp", locOldNext), Named("newLevel", locLevel),
+                                      Named("newLevelXp", locXp), Named("newNextLevelXp", locNext)));
+}
+
 void MatchmakingArea::OnOver(const Match& parMatch, const QString& parRankedMode) {
     for (int locSide : {0, 1}) {
         const Contestant& locContestant = parMatch.setup.contestants[locSide];
@@ -192,8 +216,11 @@ void MatchmakingArea::OnOver(const Match& parMatch, const QString& parRankedMode
                                                Named("reason", locHasWon ? "RANK_STAR_VICTORY" : "RANK_STAR_DEFEAT")));
         }
         // Experience and rewards go out before the match is stopped.
-        server.SetField(*locAccount, "levelXp",
-                        QString::number(locAccount->Number("levelXp") + (locHasWon ? XP_FOR_A_WIN : XP_FOR_A_LOSS)));
+        GiveExperience(*locAccount, locHasWon ? XP_FOR_A_WIN : XP_FOR_A_LOSS);
+        DailyArea& locDaily = server.Get<DailyArea>();
+        locDaily.Progress(*locAccount, "PLAY_GAMES");
+        if (locHasWon)
+            locDaily.Progress(*locAccount, "WIN_GAMES");
         if (locHasWon && !parMatch.setup.isPractice) {
             server.SetField(*locAccount, "coins", QString::number(locAccount->Number("coins") + COINS_FOR_A_WIN));
             server.SendTo(locAccount->id,

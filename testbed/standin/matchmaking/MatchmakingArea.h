@@ -47,6 +47,8 @@ private:
     void Accept(Account& parAccount);
     void Open(Pending& parPending);
     void OnOver(const Match& parMatch, const QString& parRankedMode);
+    /// Levels gained on the way, and the client told how its bar moved.
+    void GiveExperience(Account& parAccount, int parExperience);
     CardCounts DeckOf(Account& parAccount) const;
 
     std::vector<Search> queue;

@@ -1,5 +1,6 @@
 #include "standin/world/ShopArea.h"
 
+#include "standin/world/DailyArea.h"
 #include "standin/world/Records.h"
 
 #include <QJsonArray>
@@ -248,6 +249,7 @@ void ShopArea::OpenChest(Connection& parClient, Account& parAccount, const Comma
     if ((locType != "BLUE" && locType != "PINK") || ChestCount(parAccount, locType) < 1)
         return parClient.Send(Line("$chestOpening", Named("type", locType)));
     SetChestCount(parAccount, locType, ChestCount(parAccount, locType) - 1);
+    server.Get<DailyArea>().Progress(parAccount, "OPEN_CHESTS");
     if (locType == "BLUE") {
         QList<qint64> locCards;
         for (int locIndex = 0; locIndex < BLUE_CHEST_CARDS; ++locIndex)
