@@ -23,17 +23,20 @@ standin::Settings ReadCommandLine() {
                                           QCoreApplication::applicationDirPath() + "/../share/quorin");
     const QCommandLineOption locFreePorts("free-ports",
                                           "Listens on ports that the system picks; client.ini names them.");
+    const QCommandLineOption locNoDailies(
+        "no-dailies", "Leaves out the day's welcome reward, quests and gold miner, and the events.");
     QCommandLineParser locParser;
     locParser.setApplicationDescription("Stands in for Quorin's servers, on this machine only.");
     locParser.addHelpOption();
-    locParser.addOptions({locFolder, locResources, locFreePorts});
+    locParser.addOptions({locFolder, locResources, locFreePorts, locNoDailies});
     locParser.process(*qApp);
     const QString locPath = QDir(locParser.value(locFolder)).absolutePath();
     return {.folder = locPath,
             .keyFolder = locPath,
             .resourceFolder = locParser.value(locResources),
             .worldPort = quint16(locParser.isSet(locFreePorts) ? 0 : 2201),
-            .httpPort = quint16(locParser.isSet(locFreePorts) ? 0 : 2280)};
+            .httpPort = quint16(locParser.isSet(locFreePorts) ? 0 : 2280),
+            .hasDailies = !locParser.isSet(locNoDailies)};
 }
 
 /// The last line tells whoever started the stand-in that a client can connect.
@@ -44,7 +47,10 @@ void Announce(const standin::Settings& parSettings) {
 }
 
 int Serve(standin::Settings parSettings) {
+    // The command line has the last word over settings.json.
+    const bool locHasNoDailies = !parSettings.hasDailies;
     parSettings.Load();
+    parSettings.hasDailies = parSettings.hasDailies && !locHasNoDailies;
     QLockFile locLock(parSettings.folder + "/lock");
     locLock.setStaleLockTime(0);
     if (!locLock.tryLock()) {

@@ -74,7 +74,7 @@ struct Player : Program {
 /// The built stand-in and two built clients, each in its own process and folders, on real time.
 struct TwoPlayersJourney : testing::Test {
     TwoPlayersJourney() {
-        server.Start("quorin-standin", {"--data", folder.filePath("standin"), "--free-ports"});
+        server.Start("quorin-standin", {"--data", folder.filePath("standin"), "--free-ports", "--no-dailies"});
         static const QRegularExpression ACCOUNT("^Sample account: (\\w+), password: (\\S+)$");
         for (QString locLine; !locLine.startsWith("Client configuration:");) {
             locLine = server.ReadLine(60'000);
