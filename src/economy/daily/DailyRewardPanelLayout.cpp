@@ -4,6 +4,7 @@
 #include "economy/rewards/RewardInfoLayout.h"
 #include "engine/scene/Objects.h"
 #include "engine/time/Random.h"
+#include "home/tutorial/TutorialManager.h"
 
 namespace Kestrom {
 
@@ -115,7 +116,7 @@ void DailyRewardPanelLayout::InitialiseGridElements(const QString& parGridId) {
 
 void DailyRewardPanelLayout::Hide() {
     SetActive(false);
-    // The story about daily rewards is started by the tutorial once it exists; nothing else waits on this.
+    TutorialManager::StartIfDue(TutorialManager::StoryType::TUTORIAL_STORY_DAILY_REWARDS);
 }
 
 } // namespace Kestrom
