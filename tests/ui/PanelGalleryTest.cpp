@@ -1,5 +1,10 @@
 // Opens each shared panel in the arrangements and languages that are hardest on it, and checks that its texts fit.
 #include "data/localisation/Localise.h"
+#include "data/records/DailyQuest.h"
+#include "data/store/DataManager.h"
+#include "economy/daily/DailyQuestLayout.h"
+#include "economy/daily/DailyRewardPanelLayout.h"
+#include "economy/daily/GoldMinerClaimLayout.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/Label.h"
 #include "engine/text/Markup.h"
@@ -122,6 +127,25 @@ TEST_P(PanelGallery, EveryTextFitsAndIsTranslated) {
     const QSizeF locWindow = engine::Stage::Get().Canvas()->size();
     locMenu->ShowAt({locWindow.width() - 5, locWindow.height() - 5});
     Look("context-menu");
+
+    DailyRewardPanelLayout& locGrid = *Gui().GetDailyRewardPanelGui();
+    locGrid.InitialiseGridElements("tide");
+    locGrid.dailyRewardLayouts[0]->SetIsStamped(true);
+    locGrid.dailyRewardLayouts[1]->PlayNextAnimation();
+    locGrid.SetActive(true);
+    Look("daily-rewards");
+    for (int locId = 1; locId <= 4; ++locId)
+        Feed(QString("$sset|id:%1|t:DAILY_QUEST|dr:dailyQuests|questId:%1|questType:%2|objective:20|progression:3|"
+                     "rewardType:COIN|rewardParam:150|status:ACTIVE|source:DAILY")
+                 .arg(locId)
+                 .arg(QStringList{"WIN_GAMES", "OPEN_CHESTS", "PLAY_CARDS", "INVITE_FRIENDS"}[locId - 1]));
+    Gui().GetDailyQuestGui()->OnDailyQuestButton();
+    Look("daily-quests");
+    Gui().GetDailyQuestNotification()->RunNotifications(DataManager::Get().GetData<DailyQuest>(3), 1);
+    Look("daily-quest-progress");
+    Gui().GetGoldMinerClaimLayout()->Show(Localise("GOLD_MINER_LONG_DELAY_ABOVE_AVERAGE_GOLD", "Marenwyth"));
+    Look("gold-miner");
+    Gui().GetGoldMinerClaimLayout()->Hide();
 }
 
 } // namespace

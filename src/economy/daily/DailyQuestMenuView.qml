@@ -5,6 +5,8 @@ import Quorin.Ui
 
 // Today's quests, one row each, over a veil that closes the menu when clicked.
 DailyQuestMenuLayout {
+    id: menu
+
     backgroundButton: veil
     continueButton: ok
     rowTemplate: Component { DailyQuestRow {} }
@@ -19,9 +21,17 @@ DailyQuestMenuLayout {
         width: Theme.isSmall ? 1160 : 980
         titleKey: "DAILY_QUEST_TITLE"
 
-        Label { key: "DAILY_QUEST_SUBTITLE"; width: parent.width; horizontalAlignment: Text.AlignHCenter; color: Theme.textMuted; wrapMode: Text.Wrap }
+        // A small screen has no room for it beside four quests.
+        Label { key: "DAILY_QUEST_SUBTITLE"; visible: !Theme.isSmall; width: parent.width; horizontalAlignment: Text.AlignHCenter; color: Theme.textMuted; wrapMode: Text.Wrap }
 
-        Column { id: rows; width: parent.width; spacing: Theme.gap }
+        // More quests than the screen holds scroll.
+        ScrollPanel {
+            width: parent.width
+            height: Math.min(rows.height, menu.height - (Theme.isSmall ? 380 : 420))
+            visible: rows.height > 0
+
+            Column { id: rows; width: parent.width; spacing: Theme.gap }
+        }
 
         Label {
             id: none

@@ -23,7 +23,7 @@ DailyQuestLayout {
     rerollButton: hasReroll ? reroll : null
     highlightPanel: glow
     width: parent ? parent.width : 900
-    height: Theme.isSmall ? 176 : 136
+    height: Theme.isSmall ? 150 : 124
 
     Panel { anchors.fill: parent; faceTop: Theme.slateLight }
 
