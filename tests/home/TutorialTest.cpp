@@ -180,6 +180,13 @@ TEST_F(Tutorials, TheDeckHintBelongsOnTheNewestCompleteVisibleDeckWithoutTheNewC
     EXPECT_EQ(TutorialElementDeck::TargetDeckId(), -1) << "31 cards, one of them the new card";
 }
 
+TEST_F(Tutorials, TheMemoriaStepTellsTheAccountsOwnCount) {
+    Begin();
+    Set(You(), {{"dusts", "12500"}});
+    EXPECT_EQ(TutorialManager::GetCustomMemoriaCount(),
+              "This is your memoria: you hold <b>12,500</b>. Crafting a card costs memoria.");
+}
+
 TEST_F(Tutorials, TheArrowStandsOnTheSideThatItsAnchorNames) {
     Begin();
     auto* locDisplay = qobject_cast<HintTextArrowLayout*>(
