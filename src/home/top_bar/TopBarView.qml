@@ -222,5 +222,5 @@ TopBarLayout {
     ArrowHint { tutorialKeyword: TutorialHint.COMMON_HIT_TOP_BAR_COLLECTION_BUTTON; elementToHighlight: collection; textKeyword: "TUTORIAL_HIT_COLLECTION" }
     ArrowHint { tutorialKeyword: TutorialHint.FIRST_FORMULA_TUTORIAL_HIT_COLLECTION_BACK_BUTTON; elementToHighlight: reducedBack; textKeyword: "TUTORIAL_HIT_BACK_HOME" }
     // On a small screen the play button is in the menu: the hint shows the way there first.
-    ArrowHint { tutorialKeyword: TutorialHint.FIRST_FORMULA_TUTORIAL_HIT_HOME_PLAY_BUTTON; elementToHighlight: Theme.isSmall && !menu.visible ? menuButton : play; textKeyword: "TUTORIAL_HIT_PLAY" }
+    ArrowHint { tutorialKeyword: TutorialHint.FIRST_FORMULA_TUTORIAL_HIT_HOME_PLAY_BUTTON; elementToHighlight: Theme.isSmall && !menu.visible ? menuButton : play; textKeyword: Theme.isSmall ? "TUTORIAL_HIT_PLAY_IN_MENU" : "TUTORIAL_HIT_PLAY" }
 }
