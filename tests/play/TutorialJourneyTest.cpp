@@ -217,9 +217,13 @@ TEST_P(OtherStoriesJourney, EachStoryRunsToItsEndInItsOwnScreen) {
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
-TEST_P(OtherStoriesJourney, TheStoriesThatNoScreenOffersRunInTheirScreensToo) {
+TEST_P(OtherStoriesJourney, TheDailyRewardsStoryFollowsTheGridAndThePouchRunsInTheMarket) {
+    server.settings.hasDailies = true;
     SignIn();
-    Tutorials().StartTutorialStory(Story::TUTORIAL_STORY_DAILY_REWARDS);
+    Do("await dailyRewardContinue 10");
+    Do("click dailyRewardContinue");
+    Until([] { return Tutorials().HasTutorialRunning(); });
+    EXPECT_EQ(Tutorials().GetCurrentStory()->GetStoryType(), Story::TUTORIAL_STORY_DAILY_REWARDS);
     EXPECT_EQ(FollowStory("daily-rewards"), 1);
     if (GetParam().dpi > 96)
         Do("click TopBarLayout.mobileMenuButton");
@@ -227,6 +231,7 @@ TEST_P(OtherStoriesJourney, TheStoriesThatNoScreenOffersRunInTheirScreensToo) {
     AwaitState("ShopState");
     Until([] { return Tutorials().HasTutorialRunning(); });
     FollowStory("shop");
+    // Nothing in the client offers the adventure pouch's story; its boxes wait in the market.
     Tutorials().StartTutorialStory(Story::TUTORIAL_STORY_ADVENTURE_POUCH);
     EXPECT_EQ(FollowStory("adventure-pouch"), 2);
     EXPECT_THAT(TakeLog(), IsEmpty());
