@@ -75,6 +75,9 @@ class GuiManager : public engine::Node {
     LINK(QQmlComponent, accountLayoutTemplate);
     /// The small reward icons, one template per kind of reward.
     LIST(QQmlComponent, rewardInfoTemplates);
+    /// The tiles of the solo campaign.
+    LINK(QQmlComponent, questLayoutTemplate);
+    LINK(QQmlComponent, actLayoutTemplate);
 
     FIELD(QString, cursorNormal);
     FIELD(QString, cursorMouseDown);

@@ -14,6 +14,7 @@
 #include "standin/world/ShopArea.h"
 #include "standin/world/SignInArea.h"
 #include "standin/world/SocialArea.h"
+#include "standin/world/SoloArea.h"
 
 namespace standin {
 
@@ -38,6 +39,7 @@ StandIn::StandIn(Settings parSettings)
     areas.push_back(std::make_unique<MatchmakingArea>(*this));
     areas.push_back(std::make_unique<SocialArea>(*this));
     areas.push_back(std::make_unique<EventsArea>(*this));
+    areas.push_back(std::make_unique<SoloArea>(*this));
 }
 
 void StandIn::Tick(double parSeconds) {

@@ -17,6 +17,7 @@ stroke("back", "M29 12L9 32L29 52M11 32H55");
 stroke("menu", "M10 15H54M10 32H54M10 49H54");
 stroke("info", "M32 11V11.1M26 27H33V54M24 54H42");
 stroke("question", "M20 20C20 4 46 4 45 21C44 31 32 30 32 41M32 56V56.1");
+stroke("replay", "M48 22A19 19 0 1 0 51 36M50 8V22H36");
 silhouette("cog");
 silhouette("lock", "padlock");
 silhouette("search", "magnifying-glass");

@@ -23,6 +23,8 @@ ApplicationManager {
         gameSplashScreenGui: splash
         rewardLayout: reward
         rewardInfoTemplates: rewardIcons.templates
+        questLayoutTemplate: Component { QuestTile {} }
+        actLayoutTemplate: Component { ActTile {} }
         askAccountInfoPrompt: askAccountInfo
         askEmailPrompt: askEmail
         askUserNamePrompt: askUserName

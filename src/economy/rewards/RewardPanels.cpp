@@ -2,6 +2,7 @@
 
 #include "collection/blueprints/BlueprintLayouts.h"
 #include "collection/browser/CollectionLayout.h"
+#include "core/screens/QuorinSceneManager.h"
 #include "data/Utils.h"
 #include "data/localisation/Localise.h"
 #include "data/store/DataManager.h"
@@ -11,6 +12,7 @@
 #include "engine/text/Convert.h"
 #include "engine/text/Markup.h"
 #include "modes/solo/QuestManager.h"
+#include "modes/solo/SoloModeSceneLayout.h"
 
 namespace Kestrom {
 
@@ -38,11 +40,22 @@ void BlueprintRewardLayout::SetBlueprint(const Blueprint* parBlueprint) {
 }
 
 void ActRewardLayout::SetActId(int parActId) {
+    actId = parActId;
     const QuestModel& locAct = QuestManager::Get().GetQuestModel(parActId);
     if (actNameText)
         actNameText->SetText(engine::markup::Escape(locAct.name));
     if (text)
         text->SetText(Localise("REWARD_ACT"));
+}
+
+void ActRewardLayout::OnRewardComplete() {
+    auto* locRoot =
+        QuorinSceneManager::Get().GetSceneLayout<SoloModeSceneLayout>(QuorinSceneManager::SceneType::SOLO_MODE);
+    SoloModeLayout* locScreen = locRoot ? locRoot->GetSoloModeLayout() : nullptr;
+    if (!locScreen || !locScreen->isVisible())
+        return;
+    locScreen->RefreshQuests();
+    locScreen->PlayUnlockAct(actId);
 }
 
 void ArenaTicketFragmentLayout::SetProgression(int parProgression) {

@@ -79,6 +79,11 @@ class ActRewardLayout : public EntryRewardLayout {
 
 public:
     void SetActId(int parActId);
+    /// An open solo screen shows its lanes again, and the act's lock opens.
+    void OnRewardComplete() override;
+
+private:
+    int actId = -1;
 };
 
 /// A ticket being put together, piece by piece.

@@ -24,6 +24,7 @@
 #include "match_view/hud/EndGameLayout.h"
 #include "match_view/hud/EventTextLayout.h"
 #include "match_view/hud/IngameLayout.h"
+#include "modes/solo/QuestManager.h"
 #include "ui/GuiManager.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/notices/NotificationsLayout.h"
@@ -44,9 +45,11 @@ IngameLayout& Hud() {
     return Require(IngameSceneLayout::Get().GetIngameGui(), "heads-up display");
 }
 
-// Solo quests, and with them puzzles, are not packaged in this client: every match counts as no puzzle.
-bool IsPuzzle(const QuorinGame&) {
-    return false;
+bool IsPuzzle(const QuorinGame& parGame) {
+    if (parGame.gameType != QuorinGame::GameType::PVE)
+        return false;
+    const QuestModel* locQuest = QuestManager::Get().FindQuestModel(parGame.questModelId);
+    return locQuest && locQuest->type == QuestModel::QuestType::PUZZLE;
 }
 
 // A local action that takes its turn as if the server had sent these parts. None when no module makes it.

@@ -217,9 +217,10 @@ IngameLayout {
         }
     }
 
+    // Left of the battery, clear of the top bar's corner.
     Row {
         spacing: Theme.gap
-        anchors { right: parent.right; top: parent.top; margins: Theme.gapLarge }
+        anchors { right: parent.right; top: parent.top; rightMargin: Theme.isSmall ? 440 : 320; topMargin: Theme.isSmall ? 36 : 24 }
 
         Medallion {
             visible: false

@@ -74,6 +74,8 @@ public:
     void InitialiseQuests();
     /// A `Failure` for an id that the table lacks.
     QuestModel& GetQuestModel(int parQuestModelId) const;
+    /// Null for an id that the table lacks, such as one that a server made up.
+    QuestModel* FindQuestModel(int parQuestModelId) const { return questModelsById.value(parQuestModelId); }
     QList<QuestModel*> GetQuestModels() const;
     bool IsQuestCompleted(int parQuestModelId) const;
     int GetCompletedCount(QuestModel::QuestType parQuestType, bool parCountPrologueQuests) const;

@@ -1,6 +1,8 @@
 #include "modes/solo/SoloMessages.h"
 
 #include "core/actions/MessageTable.h"
+#include "core/screens/QuorinSceneManager.h"
+#include "modes/solo/SoloModeSceneLayout.h"
 
 namespace Kestrom {
 
@@ -9,6 +11,10 @@ void RegisterSoloMessages(MessageTable& parTable) {
 }
 
 engine::Routine ActUnlocked::ConcreteRun() {
+    if (auto* locRoot =
+            QuorinSceneManager::Get().GetSceneLayout<SoloModeSceneLayout>(QuorinSceneManager::SceneType::SOLO_MODE))
+        if (SoloModeLayout* locScreen = locRoot->GetSoloModeLayout())
+            locScreen->RefreshQuests();
     co_await Next(0);
 }
 

@@ -8,7 +8,7 @@ namespace Kestrom {
 class MessageTable;
 void RegisterSoloMessages(MessageTable& parTable);
 
-/// An act of the solo campaign has been unlocked. The solo screen reads its lanes from the rooms when it is shown.
+/// An act of the solo campaign has been unlocked: an open solo screen shows its lanes again.
 class ActUnlocked : public SchedulableServerAction {
     Q_OBJECT
     FIELD(int, id);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screens/SceneLayout.h"
+#include "modes/solo/SoloModeLayout.h"
 
 namespace Kestrom {
 
@@ -9,8 +10,11 @@ class SoloModeSceneLayout : public SceneLayout {
     Q_OBJECT
     QML_ELEMENT
 
+    LINK(Kestrom::SoloModeLayout, soloModeLayout);
+
 public:
     SceneType GetSceneType() const override { return SceneType::SOLO_MODE; }
+    SoloModeLayout* GetSoloModeLayout() const { return soloModeLayout; }
 };
 
 } // namespace Kestrom

@@ -24,6 +24,7 @@ GameArea::GameArea(StandIn& parServer) : Area(parServer), game("GameServer", par
     for (const char* locName : {"gameReply", "he", "hd", "mulliganToggle", "mulliganConfirm", "mulliganTimerSet",
                                 "turnTimerSet", "surrender"})
         game.On(locName, std::bind_front(&GameArea::Forward, this));
+    game.On("retryPuzzle", std::bind_front(&GameArea::RetryPuzzle, this));
 }
 
 Contestant GameArea::Human(const Account& parAccount, const CardCounts& parDeck) {
@@ -39,10 +40,7 @@ Match& GameArea::Open(MatchSetup parSetup) {
     parSetup.gameId = ++lastGameId;
     parSetup.seed = server.settings.seed ? server.settings.seed + lastGameId : QRandomGenerator::global()->generate();
     Table& locTable = tables.emplace_back(std::move(parSetup), book);
-    locTable.match.send = [&locTable](int parSide, const QString& parLine) {
-        if (Connection* locClient = locTable.seats[parSide].client)
-            locClient->Send(parLine);
-    };
+    Wire(locTable);
     for (const int locSide : {0, 1}) {
         const Contestant& locContestant = locTable.match.setup.contestants[locSide];
         const qint64 locSecret = locTable.seats[locSide].secret = qint64(QRandomGenerator::system()->generate64() >> 1);
@@ -52,6 +50,33 @@ Match& GameArea::Open(MatchSetup parSetup) {
                                Named("gameServerPort", game.Port()), Named("s", locSecret)));
     }
     return locTable.match;
+}
+
+void GameArea::Wire(Table& parTable) {
+    parTable.match.send = [&parTable](int parSide, const QString& parLine) {
+        if (Connection* locClient = parTable.seats[parSide].client)
+            locClient->Send(parLine);
+    };
+}
+
+void GameArea::RetryPuzzle(Connection& parClient, const Command&) {
+    const auto locTable = std::ranges::find_if(tables, [&](const Table& parTable) {
+        return std::ranges::count(parTable.seats, &parClient,
+                                  [](const Seat& parSeat) { return parSeat.client.data(); });
+    });
+    if (locTable == tables.end() || !locTable->match.setup.isPuzzle || locTable->match.IsOver())
+        return;
+    MatchSetup locSetup = locTable->match.setup;
+    const std::array<Seat, 2> locSeats = locTable->seats;
+    const auto locOnOver = locTable->match.onOver;
+    parClient.Send(Line("#CleanPuzzle", Named("gameId", locSetup.gameId)));
+    tables.erase(locTable);
+    // The same seed deals the same board.
+    Table& locFresh = tables.emplace_back(std::move(locSetup), book);
+    Wire(locFresh);
+    locFresh.match.onOver = locOnOver;
+    for (const int locSide : {0, 1})
+        locFresh.seats[locSide].secret = locSeats[locSide].secret;
 }
 
 Match* GameArea::MatchOf(qint64 parAccountId) {

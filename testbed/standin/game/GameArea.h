@@ -49,6 +49,10 @@ private:
     void Join(Connection& parClient, const Command& parCommand);
     void Rejoin(Connection& parClient, const Command& parCommand);
     void Forward(Connection& parClient, const Command& parCommand);
+    /// Deals a puzzle's board again: the player's client rebuilds its match and sends "playerReady" once more.
+    void RetryPuzzle(Connection& parClient, const Command& parCommand);
+    /// Lets the match speak to the clients that sit at its table.
+    static void Wire(Table& parTable);
     void WatchSeat(Table& parTable, int parSide, double parSeconds);
 
     CardBook book;

@@ -33,6 +33,10 @@ struct MatchSetup {
     /// With a quest the match is of type PVE.
     int questId = -1;
     bool isPractice = false;
+    /// The simple opponent gives up as its first turn begins, so that quests can be won in a few clicks.
+    bool doesBotYield = false;
+    /// Its board can be dealt again from the start ("retryPuzzle").
+    bool isPuzzle = false;
     QString shore = "lagoon";
     quint32 seed = 1;
 };
@@ -81,7 +85,7 @@ public:
     const MatchSetup setup;
     std::function<void(int parSide, const QString& parLine)> send;
     /// Called once, well before "$stopGame", so that rewards can go out first.
-    std::function<void()> onOver;
+    std::function<void(const Match&)> onOver;
 
 private:
     enum class Phase { WAITING, MULLIGAN, PLAYING, OVER, CLOSED };

@@ -71,6 +71,8 @@ void Match::Tick(double parSeconds) {
         for (const int locSide : {0, 1})
             if (!sides[locSide].hasKeptHand)
                 KeepHand(locSide);
+    } else if (phase == Phase::PLAYING && setup.contestants[active].isBot && setup.doesBotYield) {
+        Concede(active, "surrender");
     } else if (phase == Phase::PLAYING && setup.contestants[active].isBot && botPause <= 0) {
         botPause = BOT_PAUSE;
         Answer(QString(BestChoice().answer));
@@ -206,7 +208,7 @@ void Match::Finish(int parWinner, const QString& parMotive) {
     Tell("#GameOver");
     Tell("$victory", setup.contestants[winner].accountId, parMotive);
     if (onOver)
-        onOver();
+        onOver(*this);
 }
 
 } // namespace standin

@@ -4,6 +4,7 @@
 #include "standin/world/DailyArea.h"
 #include "standin/world/Records.h"
 #include "standin/world/SocialArea.h"
+#include "standin/world/SoloArea.h"
 
 namespace standin {
 namespace {
@@ -42,14 +43,6 @@ MatchmakingArea::MatchmakingArea(StandIn& parServer) : Area(parServer) {
     });
     server.On("startPracticeGame", [this](Connection&, Account& parAccount, const Command&) {
         StartAgainstBot(parAccount, "PRACTICE", -1, true);
-    });
-    server.On("startQuest", [this](Connection&, Account& parAccount, const Command& parCommand) {
-        // A lane holds the next quest that the account has not won yet.
-        int locQuest = int(parCommand.Number("questModelId"));
-        if (parCommand.parameters.contains("laneId"))
-            for (locQuest = 1; parAccount.completedQuests.contains(locQuest);)
-                ++locQuest;
-        StartAgainstBot(parAccount, "SOLO_QUEST", locQuest, false);
     });
     server.On("gameAccepted", [this](Connection&, Account& parAccount, const Command&) { Accept(parAccount); });
     server.On("pickDeck", [this](Connection&, Account& parAccount, const Command& parCommand) {
@@ -123,7 +116,7 @@ void MatchmakingArea::StopSearch(Account& parAccount, const Command&) {
 }
 
 void MatchmakingArea::StartAgainstBot(Account& parAccount, const QString& parGameMode, int parQuestId,
-                                      bool parIsPractice) {
+                                      bool parIsPractice, const std::function<void(MatchSetup&)>& parAdjust) {
     LeaveEarlierMatch(parAccount);
     StopSearch(parAccount, {});
     MatchSetup locSetup{.contestants = {GameArea::Human(parAccount, DeckOf(parAccount)),
@@ -131,6 +124,8 @@ void MatchmakingArea::StartAgainstBot(Account& parAccount, const QString& parGam
                         .gameMode = parGameMode,
                         .questId = parQuestId,
                         .isPractice = parIsPractice};
+    if (parAdjust)
+        parAdjust(locSetup);
     Found(std::move(locSetup), "NONE");
 }
 
@@ -162,7 +157,9 @@ void MatchmakingArea::Accept(Account& parAccount) {
 
 void MatchmakingArea::Open(Pending& parPending) {
     Match& locMatch = server.Get<GameArea>().Open(parPending.setup);
-    locMatch.onOver = [this, &locMatch, locRankedMode = parPending.rankedMode] { OnOver(locMatch, locRankedMode); };
+    locMatch.onOver = [this, locRankedMode = parPending.rankedMode](const Match& parMatch) {
+        OnOver(parMatch, locRankedMode);
+    };
 }
 
 void MatchmakingArea::GiveExperience(Account& parAccount, int parExperience) {
@@ -194,10 +191,8 @@ void MatchmakingArea::OnOver(const Match& parMatch, const QString& parRankedMode
         if (!locAccount)
             continue;
         const bool locHasWon = parMatch.Winner() == locSide;
-        if (locHasWon && parMatch.setup.questId >= 0 && !locAccount->completedQuests.contains(parMatch.setup.questId)) {
-            locAccount->completedQuests.append(parMatch.setup.questId);
-            server.SendTo(locAccount->id, RecordLine("COMPLETED_QUEST", parMatch.setup.questId, "completedQuests"));
-        }
+        if (locHasWon && parMatch.setup.questId >= 0)
+            server.Get<SoloArea>().OnQuestWon(*locAccount, parMatch.setup.questId);
         if (parRankedMode == "COMPETITIVE") {
             const int locOldRank = int(locAccount->Number("constructedRank"));
             const int locOldStars = int(locAccount->Number("constructedStars"));

@@ -23,6 +23,9 @@ public:
     double secondsBeforeTheBot = 4;
     /// Tells the humans, who then each accept the match.
     void Found(MatchSetup parSetup, const QString& parRankedMode);
+    /// `parAdjust` may change the match before it is offered.
+    void StartAgainstBot(Account& parAccount, const QString& parGameMode, int parQuestId, bool parIsPractice,
+                         const std::function<void(MatchSetup&)>& parAdjust = {});
 
 private:
     struct Search {
@@ -43,7 +46,6 @@ private:
     void LeaveEarlierMatch(const Account& parAccount);
     void StartSearch(Connection& parClient, Account& parAccount, const Command& parCommand);
     void StopSearch(Account& parAccount, const Command& parCommand);
-    void StartAgainstBot(Account& parAccount, const QString& parGameMode, int parQuestId, bool parIsPractice);
     void Accept(Account& parAccount);
     void Open(Pending& parPending);
     void OnOver(const Match& parMatch, const QString& parRankedMode);

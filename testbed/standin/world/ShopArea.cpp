@@ -168,6 +168,8 @@ void ShopArea::Grant(Account& parAccount, qint64 parItemId) {
     } else if (parItemId == ONE_MONTH_ANNUITY) {
         server.SetField(parAccount, "oneMonthAnnuityDaysLeft", "30");
     }
+    if (onGrant)
+        onGrant(parAccount, parItemId);
 }
 
 void ShopArea::Buy(Connection& parClient, Account& parAccount, const Command& parCommand) {

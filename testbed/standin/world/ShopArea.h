@@ -29,6 +29,11 @@ public:
     void SetChestCount(Account& parAccount, const QString& parType, int parCount);
     /// Gives a cosmetic item and tells the client.
     void AddCosmetic(Account& parAccount, const QString& parType, qint64 parId);
+    /// Sells one more item.
+    void AddOffer(Offer parOffer) { offers.append(std::move(parOffer)); }
+
+    /// Told of every item given, after the client has been told of the item itself.
+    std::function<void(Account&, qint64 parItemId)> onGrant;
 
 private:
     void Buy(Connection& parClient, Account& parAccount, const Command& parCommand);

@@ -8,6 +8,7 @@
 #include "core/screens/states/States.h"
 #include "home/top_bar/TopBarLayout.h"
 #include "home/tutorial/TutorialManager.h"
+#include "modes/solo/SoloModeSceneLayout.h"
 #include "ui/GuiManager.h"
 
 namespace Kestrom {
@@ -47,6 +48,16 @@ QList<Route> SoloState::GetRoutes() const {
         RouteTo<PlayMenuState>(GO_TO_PLAY_MENU, BACKWARD),
         RouteTo<PlayMenuState>(GO_BACK, BACKWARD),
     };
+}
+
+bool SoloState::HandleMessage(GameStateManager& parGameStateManager, Message parMessage) {
+    auto* locRoot = QuorinSceneManager::Get().GetSceneLayout<SoloModeSceneLayout>(SceneType::SOLO_MODE);
+    SoloModeLayout* locScreen = locRoot ? locRoot->GetSoloModeLayout() : nullptr;
+    if (parMessage.messageType == GO_BACK && locScreen && locScreen->IsReplayListOpen()) {
+        locScreen->RefreshQuests();
+        return true;
+    }
+    return ScreenState::HandleMessage(parGameStateManager, parMessage);
 }
 
 void SoloState::SetUpScreen(SceneLayout&) {

@@ -23,6 +23,9 @@ class SoloState : public ScreenState {
 public:
     SoloState() : ScreenState(SceneType::SOLO_MODE) {}
 
+    /// Going back with the replay list open only closes the list.
+    bool HandleMessage(GameStateManager& parGameStateManager, Message parMessage) override;
+
 protected:
     QList<Route> GetRoutes() const override;
     void SetUpScreen(SceneLayout& parRoot) override;

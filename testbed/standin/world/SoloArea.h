@@ -1,0 +1,52 @@
+#pragma once
+
+#include "standin/StandIn.h"
+
+namespace standin {
+
+/// The solo campaign: the prologue, three quest lanes of which one opens only later, an act that is bought, quests
+/// played again, and puzzles. Every quest is against the simple opponent, who gives up at once.
+class SoloArea : public Area {
+public:
+    /// The act that has a price, and its market item.
+    static constexpr int PAID_ACT = 20;
+    static constexpr qint64 PAID_ACT_ITEM = 121;
+    static constexpr int PAID_ACT_COINS = 500;
+    static constexpr int LAST_PROLOGUE_QUEST = 5;
+
+    explicit SoloArea(StandIn& parServer);
+
+    void OnSignIn(Connection& parClient, Account& parAccount) override;
+    /// Records the quest and moves its lane on; the client is told at once.
+    void OnQuestWon(Account& parAccount, int parQuestId);
+    /// What lane `parLaneId` holds for the account now: its quest or act, and whether it is locked or done.
+    std::pair<int, QString> LaneOf(const Account& parAccount, int parLaneId) const;
+
+private:
+    struct Quest {
+        QString type;
+        QString character;
+    };
+    struct Lane {
+        QString actName;
+        QList<int> steps;
+        /// The quest whose win opens the lane; 0 for none.
+        int opensAfter = 0;
+    };
+
+    void StartQuest(Connection& parClient, Account& parAccount, const Command& parCommand);
+    void OpenAct(Account& parAccount, int parActId);
+    void Complete(Account& parAccount, int parQuestId);
+    void SendLanes(Account& parAccount);
+    /// The solo objectives, which follow the quests won in the campaign.
+    QStringList ObjectiveLines(const Account& parAccount) const;
+    QString LaneLine(const Account& parAccount, int parLaneId) const;
+    const QList<Lane>& LanesOf(const Account& parAccount) const;
+    bool IsAct(int parQuestId) const { return quests.value(parQuestId).type == "Act"; }
+
+    QMap<int, Quest> quests;
+    QList<Lane> prologue;
+    QList<Lane> campaign;
+};
+
+} // namespace standin
