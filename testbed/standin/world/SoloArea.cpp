@@ -12,7 +12,8 @@ namespace standin {
 namespace {
 
 constexpr int MAIN_MENU_FEATURE = 2;
-constexpr qint64 FIRST_OBJECTIVE_ID = 7001;
+// Far above the ids that the accounts hand out for daily quests.
+constexpr qint64 FIRST_OBJECTIVE_ID = 900000001;
 constexpr int QUESTS_TO_WIN = 3;
 
 bool Owns(const Account& parAccount, qint64 parItemId) {
