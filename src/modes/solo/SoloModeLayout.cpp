@@ -38,9 +38,12 @@ void LayOutReplayTiles(const QList<QuestLayout*>& parTiles, QQuickItem* parConte
     const double locWidth = parTiles.first()->width() * REPLAY_TILE_SCALE;
     const double locHeight = parTiles.first()->height() * REPLAY_TILE_SCALE;
     const int locColumns = std::max(1, int((parContent->width() + GAP) / (locWidth + GAP)));
+    // A short list stands in the middle.
+    const int locUsed = std::min(locColumns, int(parTiles.size()));
+    const double locLeft = std::max(0.0, (parContent->width() - locUsed * (locWidth + GAP) + GAP) / 2);
     for (int locIndex = 0; locIndex < parTiles.size(); ++locIndex)
         parTiles[locIndex]->setPosition(
-            {(locIndex % locColumns) * (locWidth + GAP), (locIndex / locColumns) * (locHeight + GAP)});
+            {locLeft + (locIndex % locColumns) * (locWidth + GAP), (locIndex / locColumns) * (locHeight + GAP)});
     const int locRows = int((parTiles.size() + locColumns - 1) / locColumns);
     parContent->setHeight(locRows * (locHeight + GAP));
 }

@@ -115,7 +115,7 @@ SoloModeSceneLayout {
             anchors { fill: parent; topMargin: Theme.isSmall ? 140 : 112 }
 
             Hitbox { anchors.fill: parent }
-            Rectangle { color: Theme.seaDark; opacity: 0.96; anchors.fill: parent }
+            Rectangle { color: Theme.seaDark; anchors.fill: parent }
 
             Title {
                 id: replayTitle
