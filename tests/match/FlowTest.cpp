@@ -1,4 +1,6 @@
+#include "collection/blueprints/Blueprint.h"
 #include "core/screens/GameStateManager.h"
+#include "core/screens/states/AccountStates.h"
 #include "core/screens/states/PlayStates.h"
 #include "engine/text/Label.h"
 #include "match/IngameSceneLayout.h"
@@ -252,6 +254,26 @@ TEST_F(MatchLines, StateLinesSetWhatTheyNameAndLeaveTheRest) {
               0.01);
     EXPECT_EQ(engine::GetComponent<PowerLifeComponent>(&Entity(300))->Life(), 4);
     EXPECT_THAT(TakeLog(), IsSupersetOf({HasText("entity 301"), HasText("lacks a part")}));
+}
+
+TEST_F(MatchLines, ABlueprintThatTheMatchUnlockedIsShownOnTheRewardScreenBeforeThePlayerLeaves) {
+    Begin();
+    BlueprintManager& locBlueprints = BlueprintManager::Get();
+    ASSERT_TRUE(locBlueprints.GetBlueprint("BLUEPRINT_09")->IsLocked());
+    Feed("$sset|id:501|t:ACCOUNT|dr:you|level:20");
+    TellAll({Line("#GameOver"), Line("$victory", 501, "orb")});
+    Wait(3);
+    Tell("$stopGame");
+    Do("await blueprintReward 30");
+    EXPECT_TRUE(GameStateManager::Get().IsCurrentState<RewardState>());
+    EXPECT_FALSE(IngameSceneLayout::GetQuorinGame()) << "The match went with its scene";
+    EXPECT_FALSE(locBlueprints.GetBlueprint("BLUEPRINT_09")->IsLocked());
+    Wait(1.5);
+    Shot("match-blueprint-reward");
+    EXPECT_FALSE(GameStateManager::Get().IsCurrentState<DeckSelectionState>()) << "Not before the reward is seen";
+    Do("click rewardNextButton");
+    Until([] { return GameStateManager::Get().IsCurrentState<DeckSelectionState>(); });
+    TakeLog();
 }
 
 TEST_F(MatchLines, ASlowAnswerToAPlayerActionIsReported) {

@@ -76,7 +76,11 @@ TEST_P(MatchPlay, LandsCreaturesMovesAndBlowsComeFromTheServersLines) {
     EXPECT_TRUE(IsInHand(CREATURE));
     EXPECT_TRUE(Game().GetOpponentHand()->Contains(&Entity(HIS_CREATURE)));
 
-    // The player has chosen to make a forest, and now chooses where.
+    // The player makes a forest with its button, and then chooses where.
+    TellAll({Line("~newTurn", ME, 1), Line("~query", GAME, PRAIRIE, FOREST, LAKE, GAIN, DRAW)});
+    Wait(1);
+    Do("click " + QString(GetParam().dpi > 300 ? "createForestButtonSmall" : "createForestButton"));
+    EXPECT_THAT(Replies(), ElementsAre(QString::number(FOREST)));
     Tell("~query", FOREST, CANCEL, HOME, LEFT);
     On("click", HOME);
     EXPECT_THAT(Replies(), ElementsAre(QString::number(HOME)));
@@ -113,8 +117,26 @@ TEST_P(MatchPlay, LandsCreaturesMovesAndBlowsComeFromTheServersLines) {
     EXPECT_EQ(Entity<Location>(HIS_CELL).occupierCard.data(), &Entity(HIS_CREATURE));
     EXPECT_TRUE(Entity(CREATURE).SymbolicEntity()->isVisible() && Entity(HIS_CREATURE).SymbolicEntity()->isVisible());
 
-    // The pointer rests where the creature fell; the creature walks away from under it.
+    // The pointer rests where the creature fell. The player drags it one cell ahead and onto the rival's creature.
     EXPECT_EQ(Game().tokenHoverZoom->GetCurrentGameCard(), &Entity(CREATURE));
+    Tell("~query", GAME, CREATURE, END_TURN);
+    On("press", CREATURE);
+    Do("move 0,-60");
+    ASSERT_THAT(Replies(), ElementsAre(QString::number(CREATURE)));
+    const QString locPair = QString("%1>%2").arg(AHEAD).arg(HIS_CREATURE);
+    Tell("~query", CREATURE, CANCEL, CellId(2, 3), locPair);
+    On("move", AHEAD);
+    On("move", HIS_CREATURE);
+    Wait(0.3);
+    EXPECT_TRUE(InputManager::Get().dragArrow->dockMarker->isVisible());
+    Picture("pair");
+    Do("release");
+    EXPECT_THAT(Replies(), ElementsAre(locPair));
+    On("hover", CREATURE);
+    Wait(0.6);
+    EXPECT_EQ(Game().tokenHoverZoom->GetCurrentGameCard(), &Entity(CREATURE));
+
+    // It walks away from under the pointer, and strikes.
     TellAll({Line("#LocationLeave", GAME, LEFT, CREATURE), Line("#LocationVisit", GAME, AHEAD, CREATURE, "normal")});
     Settle();
     Wait(1);

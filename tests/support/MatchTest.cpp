@@ -1,5 +1,6 @@
 #include "support/MatchTest.h"
 
+#include "collection/blueprints/Blueprint.h"
 #include "core/net/WorldNetworkManager.h"
 #include "core/net/account/AuthenticationManager.h"
 #include "core/screens/GameStateManager.h"
@@ -23,6 +24,8 @@ void MatchTest::EnterMatchScene() {
           "$sset|id:502|t:ACCOUNT|dr:opponent|userName:Tobin|level:12|pickedAvatarId:2"});
     Until([] { return GameStateManager::Get().GetCurrentState() && !QuorinSceneManager::Get().AreScenesLoading(); });
     AuthenticationManager::CompleteSignIn();
+    // As the sign-in does: what the account's level opens is no reward of a match.
+    BlueprintManager::Get().GetBlueprintRewards();
     GameStateManager::Get().HandleMessage(MessageType::GO_TO_INGAME);
     Until([] { return IngameSceneLayout::GetQuorinGame() && IngameSceneLayout::Get().IsInitialised(); });
     ConnectGame();

@@ -41,7 +41,11 @@ constexpr auto DELAYED_NAMES = R"(
 
 // Actions that the client makes itself at the end of a match, from parts as if they had been received.
 constexpr auto LOCAL_NAMES = R"(
-    BlueprintReward RewardCompleted
+    RewardCompleted
+)";
+// The same, among the rewards.
+constexpr auto LOCAL_SIGN_IN_NAMES = R"(
+    BlueprintReward
 )";
 
 constexpr auto SIGN_IN_NAMES = R"(
@@ -75,14 +79,17 @@ QStringList Words(const char* parText) {
 } // namespace
 
 MessageTable::MessageTable() {
-    const std::pair<const char*, Kind> locGroups[] = {
-        {PLAIN_NAMES, Kind::PLAIN},        {SCHEDULABLE_NAMES, Kind::SCHEDULABLE},
-        {DELAYED_NAMES, Kind::DELAYED},    {SIGN_IN_NAMES, Kind::SIGN_IN},
-        {LOCAL_NAMES, Kind::DELAYED},      {UNSUPPORTED_NAMES, Kind::SCHEDULABLE},
-        {IGNORED_NAMES, Kind::SCHEDULABLE}};
+    const std::pair<const char*, Kind> locGroups[] = {{PLAIN_NAMES, Kind::PLAIN},
+                                                      {SCHEDULABLE_NAMES, Kind::SCHEDULABLE},
+                                                      {DELAYED_NAMES, Kind::DELAYED},
+                                                      {SIGN_IN_NAMES, Kind::SIGN_IN},
+                                                      {LOCAL_NAMES, Kind::DELAYED},
+                                                      {LOCAL_SIGN_IN_NAMES, Kind::SIGN_IN},
+                                                      {UNSUPPORTED_NAMES, Kind::SCHEDULABLE},
+                                                      {IGNORED_NAMES, Kind::SCHEDULABLE}};
     for (const auto& [locNames, locKind] : locGroups)
         for (const QString& locName : Words(locNames))
-            entries.insert(locName, {locKind, nullptr, locNames == LOCAL_NAMES});
+            entries.insert(locName, {locKind, nullptr, locNames == LOCAL_NAMES || locNames == LOCAL_SIGN_IN_NAMES});
 
     for (const QString& locName : Words(UNSUPPORTED_NAMES))
         Add<Todo>(locName);

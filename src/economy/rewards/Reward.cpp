@@ -13,7 +13,6 @@
 #include "economy/rewards/RewardLayout.h"
 #include "economy/rewards/RewardMessages.h"
 #include "engine/text/Markup.h"
-#include "engine/time/FrameLoop.h"
 #include "home/tutorial/TutorialManager.h"
 #include "match/IngameSceneLayout.h"
 #include "ui/GuiManager.h"
@@ -21,8 +20,6 @@
 
 namespace Kestrom {
 namespace {
-
-constexpr double SECONDS_FOR_THE_MATCH_TO_GO = 10;
 
 Scheduler& TheScheduler() {
     return engine::Require(ApplicationManager::scheduler, "scheduler");
@@ -54,6 +51,7 @@ void RegisterRewardMessages(MessageTable& parTable) {
     parTable.Add<BundleReward>("$bundleReward");
     parTable.Add<FeatureReward>("$featureReward");
     parTable.Add<ActReward>("$actReward");
+    parTable.Add<BlueprintReward>("BlueprintReward");
     parTable.Add<RewardCompleted>("RewardCompleted");
 }
 
@@ -146,10 +144,6 @@ engine::Routine RewardCompleted::ConcreteRun() {
     }
     if (SoundManager* locSound = ApplicationManager::soundManager)
         locSound->PlayOutgameClip();
-    // The rewards of the match wait while its root exists, which lasts until the in-game scene has gone.
-    for (double locWaited = 0; IngameSceneLayout::GetQuorinGame() && locWaited < SECONDS_FOR_THE_MATCH_TO_GO;
-         locWaited += engine::FrameLoop::Get().DeltaTime())
-        co_await engine::NextFrame{};
     co_await TheScheduler().EmptyWaitingActionsInScheduler();
     co_await Next(0);
 }

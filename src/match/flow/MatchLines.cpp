@@ -1,5 +1,6 @@
 #include "match/flow/MatchLines.h"
 
+#include "collection/blueprints/Blueprint.h"
 #include "core/actions/MessageTable.h"
 #include "core/actions/Scheduler.h"
 #include "core/app/ApplicationManager.h"
@@ -7,9 +8,11 @@
 #include "core/net/WorldNetworkManager.h"
 #include "core/screens/GameStateManager.h"
 #include "core/screens/QuorinSceneManager.h"
+#include "core/screens/SceneLayout.h"
 #include "core/screens/intro/IntroOpeningLayout.h"
 #include "core/screens/intro/IntroSceneLayout.h"
 #include "core/screens/splash/GameSplashScreenLayout.h"
+#include "data/ResourceManager.h"
 #include "data/localisation/Localise.h"
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
@@ -228,6 +231,11 @@ Routine StopGame::ConcreteRun() {
         locGame->SetActive(false);
         locGame->DestroyGame();
         locGame->hasGameEnded = true;
+        // Blueprints that this match has unlocked are shown with its rewards.
+        const ResourceManager* locResources = ApplicationManager::resourceManager;
+        if (BlueprintManager* locBlueprints = locResources ? locResources->GetBlueprintManager() : nullptr)
+            for (const Blueprint* locBlueprint : locBlueprints->GetBlueprintRewards())
+                PutAside({"BlueprintReward", "blueprintName:" + locBlueprint->GetReferenceName(), "source:empty"});
     } else {
         engine::Log::Warning("locQuorinGame is null : " + parameters.join('|'));
     }
@@ -241,6 +249,11 @@ Routine StopGame::ConcreteRun() {
     if (GameSplashScreenLayout& locSplash = GameSplashScreenLayout::Get(); locSplash.isVisible()) {
         engine::SetActive(locSplash.loadingTransform, false);
         locSplash.Open(false);
+    }
+    // Rewards are not shown while a match root exists: the reward screen takes the in-game scene away first.
+    if (ApplicationManager::hackLastReward || ApplicationManager::hackLevelUpReward) {
+        GameStateManager::Get().HandleMessage(MessageType::GO_TO_REWARD);
+        co_await SceneLayout::WaitUntilInitialised(QuorinSceneManager::SceneType::REWARD);
     }
     co_await TheScheduler().EmptyWaitingActionsInScheduler();
     PutAside({"RewardCompleted", "gameType:" + engine::EnumName(locType),
