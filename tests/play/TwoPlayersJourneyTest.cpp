@@ -171,6 +171,10 @@ TEST_F(TwoPlayersJourney, TwoClientsPlayEachOtherAndAgreeOnTheBoardToTheEnd) {
     maren.Do("wait 1");
     EXPECT_THAT(maren.Texts("EndGameLayout"), Contains("Defeat"));
     EXPECT_THAT(tobin.Texts("EndGameLayout"), Contains("Victory"));
+    // The winner's coins are shown on the reward screen on the way back.
+    tobin.Do("await coinReward 60");
+    tobin.Do("wait 1.5");
+    tobin.Do("click rewardNextButton");
     for (Player* locPlayer : {&maren, &tobin})
         locPlayer->AwaitState("DeckSelectionState");
     for (Player* locPlayer : {&maren, &tobin})

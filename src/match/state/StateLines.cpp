@@ -114,7 +114,7 @@ Routine CardStateChange::ConcreteRun() {
 Routine CostState::ConcreteRun() {
     const int locQuantity = Parameter<int>(2);
     const auto locCurrency = Parameter<Currency>(3);
-    if (GameCard* locCard = RequireGame().GetGameEntity<GameCard>(Parameter<int>(1))) {
+    if (auto* locCard = qobject_cast<GameCard*>(GetSource())) {
         const int locOld = locCard->costs.value(locCurrency, 0);
         locCard->costs[locCurrency] = locOld;
         if (locOld != locQuantity) {

@@ -2,6 +2,7 @@
 
 #include "core/actions/SchedulableServerAction.h"
 #include "match/MatchEnums.h"
+#include "match/effects/Effect.h"
 #include "match_view/cards/AbilityType.h"
 
 namespace Kestrom {
@@ -48,7 +49,7 @@ protected:
 };
 
 /// One cost of a card, shown with a number effect when it changes.
-class CostState : public SchedulableServerAction {
+class CostState : public Effect {
     Q_OBJECT
 
 protected:
