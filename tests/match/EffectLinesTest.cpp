@@ -2,6 +2,7 @@
 #include "core/app/ApplicationManager.h"
 #include "engine/time/FrameLoop.h"
 #include "match/IngameSceneLayout.h"
+#include "match/board/BoardManager.h"
 #include "match/zones/ArtifactsZone.h"
 #include "match/zones/HandZone.h"
 #include "match/zones/Zone.h"
@@ -200,6 +201,15 @@ TEST_F(EffectLines, EachLineHoldsTheNextForItsSecondsAndLeavesNothingBehind) {
         {Line("#Draw", GAME, HIM), 0.5},
         {Line("#Colorize", GAME, HIS_LAND, "blue"), 0.5},
         {Line("#CreateProtector", GAME, MINE), 0.5},
+        {Line("#DestroyProtector", GAME, MINE), 0.5},
+        {Line("#ComeIntoPlay", GAME, HIS, HIM), 0},
+        {Line("#SetPower", GAME, MINE, 3), 0},
+        {Line("#PowerDecrease", GAME, MINE, 1), -1},
+        {Line("#CostDecrease", GAME, MINE, 1, "quorin"), 0},
+        {Line("#GoldGain", GAME, ME, 3), 0},
+        {Line("#PayGold", GAME, ME, 1), 0},
+        {Line("#ZoneMove", GAME, MINE, "creatures", ME, "graveyard", ME), 0},
+        {Line("#ZoneMove", GAME, MINE, "graveyard", ME, "creatures", ME), 0},
         {Line("#CounterAttack", HIS, MINE), 0},
         {Line("#SetLife", GAME, MINE, 9), 0},
         {Line("#PayQuorin", GAME, ME, 1), 0},
@@ -223,6 +233,8 @@ TEST_F(EffectLines, EachLineHoldsTheNextForItsSecondsAndLeavesNothingBehind) {
         {Line("#LandDestroy", GAME, HIS_LAND), 0},
         {Line("#OrbDestroy", GAME, HIS_ORB), -1},
         {Line("#PandoraOpens", GAME), 1},
+        {Line("#Bounce", GAME, HIS), 0},
+        {Line("#LeavePlay", GAME, HIS), 0},
     };
     for (const Case& locCase : locCases) {
         SCOPED_TRACE(locCase.line.toStdString());
@@ -328,10 +340,32 @@ TEST_F(EffectLines, BeforeTheMatchStartsLinesApplyBackToBack) {
     EXPECT_EQ(CellAt(3, 3).occupierCard.data(), &Entity(FREE_ID + 1));
     EXPECT_EQ(CellAt(3, 5).landLayout.data(), GetComponent<LandLayout>(&Entity(FREE_ID + 2)));
     for (const int locId : {int(FREE_ID), FREE_ID + 1, FREE_ID + 2})
-        EXPECT_LT(TokenOf(locId).Position().distanceToPoint(Entity(locId).Token()->location->Position()), 0.01);
+        EXPECT_LT(TokenOf(locId).Position().distanceToPoint(Entity(locId).Token()->location->Position()), 0.01)
+            << locId;
     EXPECT_TRUE(TokenOf(FREE_ID + 1).isVisible() && TokenOf(FREE_ID + 2).isVisible());
     EXPECT_EQ(Me().GetCurrency(Currency::quorin), 2);
     EXPECT_EQ(Me().GetCurrency(Currency::green), 1);
+    ExpectAtRest();
+}
+
+TEST_F(EffectLines, ATokenThatComesToACellWhileARippleLiftsItEndsOnTheCell) {
+    Begin();
+    // Whether the match animates or not, the token goes where the cell is at rest, not where the wave has it.
+    for (const auto& [locAnimates, locFrom, locTo] :
+         {std::tuple{true, CellId(3, 4), CellId(2, 4)}, {false, CellId(2, 4), CellId(2, 3)}}) {
+        SCOPED_TRACE(locAnimates ? "animating" : "not animating");
+        Game().animate = locAnimates;
+        Location& locCell = Entity<Location>(locTo);
+        const QVector3D locRest = locCell.Position();
+        Game().boardManager->CentricWave(&locCell, 1);
+        Wait(0.3);
+        ASSERT_GT(locCell.Position().distanceToPoint(locRest), 0.05) << "The wave lifts the cell";
+        Play({Line("#LocationLeave", GAME, locFrom, MINE), Line("#LocationVisit", GAME, locTo, MINE, "normal")});
+        Wait(3);
+        EXPECT_LT(locCell.Position().distanceToPoint(locRest), 0.001);
+        EXPECT_LT(TokenOf(MINE).Position().distanceToPoint(locRest), 0.01);
+    }
+    Game().animate = true;
     ExpectAtRest();
 }
 

@@ -59,9 +59,7 @@ void BoardManager::CentricWave(Location* parLocation, float parWeightFactor) {
 void BoardManager::WaveElement(const Location& parLocation, engine::WorldNode* parElement, int parWaveCount,
                                float parWeight) {
     // Not the element's own position: a ripple that starts during another would leave it displaced for good.
-    const auto* locDock = qobject_cast<engine::WorldNode*>(parLocation.parentItem());
-    const QVector3D locPlace = GetLocationPosition(parLocation.row, parLocation.col);
-    const QVector3D locRest = locDock ? locDock->WorldPose().Apply(locPlace) : locPlace;
+    const QVector3D locRest = parLocation.RestPosition();
     const QVector3D locOffset = waveUpTweenVector * (parWaveCount > 0 ? parWeight : -parWeight);
 
     engine::Timeline locSequence;

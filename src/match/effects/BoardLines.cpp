@@ -132,7 +132,7 @@ double LocationVisit::AnimateSpawnLand(TokenComponent& parLink) {
 
 void LocationVisit::AnimateMoveLand(const Location& parCell, TokenComponent& parLink) {
     GameEntity* locLand = parLink.symbolicEntity;
-    const QVector3D locTo = parCell.Position();
+    const QVector3D locTo = parCell.RestPosition();
     const QVector3D locFrom = locLand->Position();
     engine::Timeline locSequence;
     locSequence.Append(tween::Move(locLand, tween::Axis::Y, locFrom.y() + 0.2, 0.15).SetEase(QEasingCurve::InBack))

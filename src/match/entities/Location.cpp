@@ -1,5 +1,6 @@
 #include "match/entities/Location.h"
 
+#include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
 #include "match/board/BoardManager.h"
 #include "match/entities/GameCard.h"
@@ -17,6 +18,15 @@ void Location::Initialise(int parGameId, int parRow, int parCol) {
 
 GameEntity* Location::GetActiveOccupier() const {
     return occupierCard && occupierCard->isGameReplyEnabled ? occupierCard->SymbolicEntity() : nullptr;
+}
+
+QVector3D Location::RestPosition() const {
+    const QuorinGame* locGame = IngameSceneLayout::GetQuorinGame();
+    if (!locGame || !locGame->boardManager)
+        return Position();
+    const QVector3D locPlace = locGame->boardManager->GetLocationPosition(row, col);
+    const auto* locDock = qobject_cast<engine::WorldNode*>(parentItem());
+    return locDock ? locDock->WorldPose().Apply(locPlace) : locPlace;
 }
 
 GameEntity* Location::GetActiveEntity() {

@@ -19,6 +19,8 @@ public:
 
     /// The token that stands here, while it is an answer.
     GameEntity* GetActiveOccupier() const;
+    /// Where the cell stands when no ripple lifts it: what comes to the cell comes here.
+    QVector3D RestPosition() const;
     GameEntity* GetActiveEntity() override;
 
     Ref<LandLayout> landLayout;

@@ -15,7 +15,7 @@ void TokenComponent::ResetTransform() {
     if (!symbolicEntity)
         return;
     if (location)
-        symbolicEntity->SetPosition(location->Position());
+        symbolicEntity->SetPosition(location->RestPosition());
     symbolicEntity->SetLocalScale({1, 1, 1});
 }
 

@@ -16,7 +16,7 @@ namespace Kestrom {
 double TokenMoveFx::Play() {
     WorldNode* locToken = &Require(visitorSymbolicToken, "moving token");
     TokenLayout* locLayout = &Require(GetComponent<TokenLayout>(locToken), "layout of a token");
-    const QVector3D locCell = Require(location, "cell").Position();
+    const QVector3D locCell = Require(location, "cell").RestPosition();
     engine::SetActive(locLayout->tokenGroundShadow, true);
     AttachTo(locToken);
 
@@ -48,7 +48,7 @@ double TokenMoveFx::Play() {
 
 double TokenTeleportFx::Play() {
     WorldNode* locToken = &Require(visitorSymbolicToken, "moving token");
-    const QVector3D locCell = Require(location, "cell").Position();
+    const QVector3D locCell = Require(location, "cell").RestPosition();
     engine::SetActive(teleportOut, false);
     engine::SetActive(teleportIn, true);
     FxManager& locEffects = Require(RequireGame().fxManager, "effects");
