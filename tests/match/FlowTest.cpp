@@ -369,7 +369,10 @@ TEST_P(MatchFlow, ALongNameIsElidedBeforeItsSideWordAndClearOfTheQuorinBadge) {
         const QRectF locSideRect = locRect(locSide);
         EXPECT_TRUE(locName->property("truncated").toBool());
         EXPECT_FALSE(locSide->property("truncated").toBool());
-        EXPECT_LE(locRect(locName).right(), locSideRect.left());
+        // Right after the letters that are shown, with no more room than beside a short name.
+        const double locLetters = locRect(locName).left() + locName->contentWidth();
+        EXPECT_LE(locLetters, locSideRect.left());
+        EXPECT_LE(locSideRect.left() - locLetters, 12);
         EXPECT_LE(locSideRect.left() + locSide->implicitWidth(), locRect(locPanel->quorinPanel).left());
     }
     Shot(Name("long-names"));

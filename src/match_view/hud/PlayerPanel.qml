@@ -82,9 +82,9 @@ GameInfoGuiLayout {
         spacing: 4
         anchors { left: portrait.right; leftMargin: Theme.gap; right: quorin.left; rightMargin: Theme.gapSmall; verticalCenter: parent.verticalCenter }
 
-        Row {
+        Item {
             width: parent.width
-            spacing: Theme.gapSmall
+            height: name.height
 
             Title {
                 id: name
@@ -92,11 +92,13 @@ GameInfoGuiLayout {
                 text: panel.playerName
                 font.pixelSize: Theme.headingSize
                 elide: Text.ElideRight
-                width: Math.min(implicitWidth, parent.width - side.implicitWidth - parent.spacing)
+                width: Math.min(implicitWidth, parent.width - side.implicitWidth - Theme.gapSmall)
             }
+            // Right after the letters, which an elided name leaves short of its box.
             Label {
                 id: side
 
+                x: Math.min(name.width, name.contentWidth) + Theme.gapSmall
                 key: panel.isLocal ? "INGAME_SIDE_YOU" : "INGAME_SIDE_RIVAL"
                 color: panel.sideLight
                 font { pixelSize: Theme.smallSize; bold: true; capitalization: Font.AllUppercase }
