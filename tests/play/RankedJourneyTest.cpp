@@ -72,6 +72,10 @@ TEST_P(RankedJourney, AWinFillsTheLastStarOfTheLeagueAndTheMedalEvolves) {
     EXPECT_EQ(locDisplay.rankText->Text(), "20");
     Wait(0.5);
     Shot("journey-rank-league-up" + Suffix());
+    // The winner's coins are shown on the reward screen on the way back.
+    Do("await coinReward 30");
+    Wait(1.5);
+    Do("click rewardNextButton");
     AwaitState("DeckSelectionState");
     EXPECT_EQ(AccountOf("Maren").fields.value("constructedRank"), "20");
     EXPECT_THAT(TakeLog(), IsEmpty());
