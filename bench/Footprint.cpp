@@ -138,6 +138,8 @@ int main(int argc, char** argv) {
     double locInFifthMatch = 0, locAfterFifth = 0;
     for (int locMatch = 1; locMatch <= MATCHES; ++locMatch) {
         const double locInMatch = PlayMatch();
+        std::fprintf(stderr, "match %d: %.1f MB in the match, %.1f MB after it\n", locMatch, locInMatch,
+                     bench::ResidentMegabytes());
         if (locMatch == 5) {
             locInFifthMatch = locInMatch;
             locAfterFifth = bench::ResidentMegabytes();

@@ -33,7 +33,7 @@ void HintTextArrowLayout::SetText(const QString& parText, bool parIsRaw) {
 void HintTextArrowLayout::SetAnchor(ArrowAnchor parArrowAnchor) {
     struct Placement {
         QPointF pivot;
-        QQuickItem* dock;
+        QQuickItem* dock = nullptr;
     };
     Placement locPlacement;
     switch (parArrowAnchor) {
