@@ -217,10 +217,10 @@ IngameLayout {
         }
     }
 
-    // Left of the battery, clear of the top bar's corner.
+    // Below the top bar, beside the history.
     Row {
         spacing: Theme.gap
-        anchors { right: parent.right; top: parent.top; rightMargin: Theme.isSmall ? 440 : 320; topMargin: Theme.isSmall ? 36 : 24 }
+        anchors { right: parent.right; top: parent.top; rightMargin: Theme.isSmall ? 460 : 130; topMargin: Theme.isSmall ? 160 : 124 }
 
         Medallion {
             visible: false
