@@ -180,6 +180,23 @@ TEST_F(DailyQuests, ProgressIsShownOrKeptForTheRewardByTheQuestsSource) {
     EXPECT_EQ(Texts("DailyQuestNotificationLayout").count("2/4"), 0);
 }
 
+TEST_F(DailyQuests, TheRewardOfACompletedQuestShowsTheQuestsRow) {
+    StartAtHome();
+    Feed({Quest(4, "DAILY", 2, 2), "$dailyQuestProgress|id:4|oldProgression:1",
+          "$coinReward|quantity:60|source:dailyQuest_4"});
+    Do("await coinReward 3");
+    EXPECT_TRUE(IsShown("RewardLayout.dailyQuestLayout"));
+    EXPECT_THAT(Texts("RewardLayout.dailyQuestLayout"), testing::Contains("Win 2 matches"));
+    Wait(1);
+    Shot("daily-quest-reward");
+    Do("click RewardLayout.nextButton");
+    Do("gone RewardLayout 3");
+    // A reward of another origin shows no quest.
+    Feed("$coinReward|quantity:50|source:victory");
+    Do("await coinReward 3");
+    EXPECT_FALSE(IsShown("RewardLayout.dailyQuestLayout"));
+}
+
 TEST_F(DailyQuests, OneRerollHidesEveryRerollButtonUntilTheServerAllowsItAgain) {
     StartAtHome();
     Set(You(), {{"canRerollDailyQuests", "True"}});

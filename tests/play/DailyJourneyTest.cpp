@@ -94,8 +94,13 @@ TEST_P(DailyJourney, TheGridIsStampedAndAQuestIsRerolled) {
 
 TEST_P(DailyJourney, TheGoldMinerIsClaimedInTheShop) {
     CloseTheDay();
-    EXPECT_TRUE(IsShown("TopBarLayout.annuityPendingNotificationPanel") || GetParam());
-    OpenFromTopBar("shopButton");
+    // The gold miner's dot waits in the top bar, which a small screen folds into its menu.
+    if (GetParam()) {
+        Do("click TopBarLayout.mobileMenuButton");
+        Wait(1);
+    }
+    EXPECT_TRUE(IsShown("TopBarLayout.annuityPendingNotificationPanel"));
+    Do("click TopBarLayout.shopButton");
     AwaitState("ShopState");
     Do("await GoldMinerClaimLayout 10");
     EXPECT_EQ(Received("claimAnnuity").size(), 1);
