@@ -98,12 +98,13 @@ public:
     QElapsedTimer clock;
 };
 
-/// A stand-in server on free ports, in a folder of its own, for as long as it lives.
+/// A stand-in server on free ports, in a folder of its own, for as long as it lives. Its daily gifts and quests, which
+/// open by themselves at each sign-in, stay away.
 class StandIn {
 public:
     StandIn()
         : process(QCoreApplication::applicationDirPath() + "/quorin-standin",
-                  {"--data", folder.filePath("standin"), "--free-ports"}, folder.path()) {
+                  {"--data", folder.filePath("standin"), "--free-ports", "--no-dailies"}, folder.path()) {
         for (int locTry = 0; locTry < 100 && !QFile::exists(ClientConfiguration()); ++locTry)
             QThread::msleep(100);
     }
