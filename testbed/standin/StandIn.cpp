@@ -10,6 +10,7 @@
 #include "standin/world/EventsArea.h"
 #include "standin/world/FriendsArea.h"
 #include "standin/world/ProfileArea.h"
+#include "standin/world/ProgressArea.h"
 #include "standin/world/Records.h"
 #include "standin/world/ShopArea.h"
 #include "standin/world/SignInArea.h"
@@ -35,6 +36,7 @@ StandIn::StandIn(Settings parSettings)
     areas.push_back(std::make_unique<FriendsArea>(*this));
     areas.push_back(std::make_unique<ShopArea>(*this));
     areas.push_back(std::make_unique<ProfileArea>(*this));
+    areas.push_back(std::make_unique<ProgressArea>(*this));
     areas.push_back(std::make_unique<GameArea>(*this));
     areas.push_back(std::make_unique<MatchmakingArea>(*this));
     areas.push_back(std::make_unique<SocialArea>(*this));

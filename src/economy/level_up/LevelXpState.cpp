@@ -1,6 +1,7 @@
 #include "economy/level_up/LevelXpState.h"
 
 #include "core/actions/MessageTable.h"
+#include "economy/level_up/LevelUpReward.h"
 #include "engine/tween/Steps.h"
 #include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
@@ -50,6 +51,7 @@ double WinFill(const QuorinGame& parGame) {
 
 void RegisterLevelMessages(MessageTable& parTable) {
     parTable.Add<LevelXpState>("$levelXpState");
+    parTable.Add<LevelUpReward>("$levelUpReward");
 }
 
 engine::Routine LevelXpState::Run() {

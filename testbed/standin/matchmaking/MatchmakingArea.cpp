@@ -2,6 +2,7 @@
 
 #include "standin/game/GameArea.h"
 #include "standin/world/DailyArea.h"
+#include "standin/world/ProgressArea.h"
 #include "standin/world/Records.h"
 #include "standin/world/SocialArea.h"
 #include "standin/world/SoloArea.h"
@@ -182,6 +183,7 @@ void MatchmakingArea::GiveExperience(Account& parAccount, int parExperience) {
     server.SendTo(parAccount.id, Line("$levelXpState", Named("oldLevel", locOldLevel), Named("oldLevelXp", locOldXp),
                                       Named("oldNextLevelXp", locOldNext), Named("newLevel", locLevel),
                                       Named("newLevelXp", locXp), Named("newNextLevelXp", locNext)));
+    server.Get<ProgressArea>().OfferLevels(parAccount, locOldLevel, locLevel);
 }
 
 void MatchmakingArea::OnOver(const Match& parMatch, const QString& parRankedMode) {
