@@ -24,14 +24,7 @@ TEST_P(LevelUpJourney, TheBarFillsTheRewardsFollowAndTheLevelsCardIsPicked) {
     // Ten experience short of level 13.
     AccountOf("Maren").fields["levelXp"] = "790";
     SignIn();
-    if (GetParam()) {
-        Do("click TopBarLayout.mobileMenuButton");
-        Wait(1);
-    }
-    Do("click TopBarLayout.playButton");
-    AwaitState("PlayMenuState");
-    Do("click battleButton");
-    AwaitState("DeckSelectionState");
+    GoToDeckSelection();
     Do("click casualMode");
     Do("click searchButton");
     AwaitState("IngameState");

@@ -110,14 +110,7 @@ TEST_P(ProfileJourney, AWonCardBackIsPickedAndThenSeenOnTheDeckInAMatch) {
 
     Do("click TopBarLayout.reducedBackButton");
     AwaitState("HomeState");
-    if (GetParam()) {
-        Do("click TopBarLayout.mobileMenuButton");
-        Wait(1);
-    }
-    Do("click TopBarLayout.playButton");
-    AwaitState("PlayMenuState");
-    Do("click battleButton");
-    AwaitState("DeckSelectionState");
+    GoToDeckSelection();
     Do("click practiceMode");
     Do("click practiceButton");
     AwaitState("IngameState");

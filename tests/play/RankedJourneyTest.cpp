@@ -22,14 +22,7 @@ protected:
         AccountOf("Maren").fields["constructedRank"] = QString::number(parRank);
         AccountOf("Maren").fields["constructedStars"] = QString::number(parStars);
         SignIn();
-        if (GetParam()) {
-            Do("click TopBarLayout.mobileMenuButton");
-            Wait(1);
-        }
-        Do("click TopBarLayout.playButton");
-        AwaitState("PlayMenuState");
-        Do("click battleButton");
-        AwaitState("DeckSelectionState");
+        GoToDeckSelection();
         Do("click rankedMode");
         Do("click searchButton");
         AwaitState("IngameState");

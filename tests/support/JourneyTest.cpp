@@ -51,6 +51,17 @@ void JourneyTest::SignIn(const QString& parName) {
     AwaitState("HomeState");
 }
 
+void JourneyTest::GoToDeckSelection() {
+    if (IsShown("TopBarLayout.mobileMenuButton")) {
+        Do("click TopBarLayout.mobileMenuButton");
+        Wait(1);
+    }
+    Do("click TopBarLayout.playButton");
+    AwaitState("PlayMenuState");
+    Do("click battleButton");
+    AwaitState("DeckSelectionState");
+}
+
 void JourneyTest::Fill(const QString& parTarget, const QString& parText) {
     Do("click " + parTarget);
     Do("key Ctrl+A");

@@ -21,6 +21,8 @@ protected:
     /// From start-up to the home screen, by real clicks.
     void SignIn(const QString& parName = "Maren");
 
+    /// From the home screen to deck selection, through the small screen's menu where there is one.
+    void GoToDeckSelection();
     /// Replaces a text field's content, by real input.
     void Fill(const QString& parTarget, const QString& parText);
     QString State() { return Do("state").toString(); }
