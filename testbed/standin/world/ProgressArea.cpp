@@ -23,7 +23,9 @@ void ProgressArea::OnSignIn(Connection& parClient, Account& parAccount) {
 }
 
 void ProgressArea::OfferLevels(Account& parAccount, int parOldLevel, int parNewLevel) {
-    for (int locLevel = parOldLevel + 1; locLevel <= parNewLevel; ++locLevel)
+    // The first levels, which the prologue reaches, bring no reward, so that a newcomer's first steps stay a straight
+    // road.
+    for (int locLevel = std::max(parOldLevel + 1, FIRST_REWARDED_LEVEL); locLevel <= parNewLevel; ++locLevel)
         Offer(parAccount, locLevel);
 }
 

@@ -11,6 +11,7 @@ public:
     static constexpr auto OFFER_RARITY = "EPIC";
     static constexpr int CARDS_OFFERED = 3;
     static constexpr int COINS_INSTEAD = 500;
+    static constexpr int FIRST_REWARDED_LEVEL = 5;
 
     explicit ProgressArea(StandIn& parServer);
 
