@@ -23,6 +23,7 @@
 #include "modes/lobby/LobbyMessages.h"
 #include "modes/matchmaking/MatchmakingMessages.h"
 #include "modes/ranked/RankedMessages.h"
+#include "modes/riridud/RiridudMessages.h"
 #include "modes/solo/SoloMessages.h"
 #include "ui/dialogs/PromptMessages.h"
 
@@ -54,6 +55,7 @@ void RegisterMessages(MessageTable& parTable) {
     RegisterTutorialMessages(parTable);
     RegisterDailyMessages(parTable);
     RegisterEventMessages(parTable);
+    RegisterRiridudMessages(parTable);
 }
 
 } // namespace Kestrom

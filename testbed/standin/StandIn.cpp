@@ -12,6 +12,7 @@
 #include "standin/world/ProfileArea.h"
 #include "standin/world/ProgressArea.h"
 #include "standin/world/Records.h"
+#include "standin/world/RiridudArea.h"
 #include "standin/world/ShopArea.h"
 #include "standin/world/SignInArea.h"
 #include "standin/world/SocialArea.h"
@@ -42,6 +43,7 @@ StandIn::StandIn(Settings parSettings)
     areas.push_back(std::make_unique<SocialArea>(*this));
     areas.push_back(std::make_unique<EventsArea>(*this));
     areas.push_back(std::make_unique<SoloArea>(*this));
+    areas.push_back(std::make_unique<RiridudArea>(*this));
 }
 
 void StandIn::Tick(double parSeconds) {

@@ -117,6 +117,17 @@ void DeckContentLayout::InitialiseDeck(Deck* parDeck) {
     RefreshStats();
 }
 
+void DeckContentLayout::DraftDeckIn(Card* parCard) {
+    tmpDataRoomDeck.AddData(parCard, 1);
+    AddMiniLayout(parCard, tmpDataRoomDeck.GetItem(parCard).count);
+    SortDeckCards();
+    RefreshStats();
+}
+
+void DeckContentLayout::UpdateDraftStat(CardColor) {
+    RefreshStats();
+}
+
 void DeckContentLayout::EditDeck(Deck* parDeck) {
     InitialiseDeck(parDeck);
     if (parDeck && parDeck->id != -1) {

@@ -66,6 +66,10 @@ public:
     void EditDeck(Deck* parDeck);
     void ExitDeck();
     void AddCard(Card* parCard) { tmpDataRoomDeck.AddData(parCard, 1); }
+    /// A drafted card joins the panel's copy of the run deck and its rows.
+    void DraftDeckIn(Card* parCard);
+    /// The count of a draft against `deckSize`; the banned colour is shown by the draft screen itself.
+    void UpdateDraftStat(CardColor parBannedColor);
     void RemoveCard(Card* parCard) { tmpDataRoomDeck.RemoveData(parCard, 1); }
     void OnSaveDeck();
     void SaveDeck(std::function<void()> parFollowUp = {});

@@ -5,8 +5,11 @@ import Quorin.Modes
 
 PandoraSceneLayout {
     sceneCamera: scenery.camera
+    canvases: [screen]
+    pandoraModeLayout: screen
 
     Scenery { id: scenery }
+    PandoraModeView { id: screen }
 
     TutorialElementHook { tutorialHints: [practiceCoin, fullCoin, reward] }
     GotItHint { id: practiceCoin; tutorialKeyword: TutorialHint.PANDORA_TUTORIAL_PRACTICE_COIN_HINT; textKeyword: "TUTORIAL_PANDORA_PRACTICE_COIN" }

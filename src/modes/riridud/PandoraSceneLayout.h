@@ -1,16 +1,29 @@
 #pragma once
 
+#include "collection/card_face/CardHosts.h"
 #include "core/screens/SceneLayout.h"
+
+Q_MOC_INCLUDE("modes/riridud/PandoraModeLayout.h")
 
 namespace Kestrom {
 
-/// The root of the Riridud scene.
-class PandoraSceneLayout : public SceneLayout {
+class PandoraModeLayout;
+
+/// The root of the Riridud scene. Once the scene is in, it shows the player's run; a picked card goes to the draft.
+class PandoraSceneLayout : public SceneLayout, public CardPicker {
     Q_OBJECT
     QML_ELEMENT
 
+    LINK(Kestrom::PandoraModeLayout, pandoraModeLayout);
+
 public:
     SceneType GetSceneType() const override { return SceneType::PANDORA_MODE; }
+    /// Null while the Riridud scene is not loaded.
+    static PandoraModeLayout* GetPandoraModeLayout();
+    void PickCard(Card* parCard) override;
+
+protected:
+    engine::Routine ConcretePostInitialise() override;
 };
 
 } // namespace Kestrom

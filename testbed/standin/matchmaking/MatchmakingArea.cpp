@@ -4,6 +4,7 @@
 #include "standin/world/DailyArea.h"
 #include "standin/world/ProgressArea.h"
 #include "standin/world/Records.h"
+#include "standin/world/RiridudArea.h"
 #include "standin/world/SocialArea.h"
 #include "standin/world/SoloArea.h"
 
@@ -24,6 +25,8 @@ constexpr int XP_FOR_A_LOSS = 25;
 constexpr int COINS_FOR_A_WIN = 50;
 constexpr double SECONDS_BETWEEN_FIGURES = 30;
 constexpr int XP_STEP_PER_LEVEL = 100;
+// The game mode of the matches of a Riridud run.
+constexpr auto RIRIDUD = "ARENA";
 
 int StarsOfRank(int parRank) {
     for (const League& locLeague : LEAGUES)
@@ -92,7 +95,9 @@ bool MatchmakingArea::IsSearching(qint64 parAccountId) const {
     return std::ranges::count(queue, parAccountId, &Search::accountId) > 0;
 }
 
-CardCounts MatchmakingArea::DeckOf(Account& parAccount) const {
+CardCounts MatchmakingArea::DeckOf(Account& parAccount, const QString& parGameMode) const {
+    if (parGameMode == RIRIDUD && server.Get<RiridudArea>().HasRun(parAccount))
+        return server.Get<RiridudArea>().MatchDeckOf(parAccount);
     if (const Deck* locDeck = parAccount.FindDeck(parAccount.Number("pickedDeckId")))
         return locDeck->cards;
     return parAccount.decks.isEmpty() ? server.cards.MakeDeck({"green"}) : parAccount.decks.first().cards;
@@ -107,6 +112,10 @@ void MatchmakingArea::LeaveEarlierMatch(const Account& parAccount) {
 void MatchmakingArea::StartSearch(Connection& parClient, Account& parAccount, const Command& parCommand) {
     const QString locMode = parCommand.Text("pvpMode");
     LeaveEarlierMatch(parAccount);
+    if (locMode == RIRIDUD && server.Get<RiridudArea>().IsSoloRun(parAccount)) {
+        parClient.Send(Line("$confirmFindGame", Named("gameMode", locMode)));
+        return StartAgainstBot(parAccount, RIRIDUD, -1, false);
+    }
     if (!IsSearching(parAccount.id))
         queue.push_back({parAccount.id, locMode, parCommand.Text("rankedMode")});
     parClient.Send(Line("$confirmFindGame", Named("gameMode", locMode)));
@@ -120,7 +129,7 @@ void MatchmakingArea::StartAgainstBot(Account& parAccount, const QString& parGam
                                       bool parIsPractice, const std::function<void(MatchSetup&)>& parAdjust) {
     LeaveEarlierMatch(parAccount);
     StopSearch(parAccount, {});
-    MatchSetup locSetup{.contestants = {GameArea::Human(parAccount, DeckOf(parAccount)),
+    MatchSetup locSetup{.contestants = {GameArea::Human(parAccount, DeckOf(parAccount, parGameMode)),
                                         GameArea::Bot("Captain Iskra", server.cards.MakeDeck({"red", "blue"}))},
                         .gameMode = parGameMode,
                         .questId = parQuestId,
@@ -193,6 +202,8 @@ void MatchmakingArea::OnOver(const Match& parMatch, const QString& parRankedMode
         if (!locAccount)
             continue;
         const bool locHasWon = parMatch.Winner() == locSide;
+        if (parMatch.setup.gameMode == RIRIDUD)
+            server.Get<RiridudArea>().OnMatchOver(*locAccount, locHasWon);
         if (locHasWon && parMatch.setup.questId >= 0)
             server.Get<SoloArea>().OnQuestWon(*locAccount, parMatch.setup.questId);
         if (parRankedMode == "COMPETITIVE") {
@@ -246,8 +257,9 @@ void MatchmakingArea::Tick(double parSeconds) {
         Account* locOne = server.accounts.Find(locFirst->accountId);
         Account* locOther = locSecond != queue.end() ? server.accounts.Find(locSecond->accountId) : nullptr;
         if (locOne && locOther) {
-            MatchSetup locSetup{.contestants = {GameArea::Human(*locOne, DeckOf(*locOne)),
-                                                GameArea::Human(*locOther, DeckOf(*locOther))}};
+            MatchSetup locSetup{.contestants = {GameArea::Human(*locOne, DeckOf(*locOne, locFirst->pvpMode)),
+                                                GameArea::Human(*locOther, DeckOf(*locOther, locFirst->pvpMode))},
+                                .gameMode = locFirst->pvpMode == RIRIDUD ? RIRIDUD : "CONSTRUCTED"};
             const QString locRanked = locFirst->rankedMode == "COMPETITIVE" && locSecond->rankedMode == "COMPETITIVE"
                                           ? "COMPETITIVE"
                                           : "CASUAL";
@@ -262,11 +274,13 @@ void MatchmakingArea::Tick(double parSeconds) {
         if (locSearch->seconds >= secondsBeforeTheBot) {
             Account* locAccount = server.accounts.Find(locSearch->accountId);
             const QString locRanked = locSearch->rankedMode;
+            const QString locMode = locSearch->pvpMode == RIRIDUD ? RIRIDUD : "CONSTRUCTED";
             queue.erase(locSearch);
             if (locAccount) {
                 MatchSetup locSetup{
-                    .contestants = {GameArea::Human(*locAccount, DeckOf(*locAccount)),
-                                    GameArea::Bot("Captain Iskra", server.cards.MakeDeck({"red", "blue"}))}};
+                    .contestants = {GameArea::Human(*locAccount, DeckOf(*locAccount, locMode)),
+                                    GameArea::Bot("Captain Iskra", server.cards.MakeDeck({"red", "blue"}))},
+                    .gameMode = locMode};
                 Found(std::move(locSetup), locRanked == "COMPETITIVE" ? "COMPETITIVE" : "CASUAL");
             }
             return;

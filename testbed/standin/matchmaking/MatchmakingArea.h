@@ -51,7 +51,8 @@ private:
     void OnOver(const Match& parMatch, const QString& parRankedMode);
     /// Levels gained on the way, and the client told how its bar moved.
     void GiveExperience(Account& parAccount, int parExperience);
-    CardCounts DeckOf(Account& parAccount) const;
+    /// A Riridud match is played with the run's deck.
+    CardCounts DeckOf(Account& parAccount, const QString& parGameMode = {}) const;
 
     std::vector<Search> queue;
     std::list<Pending> pending;

@@ -2,6 +2,7 @@
 
 #include "standin/world/DailyArea.h"
 #include "standin/world/Records.h"
+#include "standin/world/RiridudArea.h"
 
 #include <QJsonArray>
 
@@ -70,6 +71,7 @@ ShopArea::ShopArea(StandIn& parServer)
         {102, {{"USD", 799}, {"EUR", 749}}},
         {103, {{"USD", 1999}, {"EUR", 1899}}},
         {STARTER_BUNDLE, {{"USD", 299}, {"EUR", 299}}},
+        {RiridudArea::KEY_ITEM, {{"COIN", 500}, {"GEM", 80}}},
     };
     server.On("buy", std::bind_front(&ShopArea::Buy, this));
     server.On("buyChests", std::bind_front(&ShopArea::BuyChests, this));
@@ -145,6 +147,8 @@ void ShopArea::AddCosmetic(Account& parAccount, const QString& parType, qint64 p
 void ShopArea::Grant(Account& parAccount, qint64 parItemId) {
     if (GEM_PACKS.contains(parItemId))
         return server.SetField(parAccount, "gems", ToText(parAccount.Number("gems") + GEM_PACKS[parItemId]));
+    if (parItemId == RiridudArea::KEY_ITEM)
+        return server.Get<RiridudArea>().GiveKey(parAccount);
     if (parItemId == BLUE_CHEST || parItemId == PINK_CHEST) {
         const QString locType = parItemId == BLUE_CHEST ? "BLUE" : "PINK";
         return SetChestCount(parAccount, locType, ChestCount(parAccount, locType) + 1);
