@@ -15,6 +15,9 @@ PandoraBoxLayout {
 
     width: 880
     height: 880
+    // A small screen has less room between the two columns.
+    scale: Theme.isSmall ? 0.85 : 1
+    transformOrigin: Item.Top
     gateTransform: gate
     treasureSpriteRenderer: treasure
     treasureSprites: ["riridud/treasure_1", "riridud/treasure_2", "riridud/treasure_3", "riridud/treasure_4",
@@ -238,7 +241,7 @@ PandoraBoxLayout {
 
             width: pandoraKey.width
             height: pandoraKey.height
-            x: -width - 30
+            x: -width * 0.6
             y: parent.height / 2 - height / 2
 
             RiridudKey { id: pandoraKey; objectName: "riridudKey"; keyCommand: Enums.KeyCommandType.startRun; picture: "riridud/key" }
@@ -247,7 +250,7 @@ PandoraBoxLayout {
         Item {
             width: practiceKey.width
             height: practiceKey.height
-            x: parent.width + 30
+            x: parent.width - width * 0.4
             y: parent.height / 2 - height / 2
 
             RiridudKey { id: practiceKey; objectName: "practiceKey"; keyCommand: Enums.KeyCommandType.startPhantomRun; picture: "riridud/practice_key" }

@@ -65,7 +65,7 @@ PandoraModeLayout {
         Sprite { id: art; width: Theme.controlHeight; height: width; anchors.verticalCenter: parent.verticalCenter }
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            Label { id: amount; font { family: Theme.titleFont; pixelSize: Theme.headingSize; bold: true } color: Theme.goldLight }
+            Label { id: amount; font { pixelSize: Theme.headingSize; bold: true } color: Theme.goldLight }
             Label { id: caption; font.pixelSize: Theme.smallSize; color: Theme.textMuted }
         }
     }
@@ -178,7 +178,7 @@ PandoraModeLayout {
                 spacing: Theme.gapLarge
 
                 Column {
-                    Label { id: wins; objectName: "victoryCount"; font { family: Theme.titleFont; pixelSize: Theme.titleSize * 1.4; bold: true } color: Theme.goldLight; anchors.horizontalCenter: parent.horizontalCenter }
+                    Label { id: wins; objectName: "victoryCount"; font { pixelSize: Theme.titleSize * 1.3; bold: true } color: Theme.goldLight; anchors.horizontalCenter: parent.horizontalCenter }
                     Label { key: "RIRIDUD_WINS"; color: Theme.textMuted; font.pixelSize: Theme.smallSize; anchors.horizontalCenter: parent.horizontalCenter }
                 }
                 Column {
@@ -307,7 +307,7 @@ PandoraModeLayout {
         height: screen.height - y - Theme.gapLarge
         clip: true
 
-        Item { id: deckDock; width: parent.width; height: parent.height - drawerHandle.height - Theme.gapSmall }
+        Item { id: deckDock; width: parent.width; height: parent.height - drawer.height - Theme.gapSmall }
 
         Panel {
             id: drawer
