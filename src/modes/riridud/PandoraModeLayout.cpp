@@ -152,7 +152,8 @@ void PandoraModeLayout::UpdateFields() {
                         locThis->ShowBuyCoinButton();
                 },
                 [](engine::InitializationFailureReason) {
-                    GuiManager::Get().GetDialogManager()->ShowOkPrompt("MARKET_TRANSACTION_PURCHASING_UNAVAILABLE");
+                    GuiManager::Get().GetDialogManager()->ShowOkPrompt(
+                        Localise("MARKET_TRANSACTION_PURCHASING_UNAVAILABLE"), {}, true);
                 });
     }
     const bool locHasPracticeKey = locAccount.IsKeyAvailable(KeyCommandType::startPhantomRun);
