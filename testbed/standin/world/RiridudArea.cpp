@@ -17,8 +17,7 @@ int FragmentsPerKey() {
 
 const QList<qint64> RiridudArea::RUN_CARDS{119, 120, 121};
 
-RiridudArea::RiridudArea(StandIn& parServer)
-    : Area(parServer), chance(parServer.settings.seed) {
+RiridudArea::RiridudArea(StandIn& parServer) : Area(parServer), chance(parServer.settings.seed) {
     server.On("startRun", [this](Connection& parClient, Account& parAccount, const Command& parCommand) {
         StartRun(parClient, parAccount, parCommand, false);
     });
