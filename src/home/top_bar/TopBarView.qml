@@ -161,6 +161,48 @@ TopBarLayout {
                     buttonIconSprite: "icons/swords"
                     isPrimary: true
                     anchors { fill: parent; margins: Theme.isSmall ? 0 : 14 }
+                    // The bar disables the button of the screen that is shown: then it stays gold, as the one chosen.
+                    buttonTemplate: QuorinButton {
+                        id: playButton
+
+                        interactable: play.interactable
+                        hoverSound: "sounds/ui/hover"
+                        anchors.fill: parent
+
+                        ButtonFace {
+                            id: playFace
+
+                            control: playButton
+                            isPrimary: true
+                            edgeTop: Theme.goldLight
+                            edgeBottom: Theme.goldDark
+                            faceTop: Qt.lighter(Theme.amberLight, playFace.light)
+                            faceBottom: Qt.lighter(Theme.amberDark, playFace.light)
+
+                            Caption {
+                                key: play.textKeyword
+                                color: Theme.ink
+                                sprite.name: play.buttonIconSprite
+                                iconWidth: Math.min(play.buttonIconWidth, playButton.height * 0.56)
+                                iconHeight: Math.min(play.buttonIconHeight, playButton.height * 0.56)
+                            }
+                        }
+
+                        // The tabs' underline on the bar; a ring in the small screen's menu.
+                        Rectangle {
+                            visible: !playButton.interactable && !Theme.isSmall
+                            color: Theme.gold
+                            height: 4
+                            anchors { left: parent.left; right: parent.right; top: parent.bottom; topMargin: 10 }
+                        }
+                        Rectangle {
+                            visible: !playButton.interactable && Theme.isSmall
+                            color: "transparent"
+                            border { color: Theme.goldLight; width: 5 }
+                            radius: playFace.radius + 6
+                            anchors { fill: parent; margins: -8 }
+                        }
+                    }
                 }
             }
 
