@@ -1,4 +1,5 @@
 #include "standin/world/SocialArea.h"
+#include "support/DrivenClients.h"
 #include "support/JourneyTest.h"
 
 namespace {
@@ -42,6 +43,144 @@ TEST_F(SocialJourney, APlayerSignsUpForTheTournamentWithADeck) {
     ASSERT_EQ(Received("pickDeck").size(), 1);
     EXPECT_EQ(Received("pickDeck").first().Text("mode"), "tournamentSignUp");
     EXPECT_NE(AccountOf("Maren").Number("tournamentId"), 0);
+}
+
+/// Three built clients against the built stand-in, in real time. The sample accounts start as friends.
+struct ThreeFriendsJourney : testing::Test {
+    ThreeFriendsJourney() {
+        for (test::Player* locPlayer : {&maren, &tobin, &ilse})
+            locPlayer->Start(folder.filePath("standin/client.ini"));
+        for (test::Player* locPlayer : {&maren, &tobin, &ilse})
+            locPlayer->SignIn(server.passwords.value(locPlayer->name));
+    }
+    /// Opens the friend list and the menu of one of its entries.
+    static void OpenEntry(test::Player& parPlayer, const QString& parName) {
+        if (!parPlayer.IsShown("friendList"))
+            ClickFriendsButton(parPlayer);
+        parPlayer.Do("await friendList");
+        parPlayer.Do("await text:" + parName + " 20");
+        parPlayer.Do("click text:" + parName);
+    }
+    /// The bar's friends button, in whichever mode the bar is.
+    static void ClickFriendsButton(test::Player& parPlayer) {
+        const bool locIsFull = parPlayer.IsShown("TopBarLayout.friendsButton");
+        parPlayer.Do(locIsFull ? "click TopBarLayout.friendsButton" : "click TopBarLayout.reducedFriendsButton");
+    }
+    /// The texts of the friend list, opened for it when it is closed.
+    static QStringList ListTexts(test::Player& parPlayer) {
+        if (!parPlayer.IsShown("friendList"))
+            ClickFriendsButton(parPlayer);
+        parPlayer.Do("await friendList");
+        return parPlayer.Texts("friendList");
+    }
+    static void CloseList(test::Player& parPlayer) {
+        if (parPlayer.IsShown("friendList"))
+            ClickFriendsButton(parPlayer);
+    }
+    static void Choose(test::Player& parPlayer, const QString& parName, const QString& parEntry) {
+        OpenEntry(parPlayer, parName);
+        parPlayer.Do("click \"text:" + parEntry + "\"");
+    }
+    static void Say(test::Player& parPlayer, const QString& parLine) {
+        parPlayer.Do("await chatInput");
+        parPlayer.Fill("chatInput", parLine);
+        parPlayer.Do("key Return");
+    }
+    static bool Reads(test::Player& parPlayer, const QString& parText) {
+        return parPlayer.Until([&] {
+            return parPlayer.IsShown("chatWindow") && parPlayer.Texts("chatWindow").join('\n').contains(parText);
+        });
+    }
+    /// Both players get past the versus splash and the mulligan; the spectator sees the board.
+    void PlayAndSurrender(test::Player& parLoser, test::Player& parWinner) {
+        for (test::Player* locPlayer : {&maren, &tobin}) {
+            locPlayer->Do("await lobbyPlayButton 30");
+            locPlayer->Do("wait 1");
+            locPlayer->Do("click lobbyPlayButton");
+        }
+        for (test::Player* locPlayer : {&maren, &tobin, &ilse})
+            locPlayer->AwaitState("IngameState");
+        // The versus splash opens on the board, seen from Maren's side, with both players' panels and orbs.
+        ASSERT_TRUE(ilse.Until([&] { return !ilse.IsShown("GameSplashScreenLayout"); }, 60));
+        ASSERT_TRUE(ilse.Until([&] { return ilse.IsShown("rivalOrb") && ilse.IsShown("playerOrb"); }, 30));
+        EXPECT_EQ(ilse.Texts("IngameLayout.playerGameInfoPanel").value(0), "Maren");
+        EXPECT_EQ(ilse.Texts("IngameLayout.opponentGameInfoPanel").value(0), "Tobin");
+        ilse.Shot("journey-spectator");
+        for (test::Player* locPlayer : {&maren, &tobin})
+            for (int locTry = 0; locTry < 5 && locPlayer->IsShown("text:Confirm"); ++locTry) {
+                locPlayer->Do("click text:Confirm");
+                locPlayer->Ask("gone text:Confirm 3");
+            }
+        parLoser.Do("click TopBarLayout.reducedSettingsButton");
+        parLoser.Do("click SettingsLayout.surrenderButton");
+        parLoser.Do("click text:Yes");
+        for (test::Player* locPlayer : {&maren, &tobin})
+            locPlayer->Do("await EndGameLayout 30");
+        EXPECT_THAT(parWinner.Texts("EndGameLayout"), Contains("Victory"));
+        for (test::Player* locPlayer : {&maren, &tobin, &ilse})
+            locPlayer->AwaitState("GameLobbyState");
+        // The winner's coins wait on the lobby screen.
+        parWinner.Do("await text:Continue 20");
+        parWinner.Do("click text:Continue");
+        parWinner.Do("gone text:Continue 10");
+    }
+
+    QTemporaryDir folder;
+    test::StandInProcess server{folder, {{"Ilse", "heathland"}}};
+    test::Player maren{"Maren", folder}, tobin{"Tobin", folder}, ilse{"Ilse", folder};
+};
+
+TEST_F(ThreeFriendsJourney, FriendsChatMeetInALobbyAndPlayItsSeriesWhileAThirdWatches) {
+    // Ilse leaves Maren and asks her again by name; once Maren accepts, each lists the other as on line.
+    Choose(ilse, "Maren", "Remove from friends");
+    ilse.Do("click text:Yes");
+    ASSERT_TRUE(ilse.Until([&] { return !ilse.IsShown("text:Maren"); }));
+    if (!ilse.IsShown("friendList"))
+        ClickFriendsButton(ilse);
+    ilse.Fill("friendNameField", "Maren");
+    ilse.Do("click addFriendButton");
+    ilse.Do("await text:\"Request sent\" 20");
+    OpenEntry(maren, "Ilse");
+    maren.Do("click \"text:Answer the request\"");
+    maren.Do("click text:Accept");
+    for (auto [locPlayer, locFriend] : {std::pair{&maren, "Ilse"}, std::pair{&ilse, "Maren"}}) {
+        EXPECT_TRUE(locPlayer->Until([&] {
+            const QStringList locTexts = ListTexts(*locPlayer);
+            const qsizetype locAt = locTexts.indexOf(locFriend);
+            return locAt >= 0 && locTexts.value(locAt + 1) == "Online";
+        })) << qPrintable(locPlayer->name + " sees " + ListTexts(*locPlayer).join(" | "));
+        CloseList(*locPlayer);
+    }
+
+    // A whisper and its reply.
+    Choose(maren, "Tobin", "Send a message");
+    Say(maren, "/w Tobin A game tonight?");
+    EXPECT_TRUE(Reads(tobin, "A game tonight?"));
+    Say(tobin, "/r Gladly");
+    EXPECT_TRUE(Reads(maren, "Gladly"));
+    maren.Do("click chatClose");
+    tobin.Do("click chatClose");
+    CloseList(maren);
+
+    // Maren's lobby: Tobin accepts first and sits as player 2, Ilse watches.
+    Choose(maren, "Tobin", "Invite to a lobby");
+    maren.AwaitState("GameLobbyState");
+    Choose(maren, "Ilse", "Invite to a lobby");
+    for (test::Player* locGuest : {&tobin, &ilse}) {
+        Choose(*locGuest, "Maren", "Answer the invitation");
+        locGuest->Do("click text:Accept");
+        locGuest->AwaitState("GameLobbyState");
+    }
+    maren.Do("await text:Spectator 20");
+    CloseList(maren);
+    maren.Do("click lobbyReadyButton");
+
+    // Two games in a row: Tobin gives up the first and Maren the second; each time all three come back.
+    PlayAndSurrender(tobin, maren);
+    maren.Do("click lobbyReadyButton");
+    PlayAndSurrender(maren, tobin);
+    for (test::Player* locPlayer : {&maren, &tobin, &ilse})
+        locPlayer->ExpectNoLog();
 }
 
 } // namespace

@@ -1,107 +1,21 @@
-#include "support/ClientTest.h"
-
-#include <QJsonDocument>
-#include <QProcess>
-#include <QRegularExpression>
+#include "support/DrivenClients.h"
 
 namespace {
 
+using test::Player;
+using test::StandInProcess;
 using testing::Contains;
-
-/// A built program, waited on line by line.
-struct Program {
-    explicit Program(const QString& parHome) {
-        QProcessEnvironment locEnvironment = QProcessEnvironment::systemEnvironment();
-        for (const char* locVariable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
-            locEnvironment.insert(locVariable, parHome);
-        process.setProcessEnvironment(locEnvironment);
-        process.setProcessChannelMode(QProcess::SeparateChannels);
-        process.setStandardErrorFile(parHome + "/log.txt");
-    }
-    ~Program() {
-        process.closeWriteChannel();
-        process.terminate();
-        if (!process.waitForFinished(20'000))
-            process.kill();
-    }
-    void Start(const QString& parName, const QStringList& parArguments) {
-        process.start(QCoreApplication::applicationDirPath() + '/' + parName, parArguments);
-        if (!process.waitForStarted())
-            throw engine::Failure("cannot start " + parName);
-    }
-    QString ReadLine(int parMilliseconds = 200'000) {
-        while (!process.canReadLine())
-            if (!process.waitForReadyRead(parMilliseconds))
-                throw engine::Failure("no answer from " + process.program());
-        return QString(process.readLine()).trimmed();
-    }
-
-    QProcess process;
-};
-
-/// One player's client, driven by the driver's commands.
-struct Player : Program {
-    Player(const QString& parName, const QString& parHome) : Program(parHome), name(parName) {}
-
-    /// The answer's value; a failure fails the test.
-    QJsonValue Do(const QString& parLine) {
-        const QJsonObject locAnswer = Ask(parLine);
-        EXPECT_TRUE(locAnswer["ok"].toBool())
-            << qPrintable(name + ": " + parLine + ": " + locAnswer["error"].toString());
-        return locAnswer["value"];
-    }
-    QJsonObject Ask(const QString& parLine) {
-        process.write(parLine.toUtf8() + '\n');
-        return QJsonDocument::fromJson(ReadLine().toUtf8()).object();
-    }
-    bool IsShown(const QString& parTarget) { return Ask("await " + parTarget + " 0.05")["ok"].toBool(); }
-    QStringList Texts(const QString& parTarget) { return Do("texts " + parTarget).toVariant().toStringList(); }
-    void AwaitState(const QString& parState) {
-        for (int locTry = 0; locTry < 600 && Do("state").toString() != parState; ++locTry)
-            Do("wait 0.2");
-        ASSERT_EQ(Do("state").toString(), parState) << qPrintable(name);
-        Do("wait 1.5");
-    }
-    void Fill(const QString& parTarget, const QString& parText) {
-        Do("click " + parTarget);
-        Do("key Ctrl+A");
-        Do("type " + parText);
-    }
-
-    QString name;
-};
 
 /// The built stand-in and two built clients, each in its own process and folders, on real time.
 struct TwoPlayersJourney : testing::Test {
     TwoPlayersJourney() {
-        server.Start("quorin-standin", {"--data", folder.filePath("standin"), "--free-ports", "--no-dailies"});
-        static const QRegularExpression ACCOUNT("^Sample account: (\\w+), password: (\\S+)$");
-        for (QString locLine; !locLine.startsWith("Client configuration:");) {
-            locLine = server.ReadLine(60'000);
-            if (const QRegularExpressionMatch locMatch = ACCOUNT.match(locLine); locMatch.hasMatch())
-                passwords[locMatch.captured(1)] = locMatch.captured(2);
-        }
         for (Player* locPlayer : {&maren, &tobin})
-            locPlayer->Start("quorin-drive",
-                             {"--config", folder.filePath("standin/client.ini"), "--size", "1280x720", "--realtime"});
-    }
-    QString Home(const QString& parName) {
-        const QString locPath = folder.filePath(parName);
-        QDir().mkpath(locPath);
-        return locPath;
+            locPlayer->Start(folder.filePath("standin/client.ini"));
     }
 
     /// Sign-in, Play, Battle, and the first deck, by real clicks.
     void OpenDeckSelection(Player& parPlayer) {
-        parPlayer.Do("await WelcomeLayout 120");
-        parPlayer.AwaitState("WelcomeState");
-        for (const char* locStep : {"connectWithAnotherAccountButton", "alreadyHaveAnAccountButton"})
-            if (const QString locButton = QString("WelcomeLayout.") + locStep; parPlayer.IsShown(locButton))
-                parPlayer.Do("click " + locButton);
-        parPlayer.Fill("WelcomeLayout.userNameInputField", parPlayer.name);
-        parPlayer.Fill("WelcomeLayout.passwordInputField", passwords.value(parPlayer.name));
-        parPlayer.Do("click WelcomeLayout.firstConnectionLoginButton");
-        parPlayer.AwaitState("HomeState");
+        parPlayer.SignIn(server.passwords.value(parPlayer.name));
         parPlayer.Do("click TopBarLayout.playButton");
         parPlayer.AwaitState("PlayMenuState");
         parPlayer.Do("click battleButton");
@@ -122,14 +36,20 @@ struct TwoPlayersJourney : testing::Test {
                 break;
             maren.Do("wait 0.5");
         }
-        EXPECT_EQ(Side(maren, true), Side(tobin, false));
-        EXPECT_EQ(Side(tobin, true), Side(maren, false));
+        const QStringList locMaren = Side(maren, true), locMarenSeen = Side(tobin, false);
+        const QStringList locTobin = Side(tobin, true), locTobinSeen = Side(maren, false);
+        EXPECT_EQ(locMaren, locMarenSeen);
+        EXPECT_EQ(locTobin, locTobinSeen);
+        if (locMaren != locMarenSeen || locTobin != locTobinSeen)
+            for (Player* locPlayer : {&maren, &tobin}) {
+                ADD_FAILURE() << qPrintable(locPlayer->name + " shows: " + locPlayer->Texts({}).join(" | "));
+                locPlayer->Shot("two-players-" + locPlayer->name);
+            }
     }
 
     QTemporaryDir folder;
-    QMap<QString, QString> passwords;
-    Program server{Home("standin")};
-    Player maren{"Maren", Home("Maren")}, tobin{"Tobin", Home("Tobin")};
+    StandInProcess server{folder};
+    Player maren{"Maren", folder}, tobin{"Tobin", folder};
 };
 
 TEST_F(TwoPlayersJourney, TwoClientsPlayEachOtherAndAgreeOnTheBoardToTheEnd) {
@@ -143,8 +63,12 @@ TEST_F(TwoPlayersJourney, TwoClientsPlayEachOtherAndAgreeOnTheBoardToTheEnd) {
         locPlayer->Do("await text:Confirm 60");
     }
     EXPECT_EQ(Side(maren, false).value(1), "Tobin") << "Each plays the other, not the simple opponent";
-    maren.Do("click text:Confirm");
-    tobin.Do("click text:Confirm");
+    // A click that lands while the versus splash still fades out is lost: the hand is kept once the panel goes.
+    for (Player* locPlayer : {&maren, &tobin})
+        for (int locTry = 0; locTry < 5 && locPlayer->IsShown("text:Confirm"); ++locTry) {
+            locPlayer->Do("click text:Confirm");
+            locPlayer->Ask("gone text:Confirm 3");
+        }
 
     // Two turns each, a draw or a gain of quorin and the end of the turn, by whichever player's turn it is.
     for (int locTurn = 0; locTurn < 4; ++locTurn) {
@@ -178,7 +102,7 @@ TEST_F(TwoPlayersJourney, TwoClientsPlayEachOtherAndAgreeOnTheBoardToTheEnd) {
     for (Player* locPlayer : {&maren, &tobin})
         locPlayer->AwaitState("DeckSelectionState");
     for (Player* locPlayer : {&maren, &tobin})
-        EXPECT_EQ(locPlayer->Do("log"), QJsonArray()) << qPrintable(locPlayer->name);
+        locPlayer->ExpectNoLog();
 }
 
 } // namespace

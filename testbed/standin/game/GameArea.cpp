@@ -49,13 +49,49 @@ Match& GameArea::Open(MatchSetup parSetup) {
                           Line("$gameServerFound", Named("gameId", lastGameId), Named("gameServerIp", "127.0.0.1"),
                                Named("gameServerPort", game.Port()), Named("s", locSecret)));
     }
+    for (const auto& [locSpectator, locPlayer] : std::exchange(pendingWatches, {})) {
+        const auto& locContestants = locTable.match.setup.contestants;
+        if (const auto locSide = std::ranges::find(locContestants, locPlayer, &Contestant::accountId);
+            locSide != locContestants.end())
+            SeatWatcher(locTable, int(locSide - locContestants.begin()), locSpectator);
+        else
+            pendingWatches.append({locSpectator, locPlayer});
+    }
     return locTable.match;
+}
+
+void GameArea::Watch(qint64 parSpectatorId, qint64 parPlayerId) {
+    for (Table& locTable : tables)
+        for (const int locSide : {0, 1})
+            if (!locTable.match.IsOver() && locTable.match.setup.contestants[locSide].accountId == parPlayerId)
+                return SeatWatcher(locTable, locSide, parSpectatorId);
+    pendingWatches.append({parSpectatorId, parPlayerId});
+}
+
+void GameArea::SeatWatcher(Table& parTable, int parSide, qint64 parSpectatorId) {
+    const qint64 locSecret = qint64(QRandomGenerator::system()->generate64() >> 1);
+    parTable.watchers.push_back({parSpectatorId, locSecret, parSide, nullptr});
+    server.SendTo(parSpectatorId, Line("$opponentFound"));
+    server.SendTo(parSpectatorId, Line("$gameServerFound", Named("gameId", parTable.match.setup.gameId),
+                                       Named("gameServerIp", "127.0.0.1"), Named("gameServerPort", game.Port()),
+                                       Named("s", locSecret)));
+}
+
+GameArea::Watcher* GameArea::FindWatcher(Table& parTable, const Command& parCommand) {
+    for (Watcher& locWatcher : parTable.watchers)
+        if (parTable.match.setup.gameId == parCommand.Number("gameId") && locWatcher.secret == parCommand.Number("s") &&
+            locWatcher.accountId == parCommand.Number("accountId"))
+            return &locWatcher;
+    return nullptr;
 }
 
 void GameArea::Wire(Table& parTable) {
     parTable.match.send = [&parTable](int parSide, const QString& parLine) {
         if (Connection* locClient = parTable.seats[parSide].client)
             locClient->Send(parLine);
+        for (const Watcher& locWatcher : parTable.watchers)
+            if (locWatcher.side == parSide && locWatcher.client)
+                locWatcher.client->Send(parLine);
     };
 }
 
@@ -92,6 +128,10 @@ int GameArea::OpenMatchCount() const {
 }
 
 void GameArea::OnSignOut(Account& parAccount) {
+    pendingWatches.removeIf([&](const auto& parWatch) { return parWatch.first == parAccount.id; });
+    for (Table& locTable : tables)
+        std::erase_if(locTable.watchers,
+                      [&](const Watcher& parWatcher) { return parWatcher.accountId == parAccount.id; });
     if (Match* locMatch = MatchOf(parAccount.id))
         locMatch->Concede(locMatch->setup.contestants[0].accountId == parAccount.id ? 0 : 1, "disconnection");
 }
@@ -107,6 +147,14 @@ std::pair<GameArea::Table*, int> GameArea::Identify(const Command& parCommand) {
 }
 
 void GameArea::Join(Connection& parClient, const Command& parCommand) {
+    for (Table& locTable : tables)
+        if (Watcher* locWatcher = FindWatcher(locTable, parCommand); locWatcher && !locWatcher->client) {
+            parClient.accountId = locWatcher->accountId;
+            locWatcher->client = &parClient;
+            for (const QString& locLine : locTable.match.SpectatorLines(locWatcher->side))
+                parClient.Send(locLine);
+            return;
+        }
     const auto [locTable, locSide] = Identify(parCommand);
     if (!locTable || locTable->seats[locSide].client)
         return parClient.End();
@@ -124,10 +172,16 @@ void GameArea::Rejoin(Connection& parClient, const Command& parCommand) {
 }
 
 void GameArea::Forward(Connection& parClient, const Command& parCommand) {
-    for (Table& locTable : tables)
+    for (Table& locTable : tables) {
         for (const int locSide : {0, 1})
             if (locTable.seats[locSide].client == &parClient)
                 locTable.match.Receive(locSide, parCommand);
+        // A spectator only ever leaves, with the same command as a surrender.
+        if (parCommand.name == "surrender" && std::erase_if(locTable.watchers, [&](const Watcher& parWatcher) {
+                return parWatcher.client == &parClient;
+            }))
+            parClient.Send(Line("$stopGame", Named("isPractice", false)));
+    }
 }
 
 void GameArea::WatchSeat(Table& parTable, int parSide, double parSeconds) {

@@ -21,6 +21,9 @@ public:
     Match& Open(MatchSetup parSetup);
     /// The account's match, until that is closed.
     Match* MatchOf(qint64 parAccountId);
+    /// Seats the spectator behind the player, in the player's match or, when that is still being accepted, in the
+    /// next one that opens for the player.
+    void Watch(qint64 parSpectatorId, qint64 parPlayerId);
     /// Matches that are not over yet.
     int OpenMatchCount() const;
 
@@ -36,11 +39,19 @@ private:
         bool wasOnline = false;
         double secondsAway = 0;
     };
+    /// A spectator, shown what one side sees.
+    struct Watcher {
+        qint64 accountId = 0;
+        qint64 secret = 0;
+        int side = 0;
+        QPointer<Connection> client;
+    };
     struct Table {
         Table(MatchSetup parSetup, const CardBook& parBook) : match(std::move(parSetup), parBook) {}
 
         Match match;
         std::array<Seat, 2> seats;
+        std::vector<Watcher> watchers;
         double secondsClosed = 0;
     };
 
@@ -54,9 +65,13 @@ private:
     /// Lets the match speak to the clients that sit at its table.
     static void Wire(Table& parTable);
     void WatchSeat(Table& parTable, int parSide, double parSeconds);
+    void SeatWatcher(Table& parTable, int parSide, qint64 parSpectatorId);
+    Watcher* FindWatcher(Table& parTable, const Command& parCommand);
 
     CardBook book;
     std::list<Table> tables;
+    /// Spectators and the player whose match they wait for.
+    QList<std::pair<qint64, qint64>> pendingWatches;
     qint64 lastGameId = 0;
 };
 

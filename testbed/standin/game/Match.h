@@ -81,6 +81,9 @@ public:
     const Choice& BestChoice();
     /// Every "gameReply" that was taken, in order.
     const QStringList& Replies() const { return replies; }
+    /// What a spectator of the side needs to catch up: every line that the side was told, as seen from a
+    /// spectator's seat, with the start of the game last, so that the client rebuilds the board without animating it.
+    QStringList SpectatorLines(int parSide) const;
 
     const MatchSetup setup;
     std::function<void(int parSide, const QString& parLine)> send;
@@ -107,7 +110,7 @@ private:
         for (const int locSide : {0, 1})
             TellSide(locSide, Line(parName, parParts...));
     }
-    void TellSide(int parSide, const QString& parLine) const;
+    void TellSide(int parSide, const QString& parLine);
 
     void Start();
     void Introduce(int parSide);
@@ -157,6 +160,7 @@ private:
     std::array<Side, 2> sides;
     Choices choices;
     QStringList replies;
+    std::array<QStringList, 2> told;
     Phase phase = Phase::WAITING;
     int active = 0;
     int turnCount = 0;

@@ -33,9 +33,26 @@ Match::Match(MatchSetup parSetup, const CardBook& parBook)
     active = setup.questId >= 0 ? 0 : chance.bounded(2);
 }
 
-void Match::TellSide(int parSide, const QString& parLine) const {
+void Match::TellSide(int parSide, const QString& parLine) {
+    told[parSide] << parLine;
     if (!setup.contestants[parSide].isBot)
         send(parSide, parLine);
+}
+
+QStringList Match::SpectatorLines(int parSide) const {
+    QStringList locLines;
+    bool locHasStarted = false;
+    for (const QString& locLine : told[parSide]) {
+        if (locLine == "$startGame")
+            locHasStarted = true;
+        else if (locLine.startsWith("~iam|"))
+            locLines << Line(locLine, "SPECTATOR");
+        else
+            locLines << locLine;
+    }
+    if (locHasStarted)
+        locLines << "$startGame";
+    return locLines;
 }
 
 void Match::Receive(int parSide, const Command& parCommand) {

@@ -411,6 +411,7 @@ void SocialArea::Spectate(Account& parAccount, qint64 parFriendId) {
     if (!locWatched || locWatched->fields.value("refuseFriendSpectate") == "true")
         return;
     SetPresence(parAccount, "SPECTATING");
+    server.Get<GameArea>().Watch(parAccount.id, parFriendId);
     // The players see who watches them.
     const Lobby* locLobby = LobbyOf(parFriendId);
     const QList<qint64> locPlayers = locLobby ? QList{locLobby->player1, locLobby->player2} : QList{parFriendId};
