@@ -21,16 +21,20 @@ struct TwoPlayersJourney : testing::Test {
         parPlayer.Do("click battleButton");
         parPlayer.AwaitState("DeckSelectionState");
     }
-    /// What the player sees of a side: its orb's life, then the name, lands and quorin of its panel.
+    /// What the player sees of a side: its orb's life, then the name, five land counts and quorin of its panel.
     static QStringList Side(Player& parPlayer, bool parIsOwn) {
         QStringList locSeen = parPlayer.Texts(parIsOwn ? "playerOrb" : "rivalOrb");
         const QStringList locPanel =
             parPlayer.Texts(parIsOwn ? "IngameLayout.playerGameInfoPanel" : "IngameLayout.opponentGameInfoPanel");
-        // Without the "You" or "Rival" that follows the name.
-        return locSeen << locPanel.value(0) << locPanel.mid(2);
+        // Without the "You" or "Rival" that follows the name, nor the number of a gain that is still rising.
+        return locSeen << locPanel.value(0) << locPanel.mid(2, 6);
     }
     /// Each side as its owner sees it and as the other does, once the two have caught up (within 30 s).
-    void ExpectTheSameBoard() {
+    /// "Choose an action" shows as the turn begins, before its lines are all played, when the two clients would still
+    /// agree on the board of the turn before: first the player whose turn it is must own the turn's quorin.
+    void ExpectTheSameBoard(Player& parActive, int parQuorin) {
+        EXPECT_TRUE(parActive.Until([&] { return Side(parActive, true).value(7).toInt() == parQuorin; }))
+            << qPrintable(parActive.name + " should own " + QString::number(parQuorin) + " quorin");
         for (int locTry = 0; locTry < 60; ++locTry) {
             if (Side(maren, true) == Side(tobin, false) && Side(tobin, true) == Side(maren, false))
                 break;
@@ -71,6 +75,11 @@ TEST_F(TwoPlayersJourney, TwoClientsPlayEachOtherAndAgreeOnTheBoardToTheEnd) {
         }
 
     // Two turns each, a draw or a gain of quorin and the end of the turn, by whichever player's turn it is.
+    // The stand-in's rules: 3 quorin at the start of each turn, 2 for the second player to begin with, 1 for the
+    // action.
+    constexpr int QUORIN_PER_TURN = 3, SECOND_PLAYERS_QUORIN = 2;
+    QMap<Player*, int> locQuorin;
+    Player* locLast = nullptr;
     for (int locTurn = 0; locTurn < 4; ++locTurn) {
         Player* locActive = nullptr;
         for (int locTry = 0; locTry < 100 && !locActive; ++locTry)
@@ -78,13 +87,19 @@ TEST_F(TwoPlayersJourney, TwoClientsPlayEachOtherAndAgreeOnTheBoardToTheEnd) {
                 if (!locActive && locPlayer->IsShown("text:\"Choose an action\""))
                     locActive = locPlayer;
         ASSERT_TRUE(locActive) << "Nobody's turn came";
-        ExpectTheSameBoard();
+        if (locQuorin.isEmpty())
+            locQuorin = {{locActive, 0}, {locActive == &maren ? &tobin : &maren, SECOND_PLAYERS_QUORIN}};
+        ExpectTheSameBoard(*locActive, locQuorin[locActive] += QUORIN_PER_TURN);
         locActive->Do(locTurn < 2 ? "click drawButton" : "click quorinGainButton");
+        locQuorin[locActive] += locTurn < 2 ? 0 : 1;
         locActive->Do("await text:\"End turn\" 10");
         locActive->Do("click endTurnButton");
         locActive->Do("await text:\"Opponent's turn\" 10");
+        locLast = locActive;
     }
-    ExpectTheSameBoard();
+    // The other's turn has begun.
+    Player& locNext = locLast == &maren ? tobin : maren;
+    ExpectTheSameBoard(locNext, locQuorin[&locNext] += QUORIN_PER_TURN);
 
     // A whole match of draws would last many minutes, so Maren gives up.
     maren.Do("click TopBarLayout.reducedSettingsButton");
