@@ -117,12 +117,12 @@ struct ThreeFriendsJourney : testing::Test {
         for (test::Player* locPlayer : {&maren, &tobin})
             locPlayer->Do("await EndGameLayout 30");
         EXPECT_THAT(parWinner.Texts("EndGameLayout"), Contains("Victory"));
+        // The winner's coins are shown on the reward screen on the way back.
+        parWinner.Do("await rewardNextButton 60");
+        parWinner.Do("wait 1.5");
+        parWinner.Do("click rewardNextButton");
         for (test::Player* locPlayer : {&maren, &tobin, &ilse})
             locPlayer->AwaitState("GameLobbyState");
-        // The winner's coins wait on the lobby screen.
-        parWinner.Do("await text:Continue 20");
-        parWinner.Do("click text:Continue");
-        parWinner.Do("gone text:Continue 10");
     }
 
     QTemporaryDir folder;
