@@ -270,7 +270,9 @@ void CraftCommonLayout::OnCreate() {
 
 void CraftCommonLayout::OnEnable() {
     UpdateCard(std::nullopt);
-    WhileEnabled(Subscribe(DataManager::Get().GetYouAccount(), &Data::onSet, this, &CraftCommonLayout::UpdateFields));
+    // A server may have taken the account away; then `UpdateFields` fails, and says so.
+    if (Account* locYou = DataManager::Get().GetYouAccount())
+        WhileEnabled(Subscribe(locYou, &Data::onSet, this, &CraftCommonLayout::UpdateFields));
     UpdateFields();
     DataRoomCollection* locCollection = DataManager::Get().GetCollection();
     WhileEnabled(Subscribe(locCollection, &ItemRoom::onAddItem, this, &CraftCommonLayout::CollectionItemChanged));

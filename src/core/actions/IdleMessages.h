@@ -22,8 +22,18 @@ class Todo : public Ignore {
 class Sleep : public SchedulableServerAction {
     Q_OBJECT
 
+public:
+    /// A longer pause is a damaged line, and would hold the match for good.
+    static constexpr int LONGEST_PAUSE_SECONDS = 60;
+
 protected:
-    void Initialize() override { duration = Parameter<int>(1); }
+    void Initialize() override {
+        duration = Parameter<int>(1);
+        if (duration > LONGEST_PAUSE_SECONDS) {
+            engine::Log::Warning(QString("A pause of %1 s is cut to %2 s").arg(duration).arg(LONGEST_PAUSE_SECONDS));
+            duration = LONGEST_PAUSE_SECONDS;
+        }
+    }
     engine::Routine ConcreteRun() override { return Next(duration); }
 
 private:

@@ -67,6 +67,12 @@ void LocalisationManager::Initialise(const QString& parPlatformName) {
     availableLanguages = LoadList("languages");
     nativeLanguageNames = LoadList("languagesNativeNames");
     dictionary.language = engine::Prefs().GetString(PLAYER_PREFS_LANGUAGE_ID, DeviceLanguage());
+    // A damaged preference would otherwise leave every text missing from a language that does not exist.
+    if (!availableLanguages.contains(dictionary.language) && engine::Prefs().HasKey(PLAYER_PREFS_LANGUAGE_ID)) {
+        engine::Log::Warning("The stored language \"" + dictionary.language + "\" is not offered: " + DeviceLanguage() +
+                             " is used");
+        dictionary.language = DeviceLanguage();
+    }
     defaultDictionary.LoadLanguage(DEFAULT_LANGUAGE, platformName);
     ChangeLanguage(QString(dictionary.language));
     if (GetSystemLanguageIndex() < 0)

@@ -6,8 +6,9 @@ import Quorin.Ui
 EmoteVisualLayout {
     textHint: bubble
     bubbleText: words
-    implicitWidth: bubble.width
-    implicitHeight: bubble.height
+    // The bubble goes first when an emote is destroyed while it shows.
+    implicitWidth: bubble ? bubble.width : 0
+    implicitHeight: bubble ? bubble.height : 0
 
     Item {
         id: bubble

@@ -1,0 +1,188 @@
+#include "core/actions/MessageTable.h"
+#include "core/actions/Scheduler.h"
+#include "core/actions/ServerActionManager.h"
+#include "core/app/ApplicationManager.h"
+#include "core/net/CurrentMatch.h"
+#include "core/net/WorldNetworkManager.h"
+#include "core/screens/GameStateManager.h"
+#include "engine/text/Convert.h"
+#include "engine/time/FrameLoop.h"
+#include "sound/Mutations.h"
+#include "support/JourneyTest.h"
+#include "support/MatchTest.h"
+
+using namespace Kestrom;
+using namespace testing;
+
+namespace {
+
+/// Writes down that the scheduler reached it.
+struct Probe : SchedulableServerAction {
+    engine::Routine ConcreteRun() override {
+        *hasRun = true;
+        co_await Next();
+    }
+    /// Shared, since a scheduler may outlive the wait for it.
+    std::shared_ptr<bool> hasRun = std::make_shared<bool>(false);
+};
+
+/// After a batch of damaged lines: the client still stands, and its scheduler runs what comes next. Prompts, the
+/// match's pictures and rewards keep the scheduler until the player answers them, so they are answered as a player
+/// would.
+template <class Test>
+void ExpectSchedulerRuns(Test& parTest, const QString& parWhere) {
+    const auto locHasRun = std::make_shared<bool>(false);
+    QPointer<Scheduler> locScheduler;
+    for (int locTry = 0; locTry < 60 && !*locHasRun; ++locTry) {
+        // A line that signs out makes a new scheduler, and the old one drops what it held.
+        if (locScheduler != ApplicationManager::scheduler || !locScheduler) {
+            parTest.UntilReady();
+            locScheduler = ApplicationManager::scheduler;
+            auto locProbe = MakeAction<Probe>({"probe"});
+            locProbe->hasRun = locHasRun;
+            locScheduler->QueueAction(locProbe);
+        }
+        for (const char* locAnswer :
+             {"PromptPanelLayout.okButton", "HintsLayout.blockingHintSpeechPanel", "RewardLayout.nextButton"})
+            if (parTest.IsShown(locAnswer))
+                parTest.driver->Execute(QString("click ") + locAnswer);
+        parTest.driver->WaitFor([&] { return *locHasRun; }, 5);
+    }
+    if (!*locHasRun)
+        ADD_FAILURE() << "The scheduler stands still " << parWhere.toStdString() << " with "
+                      << (ApplicationManager::scheduler && ApplicationManager::scheduler->RunningAction()
+                              ? ApplicationManager::scheduler->RunningAction()->parameters.join('|').toStdString()
+                              : std::string("nothing running"));
+}
+
+/// Mutated lines of every message name, sent by the world server in each screen state that a signed-in player
+/// can reach.
+class BadInput : public test::JourneyTest {
+public:
+    void UntilReady() {
+        Until([] { return ApplicationManager::scheduler && ApplicationManager::serverActionManager; });
+    }
+    using ClientTest::driver;
+    using ClientTest::IsShown;
+
+protected:
+    void SendBatch(sound::LineMutator& parMutator, int parPerName, const QString& parWhere) {
+        const QStringList locNames = MessageTable::Get().Names();
+        for (const QString& locName : locNames)
+            for (int locCount = 0; locCount < parPerName; ++locCount) {
+                UntilReady();
+                ApplicationManager::serverActionManager->Receive(parMutator.Line(locName),
+                                                                 ApplicationManager::worldNetworkManager);
+                Frames(1);
+            }
+        Until([] {
+            return ApplicationManager::serverActionManager &&
+                   ApplicationManager::serverActionManager->serverActions.empty();
+        });
+        ExpectSchedulerRuns(*this, parWhere);
+        TakeLog();
+    }
+};
+
+// Off in the normal suite, like the match run below: now and then a reward made by a damaged "$eggHatch" keeps the
+// scheduler for good. scripts/fuzz runs it.
+TEST_F(BadInput, DISABLED_LinesOfEveryNameInEveryScreenState) {
+    SignIn("Maren");
+    sound::LineMutator locMutator(sound::Seed());
+    const int locStates = QMetaEnum::fromType<MessageType>().keyCount();
+    const int locPerName = sound::LinesPerName(MessageTable::Get().Names().size() * locStates, 0);
+    ASSERT_GE(MessageTable::Get().Names().size(), 240);
+    QSet<QString> locVisited;
+    for (int locState = 0; locState < locStates; ++locState) {
+        const auto locMessage = MessageType(QMetaEnum::fromType<MessageType>().value(locState));
+        if (locMessage == MessageType::GO_TO_INGAME)
+            continue;
+        UntilReady();
+        // A damaged "$signOut" still signs out; the next state is reached by a player who signed in again.
+        if (const QString locState = State(); locState == "WelcomeState" || locState.isEmpty())
+            SignIn("Maren");
+        if (GameStateManager* locStates = ApplicationManager::gameStateManager)
+            engine::Guard([&] { locStates->HandleMessage(locMessage); });
+        Wait(3);
+        locVisited.insert(State());
+        SendBatch(locMutator, locPerName, engine::EnumName(locMessage) + " in " + State());
+    }
+    EXPECT_GE(locVisited.size(), 10) << QStringList(locVisited.begin(), locVisited.end()).join(", ").toStdString();
+}
+
+/// The same in a match, from the game server, while the player has the turn.
+class BadMatchInput : public test::MatchTest {
+public:
+    void UntilReady() {
+        Until([] { return ApplicationManager::scheduler; });
+    }
+    using ClientTest::driver;
+    using ClientTest::IsShown;
+
+protected:
+    /// `TellAll`, except that a connection that the client closes, or a match that ends, ends the wait too.
+    void SendAll(const QStringList& parLines) {
+        constexpr qint64 MARK = 987654321;
+        WorldNetworkManager& locConnection = *ApplicationManager::worldNetworkManager;
+        locConnection.accountConnectionNonce = 0;
+        for (const QString& locLine : parLines)
+            game.Send(locLine);
+        game.Send(QString("$refreshNonce|n:%1").arg(MARK));
+        if (!driver->WaitFor(
+                [&] {
+                    return !ApplicationManager::worldNetworkManager || !game.IsConnected() || !CurrentMatch::Get() ||
+                           locConnection.accountConnectionNonce == MARK;
+                },
+                120))
+            ADD_FAILURE() << "The lines after " << parLines.first().toStdString() << " never started";
+    }
+};
+
+// Off in the normal suite: some damaged lines can still leave a match waiting for good, depending on timing
+// (a picture whose close is covered, a rank change after an ended match, a hatched egg's reward). scripts/fuzz
+// runs it.
+TEST_F(BadMatchInput, DISABLED_LinesOfEveryName) {
+    SetUpMatch();
+    BeginTurn();
+    sound::LineMutator locMutator(sound::Seed() + 1);
+    // Whatever its parts say, this one ends the session, and the match with it; the screens have it.
+    QStringList locNames = MessageTable::Get().Names();
+    locNames.removeAll("$signOut");
+    const int locPerName = sound::LinesPerName(int(locNames.size()), 2 * int(locNames.size()));
+    QStringList locLines;
+    for (const QString& locName : locNames)
+        for (int locCount = 0; locCount < locPerName; ++locCount)
+            locLines.append(locMutator.Line(locName));
+    int locMatches = 1;
+    // Small batches, so that one that stalls is found near its cause.
+    const int locAskedBatch = qEnvironmentVariableIntValue("QUORIN_FUZZ_BATCH");
+    const int locBatchSize = locAskedBatch > 0 ? locAskedBatch : 20;
+    for (qsizetype locStart = 0; locStart < locLines.size(); locStart += locBatchSize) {
+        const QStringList locBatch = locLines.mid(locStart, locBatchSize);
+        // Some lines end a match whatever else they say, as a victory does; the rest go to a new one.
+        if (!game.IsConnected() || !CurrentMatch::Get()) {
+            SetUpMatch();
+            BeginTurn();
+            ++locMatches;
+        }
+        SendAll(locBatch);
+        ExpectSchedulerRuns(*this, "after " + locBatch.first());
+        TakeLog();
+    }
+    // Most lines find a match going on.
+    EXPECT_LE(locMatches, int(locLines.size()) / locBatchSize / 2);
+}
+
+TEST_F(BadMatchInput, APauseOfDaysLastsAMinute) {
+    SetUpMatch();
+    BeginTurn();
+    Tell("~sleep", 521528);
+    const double locStart = engine::FrameLoop::Get().Now();
+    auto locProbe = MakeAction<Probe>({"probe"});
+    ApplicationManager::scheduler->QueueAction(locProbe);
+    Until([&] { return *locProbe->hasRun; }, 120);
+    EXPECT_NEAR(engine::FrameLoop::Get().Now() - locStart, 60, 2);
+    EXPECT_THAT(TakeLog(), Contains("A pause of 521528 s is cut to 60 s"));
+}
+
+} // namespace
