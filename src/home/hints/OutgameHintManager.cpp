@@ -3,9 +3,11 @@
 #include "core/app/ApplicationManager.h"
 #include "data/LocalPlayerPrefs.h"
 #include "data/store/DataManager.h"
+#include "engine/scene/Objects.h"
 #include "engine/text/Convert.h"
 #include "engine/time/FrameLoop.h"
 #include "home/tutorial/HintLayouts.h"
+#include "home/tutorial/TutorialManager.h"
 
 namespace Kestrom {
 
@@ -40,7 +42,13 @@ HintTextArrowLayout* OutgameHintDock::GetHint() const {
 
 void OutgameHintDock::OnEnable() {
     if (hintTemplate) {
-        hint = engine::Instantiate<HintTextArrowLayout>(hintTemplate, this);
+        QQuickItem* locStand = this;
+        if (ApplicationManager::tutorialManager) {
+            follower = engine::CreateNode<engine::Node>(ApplicationManager::tutorialManager, objectName() + " hint");
+            locStand = follower;
+            Follow();
+        }
+        hint = engine::Instantiate<HintTextArrowLayout>(hintTemplate, locStand);
         hint->SetText(textKey, false);
         hint->SetAnchor(ArrowAnchor(arrowAnchor));
     }
@@ -53,10 +61,25 @@ void OutgameHintDock::OnEnable() {
     StartRoutine(TimedShow());
 }
 
+void OutgameHintDock::OnFrame() {
+    Follow();
+}
+
+void OutgameHintDock::Follow() {
+    if (!follower || !ApplicationManager::tutorialManager)
+        return;
+    const QRectF locRect = mapRectToItem(ApplicationManager::tutorialManager, QRectF(0, 0, width(), height()));
+    follower->setPosition(locRect.topLeft());
+    follower->setSize(locRect.size());
+}
+
 void OutgameHintDock::OnDisable() {
     if (hint)
         engine::Destroy(hint);
     hint = nullptr;
+    if (follower)
+        engine::Destroy(follower);
+    follower = nullptr;
 }
 
 engine::Routine OutgameHintDock::TimedShow() {

@@ -58,12 +58,17 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnFrame() override;
     void OnDisable() override;
 
 private:
     engine::Routine TimedShow();
+    /// Keeps the hint's stand over this dock, in the tutorial layer, which covers the whole screen.
+    void Follow();
 
     QPointer<HintTextArrowLayout> hint;
+    /// The hint stands in the tutorial layer, so that it keeps to the screen rather than to the panel it explains.
+    QPointer<engine::Node> follower;
 };
 
 } // namespace Kestrom
