@@ -2,11 +2,10 @@
 // its memory in a match against an empty Qt Quick window's, its growth from the 5th to the 50th match and over 20
 // sign-outs, and the processor time that a still screen takes with animated backgrounds off.
 #include "Children.h"
-#include "drive/Driver.h"
+#include "Commands.h"
 #include "engine/time/FrameLoop.h"
 
 #include <QDir>
-#include <QJsonDocument>
 #include <QSettings>
 #include <QTimer>
 
@@ -19,27 +18,9 @@ namespace {
 constexpr int MATCHES = 50;
 constexpr int SIGN_OUTS = 20;
 
-drive::Driver* driver = nullptr;
-
-bool Try(const QString& parCommand) {
-    return driver->Execute(parCommand)["ok"].toBool();
-}
-
-void Do(const QString& parCommand) {
-    const QJsonObject locAnswer = driver->Execute(parCommand);
-    if (locAnswer["ok"].toBool())
-        return;
-    std::fprintf(stderr, "\"%s\" failed: %s\n", qPrintable(parCommand),
-                 QJsonDocument(locAnswer).toJson(QJsonDocument::Compact).constData());
-    driver->Execute("shot " + QDir::temp().filePath("bench-footprint-failed.png"));
-    std::_Exit(1);
-}
-
-void AwaitState(const QString& parState) {
-    for (int locTry = 0; driver->Execute("state")["value"].toString() != parState; ++locTry)
-        Do(locTry < 600 ? "wait 0.2" : "await " + parState + " 0");
-    Do("wait 1.5");
-}
+using bench::AwaitState;
+using bench::Do;
+using bench::Try;
 
 void SignIn() {
     Do("await WelcomeLayout 120");
@@ -127,7 +108,7 @@ int main(int argc, char** argv) {
     const Configuration locConfiguration = Configuration::Load(locServer.ClientConfiguration());
     drive::Driver locDriver(locConfiguration, Client::NativeSetup(locConfiguration),
                             {.size = {1280, 720}, .isRealtime = true});
-    driver = &locDriver;
+    bench::commanded = &locDriver;
     locDriver.Start();
 
     SignIn();

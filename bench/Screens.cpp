@@ -2,10 +2,9 @@
 // its last initialising step, at the game's real frame rate against a stand-in server. The tour goes from home to
 // every screen that home reaches and back, three times, and a match adds the match and the reward screens.
 #include "Children.h"
+#include "Commands.h"
 #include "core/screens/GameStateManager.h"
-#include "drive/Driver.h"
 
-#include <QJsonDocument>
 #include <QRegularExpression>
 
 using namespace Kestrom;
@@ -14,22 +13,8 @@ namespace {
 
 constexpr int TOURS = 3;
 
-drive::Driver* driver = nullptr;
-
-void Do(const QString& parCommand) {
-    const QJsonObject locAnswer = driver->Execute(parCommand);
-    if (locAnswer["ok"].toBool())
-        return;
-    std::fprintf(stderr, "\"%s\" failed: %s\n", qPrintable(parCommand),
-                 QJsonDocument(locAnswer).toJson(QJsonDocument::Compact).constData());
-    std::_Exit(1);
-}
-
-void AwaitState(const QString& parState) {
-    for (int locTry = 0; driver->Execute("state")["value"].toString() != parState; ++locTry)
-        Do(locTry < 600 ? "wait 0.2" : "await " + parState + " 0");
-    Do("wait 1.5");
-}
+using bench::AwaitState;
+using bench::Do;
 
 } // namespace
 
@@ -43,7 +28,7 @@ int main(int argc, char** argv) {
     const Configuration locConfiguration = Configuration::Load(locServer.ClientConfiguration());
     drive::Driver locDriver(locConfiguration, Client::NativeSetup(locConfiguration),
                             {.size = {1280, 720}, .isRealtime = true});
-    driver = &locDriver;
+    bench::commanded = &locDriver;
 
     // The scene manager logs each load as "Scene[NAME] loading time = SECONDS".
     QMap<QString, std::vector<double>> locLoads;

@@ -1,0 +1,46 @@
+#pragma once
+
+// Commands of the driver for the benchmarks that play the game through: a command that fails ends the program, with
+// a picture of the screen in the temporary folder.
+
+#include "drive/Driver.h"
+
+#include <QDir>
+#include <QJsonDocument>
+
+#include <cstdio>
+
+namespace bench {
+
+/// The client that the commands go to.
+inline drive::Driver* commanded = nullptr;
+
+inline bool Try(const QString& parCommand) {
+    return commanded->Execute(parCommand)["ok"].toBool();
+}
+
+[[noreturn]] inline void Fail(const QString& parWhat) {
+    std::fprintf(stderr, "%s\n", qPrintable(parWhat));
+    commanded->Execute("shot " + QDir::temp().filePath("bench-failed.png"));
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+inline void Do(const QString& parCommand) {
+    const QJsonObject locAnswer = commanded->Execute(parCommand);
+    if (!locAnswer["ok"].toBool())
+        Fail(QString("\"%1\" failed: %2")
+                 .arg(parCommand, QString::fromUtf8(QJsonDocument(locAnswer).toJson(QJsonDocument::Compact))));
+}
+
+/// Runs until the screen state is current, and then while its scene slides in.
+inline void AwaitState(const QString& parState) {
+    for (int locTry = 0; commanded->Execute("state")["value"].toString() != parState; ++locTry)
+        if (locTry == 600)
+            Fail("The screen never became " + parState);
+        else
+            Do("wait 0.2");
+    Do("wait 1.5");
+}
+
+} // namespace bench
