@@ -202,8 +202,15 @@ TEST_F(ScreenStates, TheSplashShowsMedalsInRankedGamesAndHidesOnceOpened) {
         8, "opponent", {{"userName", "Tobin"}, {"status", "VALIDATED"}, {"level", "20"}, {"constructedGodRank", "42"}});
     GameSplashScreenLayout& locSplash = GameSplashScreenLayout::Get();
     locSplash.ShowBack();
-    locSplash.playerAccountLayout->SetData(&You());
-    locSplash.opponentAccountLayout->SetData(&locRival);
+    Wait(0.5);
+    EXPECT_FALSE(locSplash.playerAccountLayout->isVisible() || locSplash.opponentAccountLayout->isVisible())
+        << "nobody is known while the match is searched for";
+    // As the match's lines fill each badge.
+    for (const auto& [locBadge, locAccount] :
+         {std::pair{locSplash.playerAccountLayout, &You()}, {locSplash.opponentAccountLayout, &locRival}}) {
+        locBadge->SetData(locAccount);
+        locBadge->SetActive(true);
+    }
     locSplash.UpdateMedals(&You(), &locRival);
     EXPECT_FALSE(locSplash.playerMedalDock->isVisible());
 

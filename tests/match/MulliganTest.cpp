@@ -7,6 +7,7 @@ using namespace testing;
 namespace {
 
 class MatchMulligan : public test::MatchTest, public WithParamInterface<bool> {};
+using MatchMulliganWatched = test::MatchTest;
 
 TEST_P(MatchMulligan, CardsAreMarkedByClicksUntilTheChoiceIsConfirmed) {
     if (GetParam())
@@ -44,6 +45,18 @@ TEST_P(MatchMulligan, CardsAreMarkedByClicksUntilTheChoiceIsConfirmed) {
     Do("await QuorinGame.opponentStillMulliganEventText 3");
     Tell("~mulliganEnd");
     EXPECT_FALSE(IsShown("QuorinGame.opponentStillMulliganEventText") || Game().IsMulliganPhase());
+}
+
+TEST_F(MatchMulliganWatched, AWatcherIsToldWhichPlayerOpens) {
+    SetUpMatch({.role = "SPECTATOR"});
+    Game().StartGame();
+    for (const auto& [locDoesLocalSideOpen, locBanner] :
+         {std::pair{"1", "Maren plays first"}, {"0", "Tobin plays first"}}) {
+        Tell("~mulligan", 45, locDoesLocalSideOpen);
+        Wait(1.5);
+        EXPECT_THAT(Texts(),
+                    AllOf(Contains(locBanner), Not(Contains("You play first")), Not(Contains("You play second"))));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, MatchMulligan, Bool(),

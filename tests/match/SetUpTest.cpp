@@ -1,3 +1,4 @@
+#include "economy/cosmetics/ItemVisualLayout.h"
 #include "engine/world/World.h"
 #include "match/IngameSceneLayout.h"
 #include "match/board/BoardManager.h"
@@ -5,8 +6,12 @@
 #include "match/entities/NaturalAbility.h"
 #include "match/entities/Shore.h"
 #include "match/zones/HandZone.h"
+#include "match_view/board/LocationLayout.h"
+#include "match_view/board/OrbLayout.h"
 #include "match_view/cards/IngameCardLayout.h"
 #include "match_view/fx/FxManager.h"
+#include "match_view/hud/GameInfoGuiLayout.h"
+#include "match_view/hud/IngameLayout.h"
 #include "support/MatchTest.h"
 
 using namespace Kestrom;
@@ -16,6 +21,14 @@ namespace {
 
 class MatchSetUp : public test::MatchTest {
 protected:
+    /// The items of that kind shown under an object.
+    template <class Visual>
+    static QList<int> Shown(const QObject* parOn) {
+        QList<int> locIds;
+        for (const Visual* locVisual : parOn->findChildren<Visual*>())
+            locIds << int(locVisual->GetItemData()->id);
+        return locIds;
+    }
     static QPointF OnScreen(int parId) { return engine::ScreenPointOf(&Entity<GameEntity>(parId)); }
     static Cell PlaceOf(int parId) { return {Entity<Location>(parId).col, Entity<Location>(parId).row}; }
     static QQmlComponent* MoveFx(const Player* parPlayer, ZoneType parFrom, ZoneType parTo) {
@@ -86,6 +99,33 @@ TEST_F(MatchSetUp, ABadLineIsLoggedAndLeavesNothingBehind) {
     EXPECT_EQ(Entity<SkipAbility>(END_TURN).gameId, END_TURN);
     EXPECT_FALSE(Game().GetCurrentShore());
     EXPECT_FALSE(Game().GetCurrentQuery());
+}
+
+TEST_F(MatchSetUp, EachPlayersPiecesWearWhatThatPlayerPicked) {
+    EnterMatchScene();
+    Feed({"$sset|id:501|t:ACCOUNT|dr:you|pickedCardBackId:3|pickedOrbId:1|pickedWellId:2",
+          "$sset|id:502|t:ACCOUNT|dr:opponent|pickedCardBackId:2|pickedOrbId:3|pickedWellId:1"});
+    CreateBoard();
+    TellAll({Line("*createGameCard", 200, 26, ME, "CREATURE"), Line("*createGameCard", 201, 0, HIM, "CREATURE")});
+    const IngameLayout& locHud = *IngameSceneLayout::Get().GetIngameGui();
+    const struct {
+        int player, orb, well;
+        const GameInfoGuiLayout* panel;
+        int avatarId, orbId, wellId;
+    } SIDES[]{{ME, MY_ORB, CellId(0, 4), locHud.playerGameInfoGuiLayout, 1, 1, 2},
+              {HIM, HIS_ORB, CellId(0, 1), locHud.opponentGameInfoGuiLayout, 2, 3, 1}};
+    for (const auto& locSide : SIDES) {
+        SCOPED_TRACE(locSide.player);
+        const auto& locOrb = *engine::GetComponent<OrbLayout>(&Entity(locSide.orb));
+        EXPECT_THAT(Shown<AvatarVisualLayout>(locOrb.avatarDock), ElementsAre(locSide.avatarId));
+        EXPECT_THAT(Shown<OrbVisualLayout>(locOrb.orbBackDock), ElementsAre(locSide.orbId));
+        const auto& locWell = *engine::GetComponent<QuorinLocationLayout>(&Entity<QuorinLocation>(locSide.well));
+        EXPECT_THAT(Shown<WellVisualLayout>(locWell.quorinWellDock), ElementsAre(locSide.wellId));
+        EXPECT_THAT(Shown<AvatarVisualLayout>(locSide.panel), ElementsAre(locSide.avatarId));
+    }
+    EXPECT_THAT(Shown<CardBackVisualLayout>(&Entity(200)), ElementsAre(3));
+    // The face of a card that this client may not see is its back too.
+    EXPECT_THAT(Shown<CardBackVisualLayout>(&Entity(201)), ElementsAre(2, 2));
 }
 
 TEST_F(MatchSetUp, AHiddenCardIsTurnedUpOnceAndInPlace) {

@@ -147,16 +147,27 @@ TEST_F(EffectsTest, EveryTemplateIsNoticedKeepsTheMatchBriskAndLeavesNothingBehi
         Entity(MY_LAND).SetActive(true);
         const int locFirstId = nextId;
         const Start locStart = Prepare(locSlot);
+        Fx* locProbe = Instantiate<Fx>(locTemplate);
+        const double locDuration = locProbe->duration;
+        const double locEndTurn = locProbe->endTurnDuration;
+        Destroy(locProbe->Item());
         Frames(2);
         const qsizetype locNodesBefore = All<WorldNode>().size();
 
-        EXPECT_LE(locStart(locTemplate), 2);
+        const double locWait = locStart(locTemplate);
+        EXPECT_LE(locWait, 2);
+        // Only what flies waits for its distance.
+        if (!locSlot.contains(QRegularExpression("^(sourceToTarget|rangedAttack)"))) {
+            EXPECT_DOUBLE_EQ(locWait, locDuration) << "the line waits the seconds of the template";
+        }
         bool locIsNoticed = false;
         const auto locWatch = [&](bool parIsOver) {
             locIsNoticed = locIsNoticed || IsAnythingSeenOrHeard();
             return parIsOver;
         };
-        EXPECT_LE(TimeUntil([&] { return locWatch(!Effects().HasFxRunning()); }), 2 + FRAME);
+        // An effect that plays on past the end of a turn lets the turn go at its own time.
+        EXPECT_LE(TimeUntil([&] { return locWatch(!Effects().HasFxRunning()); }),
+                  (locEndTurn > 0 ? std::min(locEndTurn, 2.0) : 2) + FRAME);
         Until([&] { return locWatch(All<Fx>().isEmpty()); });
         EXPECT_TRUE(locIsNoticed);
 

@@ -20,8 +20,9 @@ using namespace Kestrom;
 void MatchTest::EnterMatchScene() {
     StartGame();
     ConnectWorld();
-    Feed({"$sset|id:501|t:ACCOUNT|dr:you|userName:Maren|level:12|pickedAvatarId:1",
-          "$sset|id:502|t:ACCOUNT|dr:opponent|userName:Tobin|level:12|pickedAvatarId:2"});
+    Feed({"$sset|id:501|t:ACCOUNT|dr:you|userName:Maren|level:12|pickedAvatarId:1|pickedOrbId:1|pickedWellId:1",
+          "$sset|id:502|t:ACCOUNT|dr:opponent|userName:Tobin|level:12|pickedAvatarId:2|pickedCardBackId:1|"
+          "pickedOrbId:2|pickedWellId:3"});
     Until([] { return GameStateManager::Get().GetCurrentState() && !QuorinSceneManager::Get().AreScenesLoading(); });
     AuthenticationManager::CompleteSignIn();
     // As the sign-in does: what the account's level opens is no reward of a match.

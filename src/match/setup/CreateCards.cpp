@@ -1,9 +1,11 @@
 #include "match/setup/CreateCards.h"
 
+#include "data/records/Account.h"
 #include "data/store/DataManager.h"
 #include "match/QuorinGame.h"
 #include "match/entities/GameCard.h"
 #include "match/entities/Player.h"
+#include "match_view/board/OrbLayout.h"
 #include "match_view/cards/IngameCardLayout.h"
 #include "match_view/cards/PowerLifeComponent.h"
 #include "match_view/highlight/HighlightComponent.h"
@@ -47,6 +49,8 @@ void CreateGameCard::Build(QuorinGame& parGame) {
     } else if (locType == CardType::ORB) {
         locCard = &Require(locOwner.orb, "orb");
         locCard->Initialise(gameId);
+        if (locOwner.account)
+            Require(GetComponent<OrbLayout>(locCard), "orb").SetAvatar(locOwner.account->pickedAvatarId);
     } else {
         const DataManager& locData = DataManager::Get();
         Card& locRecord = Require(locIsGold ? locData.GetData<GoldCard>(locDataId) : locData.GetData<Card>(locDataId),
@@ -62,6 +66,8 @@ void CreateGameCard::Build(QuorinGame& parGame) {
         parGame.AddGameEntity(locCard);
     if (auto* locHighlight = GetComponent<PointerHighlightComponent>(locCard))
         locHighlight->disableCollider = true;
+    if (IngameCardLayout* locLayout = locCard->Layout())
+        locLayout->cardBackAccount = locOwner.account.data();
 }
 
 void CreateAbilityOption::Build(QuorinGame& parGame) {

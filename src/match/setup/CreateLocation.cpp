@@ -1,6 +1,8 @@
 #include "match/setup/CreateLocation.h"
 
+#include "data/records/Account.h"
 #include "data/store/DataManager.h"
+#include "economy/cosmetics/CosmeticItemManager.h"
 #include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
 #include "match/board/BoardManager.h"
@@ -8,6 +10,7 @@
 #include "match/entities/Player.h"
 #include "match/entities/TokenComponent.h"
 #include "match_view/board/IngameResourceManager.h"
+#include "match_view/board/LocationLayout.h"
 #include "match_view/board/OrbLayout.h"
 #include "match_view/cards/PowerLifeLayout.h"
 #include "match_view/highlight/HighlightComponent.h"
@@ -52,7 +55,11 @@ void CreateQuorinLocation::Build(QuorinGame& parGame) {
     const Player& locOwner = parGame.RequireEntity<Player>(Parameter<int>(4));
     QuorinLocation* locWell = Factory().GetQuorinLocationInstance();
     GenerateLocation(parGame, locWell, locPlace);
-    Require(GetComponent<EntityLayout>(locWell), "well").UpdatePlayerColor(locOwner.playerColor);
+    auto& locLayout = Require(GetComponent<QuorinLocationLayout>(locWell), "well");
+    if (locOwner.account)
+        CosmeticItemManager::Get().GetCosmeticItemInstanceById(CosmeticItemType::WELL, locOwner.account->pickedWellId,
+                                                               locLayout.quorinWellDock);
+    locLayout.UpdatePlayerColor(locOwner.playerColor);
 }
 
 void CreateOrbLocation::Build(QuorinGame& parGame) {
@@ -66,6 +73,9 @@ void CreateOrbLocation::Build(QuorinGame& parGame) {
     CardTypeMethods::InitialiseComponent(CardType::ORB, locOrb);
     OrbLayout& locLayout = Require(GetComponent<OrbLayout>(locOrb), "orb");
     engine::SetActive(locLayout.powerLifeLayout, false);
+    if (locOwner.account)
+        CosmeticItemManager::Get().GetCosmeticItemInstanceById(CosmeticItemType::ORB, locOwner.account->pickedOrbId,
+                                                               locLayout.orbBackDock);
     locOrb->Initialise(gameId, &locRecord, false);
     locCell->occupierCard = locOrb;
     locOrb->Token()->InitialiseSymbolicToken(locOrb, locOrb);

@@ -4,10 +4,12 @@
 #include "data/localisation/Localise.h"
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
+#include "engine/text/Markup.h"
 #include "engine/time/FrameLoop.h"
 #include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
 #include "match/entities/GameCard.h"
+#include "match/entities/Player.h"
 #include "match/zones/MulliganZone.h"
 #include "match_view/board/IngameResourceManager.h"
 #include "match_view/cards/IngameCardLayout.h"
@@ -20,11 +22,23 @@ namespace Kestrom {
 
 using engine::Routine;
 
+namespace {
+
+// A watcher plays neither first nor second: it is told who opens.
+QString PlayerOrderText(const QuorinGame& parGame, bool parDoesLocalSidePlayFirst) {
+    if (!parGame.IsSpectator())
+        return Localise(parDoesLocalSidePlayFirst ? "YOU_PLAY_FIRST" : "YOU_PLAY_SECOND");
+    const Player* locFirst = parDoesLocalSidePlayFirst ? parGame.me.data() : parGame.him.data();
+    const Account* locAccount = locFirst ? locFirst->account.data() : nullptr;
+    return locAccount ? Localise("PLAYER_PLAYS_FIRST", engine::markup::Escape(locAccount->GetUserName())) : QString();
+}
+
+} // namespace
+
 Routine Mulligan::ConcreteRun() {
     const int locTime = Parameter<int>(1);
     const bool locDoesPlayFirst = parameters.value(2) == "1";
-    RequireGame().playerOrderEventText->SetText(locDoesPlayFirst ? Localise("YOU_PLAY_FIRST")
-                                                                 : Localise("YOU_PLAY_SECOND"));
+    RequireGame().playerOrderEventText->SetText(PlayerOrderText(RequireGame(), locDoesPlayFirst));
     // A quick player may have confirmed while the cards were still being dealt.
     if (!RequireGame().playerMulliganZone->HasMulliganBeenConfirmed())
         RequireGame().playerOrderEventText->Display();

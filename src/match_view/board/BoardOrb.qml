@@ -9,7 +9,8 @@ GameCard {
 
     property bool isRival
     readonly property string side: isRival ? "black" : "white"
-    readonly property bool isPlain: front.children.length + back.children.length === 0
+    // Without a picked orb the side's light fills the frame; a picked orb rings the avatar instead.
+    readonly property bool isPlain: back.children.length === 0
 
     objectName: isRival ? "rivalOrb" : "playerOrb"
 
@@ -54,18 +55,19 @@ GameCard {
                 width: 180
                 height: 180
 
-                Layer { visible: orb.isPlain; name: "board/orb_frame_" + orb.side }
-                Item { id: back; anchors.fill: parent }
+                // The frame's shape tells whose orb it is, whatever orb the player picked.
+                Layer { name: "board/orb_frame_" + orb.side }
                 Item {
                     id: content
 
                     anchors.fill: parent
 
-                    Layer { name: "board/orb_light_" + orb.side }
-                    Item { id: avatar; anchors.centerIn: parent; width: 112; height: 112 }
+                    Item { id: back; anchors.centerIn: parent; width: 118; height: 118 }
+                    Layer { visible: orb.isPlain; name: "board/orb_light_" + orb.side }
+                    Item { id: avatar; anchors.centerIn: parent; width: orb.isPlain ? 112 : 86; height: width }
                 }
                 Item {
-                    visible: orb.isPlain
+                    visible: front.children.length === 0
                     anchors.fill: parent
 
                     Layer { id: glass; name: "board/orb_glass" }

@@ -19,14 +19,10 @@ QuorinLocation {
         width: 224
         height: 184
 
-        Item {
-            visible: dock.children.length === 0
-            anchors.fill: parent
-
-            Sprite { anchors.fill: parent; name: "board/well" }
-            Sprite { id: band; anchors.fill: parent; name: "board/well_band" }
-        }
+        Sprite { visible: dock.children.length === 0; anchors.fill: parent; name: "board/well" }
         Item { id: dock; anchors.fill: parent }
+        // The owner's band stays over a picked well.
+        Sprite { id: band; anchors.fill: parent; name: "board/well_band" }
     }
     CellMark { id: mark }
 

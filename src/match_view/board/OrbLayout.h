@@ -12,6 +12,7 @@ class OrbLayout : public LifeEntityLayout {
 
     LINK(QQuickItem, avatarDock);
     LINK(QQuickItem, orbFrontDock);
+    /// The player's picked orb goes here, behind the avatar.
     LINK(QQuickItem, orbBackDock);
     LINK(QQuickItem, orbContent);
     LINK(QQuickItem, textContent);

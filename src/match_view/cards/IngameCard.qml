@@ -1,4 +1,6 @@
 import QtQuick
+import Quorin.Data
+import Quorin.Economy
 import Quorin.Engine
 import Quorin.Match
 import Quorin.MatchView
@@ -9,7 +11,23 @@ GameCard {
     id: card
 
     component Side: Surface { width: 272; height: 400; facing: Surface.Upright; isDoubleSided: false }
-    component Back: Sprite { anchors { fill: parent; margins: -24 } name: "cards/back" }
+    // The owner's picked card back, once the card is known to be somebody's.
+    component Back: Item {
+        id: back
+
+        property QtObject account
+        property bool isShown: true
+
+        visible: isShown
+        anchors.fill: parent
+
+        Sprite { visible: !back.account; anchors { fill: parent; margins: -24 } name: "cards/back" }
+        Loader {
+            active: back.isShown && !!back.account
+            anchors.fill: parent
+            sourceComponent: PickedItemVisual { cosmeticItemType: Enums.CosmeticItemType.CARD_BACK; account: back.account }
+        }
+    }
     component Glints: FxMotes { visible: false; localPosition: "0,0.5,0.05"; sortingOrder: 0; tint: Theme.choice; loops: true; diameter: 40; startDistance: 170; endDistance: 185; scatter: 0.1; rise: 70; seconds: 1.6; stagger: 1.6 }
 
     sortingOrder: 100
@@ -39,7 +57,7 @@ GameCard {
             sortingOrder: layout.isTooltipShown ? 1 : 0
 
             Item { id: faceDock; anchors.fill: parent; opacity: layout.isRevealed ? 1 : 0 }
-            Back { visible: !layout.isRevealed }
+            Back { isShown: !layout.isRevealed; account: layout.cardBackAccount }
         }
 
         WorldNode {
@@ -47,7 +65,7 @@ GameCard {
 
             localEulerAngles: Qt.vector3d(0, 180, 0)
 
-            Side { Back {} }
+            Side { Back { account: layout.cardBackAccount } }
         }
     }
 }

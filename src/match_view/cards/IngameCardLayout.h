@@ -1,6 +1,7 @@
 #pragma once
 
 #include "collection/card_face/CardLayout.h"
+#include "data/records/Account.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/Tween.h"
 #include "engine/world/WorldNode.h"
@@ -25,6 +26,8 @@ class IngameCardLayout : public engine::Behaviour {
     /// False while the card is hidden from this client: both its sides are then its back.
     SHOWN(bool, isRevealed);
     SHOWN(bool, isTooltipShown);
+    /// Whose picked card back the card shows; none shows the plain one.
+    SHOWN(Kestrom::Account*, cardBackAccount);
 
 public:
     /// Leaves the card hidden.

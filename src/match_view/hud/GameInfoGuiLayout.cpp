@@ -29,6 +29,7 @@ void GameInfoGuiLayout::Initialise(Player* parPlayer) {
         disconnect(player, nullptr, this, nullptr);
     player = &engine::Require(parPlayer, "player");
     playerName = player->account ? engine::markup::Escape(player->account->GetUserName()) : QString();
+    account = player->account.data();
     engine::Subscribe(player.data(), &Player::onResourceUpdateEvent, this, &GameInfoGuiLayout::UpdateResourceUi);
     engine::Subscribe(player.data(), &Player::onDeckSizeChangeEvent, this, &GameInfoGuiLayout::OnDeckSizeChange);
     engine::Subscribe(player.data(), &Player::onHandSizeChangeEvent, this, &GameInfoGuiLayout::OnHandSizeChange);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/cards/CostContainer.h"
+#include "data/records/Account.h"
 #include "engine/scene/Node.h"
 
 Q_MOC_INCLUDE("engine/text/Label.h")
@@ -38,6 +39,8 @@ class GameInfoGuiLayout : public engine::Node {
     LINK(QQuickItem, deckHandInfoPanel);
     LINK(QQuickItem, quorinPanel);
     SHOWN(QString, playerName);
+    /// Whose picked cosmetics the panel shows.
+    SHOWN(Kestrom::Account*, account);
     LINK(QQuickItem, timeBankPanel);
     SHOWN(QString, timeBankText, "0");
     LIST(Kestrom::LandCountLayout, terrainTexts);

@@ -1,4 +1,6 @@
 import QtQuick
+import Quorin.Data
+import Quorin.Economy
 import Quorin.Engine
 import Quorin.MatchView
 import Quorin.Modes
@@ -11,7 +13,6 @@ GameInfoGuiLayout {
     id: panel
 
     property bool isLocal: true
-    property string avatar: "ui/wayfarer"
     readonly property color sideLight: isLocal ? Theme.lake : Theme.rivalLight
     readonly property color sideDark: isLocal ? Theme.seaLight : Theme.rivalDark
     readonly property alias cardBackDock: deckDock
@@ -75,7 +76,11 @@ GameInfoGuiLayout {
         edgeBottom: panel.sideDark
         anchors { left: parent.left; leftMargin: 26; verticalCenter: parent.verticalCenter }
 
-        Sprite { name: panel.avatar; anchors { fill: parent; margins: parent.edge + 4 } }
+        Item {
+            anchors { fill: parent; margins: parent.edge + 4 }
+
+            PickedItemVisual { cosmeticItemType: Enums.CosmeticItemType.AVATAR; account: panel.account; anchors.fill: parent }
+        }
     }
 
     Column {

@@ -6,6 +6,7 @@
 #include "home/hints/LoadingHintManager.h"
 #include "modes/ranked/MedalLayout.h"
 #include "ui/GuiManager.h"
+#include "ui/widgets/AccountLayout.h"
 
 namespace Kestrom {
 
@@ -21,6 +22,9 @@ void GameSplashScreenLayout::ShowBack() {
     engine::SetActive(frontPanelAnimator->Item(), false);
     engine::SetActive(puzzleAnimator->Item(), false);
     HideMedals();
+    // Nobody is known while the match is searched for: each badge shows once the match names its player.
+    engine::SetActive(playerAccountLayout, false);
+    engine::SetActive(opponentAccountLayout, false);
     engine::SetActive(GuiManager::Get().chatGui, false);
 }
 
