@@ -5,6 +5,7 @@
 #include "modes/lobby/PrivateLobbyDeckLayout.h"
 #include "modes/lobby/PrivateLobbySetupLayout.h"
 #include "support/ScreenTest.h"
+#include "ui/widgets/AccountLayout.h"
 
 namespace {
 
@@ -98,6 +99,37 @@ TEST_F(Lobby, TheModeratorsMenuSeatsAndSendsOut) {
     Shot("lobby-member-menu");
     Do("click text:\"Seat as player 2\"");
     EXPECT_THAT(SentTo(world), ElementsAre("lobbyChangeRole|accountId:5000000001|role:PLAYER_2"));
+}
+
+TEST_F(Lobby, AFinishedSeriesShowsItsWinnerAndLetsThePlayersGoFreely) {
+    Enter();
+    const QString locSeats =
+        QString("isTournament:1|player1Id:%1|player2Id:%2|matchesFormat:3|").arg(You().id).arg(TOBIN);
+    Feed(QString("$lobbyState|moderatorId:%1|useTimebank:1|").arg(You().id) + locSeats + "player1Wins:2|player2Wins:1");
+    Frames(3);
+    EXPECT_EQ(Texts("lobbySeat1Wins"), QStringList{"2"});
+    EXPECT_FALSE(IsShown("lobbySeat1Winner")) << "Not before the server names the winner";
+    Feed(QString("$lobbyMatchesCompleted|winnerId:%1").arg(TOBIN));
+    Frames(3);
+    EXPECT_TRUE(IsShown("lobbySeat2Winner"));
+    EXPECT_FALSE(IsShown("lobbySeat1Winner"));
+    EXPECT_FALSE(IsReadyOn());
+    // The seats keep their badges without levels when the records change after the games.
+    Set(*DataManager::Get().GetData<Account>(TOBIN), {{"level", "13"}});
+    Set(You(), {{"level", "13"}});
+    Frames(2);
+    for (QQuickItem* locDock : {Screen().player1EmblemDock.data(), Screen().player2EmblemDock.data()}) {
+        const auto* locBadge = qobject_cast<AccountLayout*>(locDock->childItems().value(0));
+        ASSERT_TRUE(locBadge);
+        EXPECT_FALSE(engine::IsActiveSelf(locBadge->levelPanel));
+    }
+    Shot("lobby-series-won");
+    // Leaving a finished series asks nothing.
+    SentTo(world);
+    Do("click TopBarLayout.reducedBackButton");
+    Until([this] { return State() == "HomeState"; });
+    EXPECT_THAT(SentTo(world), Contains("leaveLobby"));
+    EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
 TEST_F(Lobby, NotReadyWaitsForTheLobbyOnlyWhereItCanComeAndNeverHoldsTheQueue) {

@@ -45,11 +45,14 @@ TEST_F(SocialJourney, APlayerSignsUpForTheTournamentWithADeck) {
     EXPECT_NE(AccountOf("Maren").Number("tournamentId"), 0);
 }
 
+const QStringList DESKTOP{"--size", "1280x720"};
+const QStringList SMALL_SCREEN{"--size", "1920x1080", "--dpi", "440"};
+
 /// Three built clients against the built stand-in, in real time. The sample accounts start as friends.
-struct ThreeFriendsJourney : testing::Test {
-    ThreeFriendsJourney() {
+struct ThreeFriends : testing::Test {
+    explicit ThreeFriends(const QStringList& parDisplay) {
         for (test::Player* locPlayer : {&maren, &tobin, &ilse})
-            locPlayer->Start(folder.filePath("standin/client.ini"));
+            locPlayer->Start(folder.filePath("standin/client.ini"), parDisplay);
         for (test::Player* locPlayer : {&maren, &tobin, &ilse})
             locPlayer->SignIn(server.passwords.value(locPlayer->name));
     }
@@ -130,6 +133,10 @@ struct ThreeFriendsJourney : testing::Test {
     test::Player maren{"Maren", folder}, tobin{"Tobin", folder}, ilse{"Ilse", folder};
 };
 
+struct ThreeFriendsJourney : ThreeFriends {
+    ThreeFriendsJourney() : ThreeFriends(DESKTOP) {}
+};
+
 TEST_F(ThreeFriendsJourney, FriendsChatMeetInALobbyAndPlayItsSeriesWhileAThirdWatches) {
     // Ilse leaves Maren and asks her again by name; once Maren accepts, each lists the other as on line.
     Choose(ilse, "Maren", "Remove from friends");
@@ -182,5 +189,100 @@ TEST_F(ThreeFriendsJourney, FriendsChatMeetInALobbyAndPlayItsSeriesWhileAThirdWa
     for (test::Player* locPlayer : {&maren, &tobin, &ilse})
         locPlayer->ExpectNoLog();
 }
+
+/// A best-of-three series of a tournament lobby, on a desktop and on a small screen.
+struct TournamentSeriesJourney : ThreeFriends, testing::WithParamInterface<bool> {
+    TournamentSeriesJourney() : ThreeFriends(GetParam() ? SMALL_SCREEN : DESKTOP) {}
+
+    /// From the home screen's banner, with the first deck, and back home.
+    static void SignUpForTheTournament(test::Player& parPlayer) {
+        parPlayer.Do("click text:Tournament");
+        parPlayer.AwaitState("DeckSelectionState");
+        parPlayer.Do("click DeckLayout");
+        parPlayer.Do("click tournamentSignUp");
+        parPlayer.Do("click text:Yes");
+        parPlayer.Do("await \"text:You are signed up for the tournament.\" 20");
+        parPlayer.AwaitState("HomeState");
+    }
+    /// Both win counts as each of the three reads them.
+    void ExpectWins(const QString& parOne, const QString& parTwo) {
+        for (test::Player* locPlayer : {&maren, &tobin, &ilse}) {
+            EXPECT_TRUE(locPlayer->Until([&] {
+                return locPlayer->Texts("lobbySeat1Wins") == QStringList{parOne} &&
+                       locPlayer->Texts("lobbySeat2Wins") == QStringList{parTwo};
+            })) << qPrintable(locPlayer->name + " reads " + locPlayer->Texts("lobbySeat1Wins").join("") + " to " +
+                              locPlayer->Texts("lobbySeat2Wins").join(""));
+        }
+    }
+    QString Suffix() const { return GetParam() ? "-small" : ""; }
+};
+
+TEST_P(TournamentSeriesJourney, TwoFriendsPlayABestOfThreeWhileAThirdWatches) {
+    for (test::Player* locPlayer : {&maren, &tobin, &ilse})
+        SignUpForTheTournament(*locPlayer);
+
+    // Maren opens a tournament lobby for Tobin and asks Ilse to watch.
+    Choose(maren, "Tobin", "Invite to a tournament lobby");
+    maren.AwaitState("GameLobbyState");
+    Choose(maren, "Ilse", "Invite to a tournament lobby");
+    for (test::Player* locGuest : {&tobin, &ilse}) {
+        Choose(*locGuest, "Maren", "Answer the invitation");
+        locGuest->Do("click text:Accept");
+        locGuest->AwaitState("GameLobbyState");
+    }
+    maren.Do("await text:Spectator 20");
+    maren.Shot("journey-tournament-lobby-friends" + Suffix());
+    CloseList(maren);
+    for (test::Player* locPlayer : {&maren, &tobin, &ilse}) {
+        EXPECT_EQ(locPlayer->Texts("lobbyKind"), QStringList{"Tournament lobby"}) << qPrintable(locPlayer->name);
+        EXPECT_THAT(locPlayer->Texts("lobbyMembers"),
+                    testing::IsSupersetOf({"Maren", "Player 1", "Tobin", "Player 2", "Ilse", "Spectator"}))
+            << qPrintable(locPlayer->name);
+    }
+    ExpectWins("0", "0");
+    // No series is chosen yet: the moderator cannot start.
+    maren.Do("click lobbyReadyButton");
+    maren.Do("wait 1.5");
+    EXPECT_EQ(maren.Do("state").toString(), "GameLobbyState");
+
+    maren.Do("click lobbyFormat");
+    maren.Do("click \"text:Best of three\"");
+    for (test::Player* locMember : {&tobin, &ilse})
+        EXPECT_TRUE(locMember->Until([&] { return locMember->Texts("lobbyFormat").contains("Best of three"); }))
+            << qPrintable(locMember->name);
+    maren.Do("wait 1");
+    maren.Shot("journey-tournament-lobby" + Suffix());
+
+    // Tobin gives up the first game, Maren the second; the third decides.
+    maren.Do("click lobbyReadyButton");
+    PlayAndSurrender(tobin, maren);
+    ExpectWins("1", "0");
+    EXPECT_FALSE(maren.IsShown("lobbySeat1Winner"));
+    maren.Do("click lobbyReadyButton");
+    PlayAndSurrender(maren, tobin);
+    ExpectWins("1", "1");
+    maren.Do("click lobbyReadyButton");
+    PlayAndSurrender(tobin, maren);
+    ExpectWins("2", "1");
+
+    // The series is Maren's: each of the three sees her seat's laurels, and no fourth game starts.
+    for (test::Player* locPlayer : {&maren, &tobin, &ilse}) {
+        locPlayer->Do("await lobbySeat1Winner 20");
+        EXPECT_FALSE(locPlayer->IsShown("lobbySeat2Winner")) << qPrintable(locPlayer->name);
+    }
+    ilse.Shot("journey-tournament-won" + Suffix());
+    maren.Do("click lobbyReadyButton");
+    maren.Do("wait 2");
+    EXPECT_EQ(maren.Do("state").toString(), "GameLobbyState");
+    EXPECT_EQ(tobin.Do("state").toString(), "GameLobbyState");
+    // Leaving a finished series asks nothing.
+    tobin.Do("click TopBarLayout.reducedBackButton");
+    tobin.AwaitState("HomeState");
+    for (test::Player* locPlayer : {&maren, &tobin, &ilse})
+        locPlayer->ExpectNoLog();
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrangements, TournamentSeriesJourney, testing::Bool(),
+                         [](const auto& parInfo) { return parInfo.param ? "SmallScreen" : "Desktop"; });
 
 } // namespace

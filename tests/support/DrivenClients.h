@@ -50,8 +50,9 @@ struct Program {
 struct Player : Program {
     Player(const QString& parName, const QTemporaryDir& parFolder) : Program(parFolder, parName), name(parName) {}
 
-    void Start(const QString& parConfiguration, const QString& parSize = "1280x720") {
-        Program::Start("quorin-drive", {"--config", parConfiguration, "--size", parSize, "--realtime"});
+    /// The display is the driver's "--size" and "--dpi" arguments.
+    void Start(const QString& parConfiguration, const QStringList& parDisplay = {"--size", "1280x720"}) {
+        Program::Start("quorin-drive", QStringList{"--config", parConfiguration, "--realtime"} + parDisplay);
     }
 
     /// The answer's value; a failure ends the test, as the steps after it would only wait in vain.

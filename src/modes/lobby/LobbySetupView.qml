@@ -36,6 +36,7 @@ PrivateLobbySetupLayout {
         property alias wins: winCount
         property alias winner: laurels
         property string key
+        property string seatName
 
         width: (seats.width - Theme.gapLarge) / 2
         height: seats.height
@@ -60,18 +61,30 @@ PrivateLobbySetupLayout {
         Label {
             id: winCount
 
+            objectName: seat.seatName + "Wins"
             visible: false
             font { pixelSize: Theme.titleSize; bold: true }
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap }
         }
-        Icon {
+        Column {
             id: laurels
 
-            icon: "laurels"
-            tint: Theme.goldLight
-            size: emblem.width * 0.4
+            objectName: seat.seatName + "Winner"
             visible: false
             anchors { horizontalCenter: emblem.horizontalCenter; bottom: emblem.top }
+
+            Label {
+                key: "LOBBY_SERIES_WINNER"
+                color: Theme.goldLight
+                font { pixelSize: Theme.smallSize; bold: true }
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
+            Icon {
+                icon: "laurels"
+                tint: Theme.goldLight
+                size: emblem.width * 0.3
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
         }
     }
 
@@ -92,8 +105,8 @@ PrivateLobbySetupLayout {
         height: setup.height - y - controls.height - Theme.gapLarge * 3
         spacing: Theme.gapLarge
 
-        Seat { id: seat1; key: "LOBBY_PLAYER_1_STATUS" }
-        Seat { id: seat2; key: "LOBBY_PLAYER_2_STATUS" }
+        Seat { id: seat1; key: "LOBBY_PLAYER_1_STATUS"; seatName: "lobbySeat1" }
+        Seat { id: seat2; key: "LOBBY_PLAYER_2_STATUS"; seatName: "lobbySeat2" }
     }
 
     Panel {
@@ -107,39 +120,20 @@ PrivateLobbySetupLayout {
         Halo { color: "black"; reach: 24 }
 
         ScrollPanel {
-            anchors { fill: parent; margins: Theme.gap }
+            anchors {
+                left: parent.left; right: parent.right; top: parent.top; bottom: notices.top
+                margins: Theme.gap
+            }
 
             Column { id: members; objectName: "lobbyMembers"; width: parent.width; spacing: Theme.gapSmall }
         }
-    }
 
-    Column {
-        id: controls
-
-        spacing: Theme.gap
-        width: setup.width - Theme.gapLarge * 4
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gapLarge * 1.5 }
-
-        Row {
-            id: tournament
-
-            visible: false
-            spacing: Theme.gapLarge
-            anchors.horizontalCenter: parent.horizontalCenter
-
-            Label { key: "LOBBY_MATCHES_FORMAT"; anchors.verticalCenter: parent.verticalCenter }
-            DropdownBox {
-                id: format
-
-                objectName: "lobbyFormat"
-                options: [Loc.tr("LOBBY_FORMAT_NONE"), Loc.tr("LOBBY_FORMAT_1"), Loc.tr("LOBBY_FORMAT_3"), Loc.tr("LOBBY_FORMAT_5")]
-            }
-            CheckBox { id: timebank; objectName: "lobbyTimebank"; key: "LOBBY_USE_TIMEBANK"; anchors.verticalCenter: parent.verticalCenter }
-        }
-
+        // What the lobby waits for, under its members.
         Item {
-            width: parent.width
-            height: Theme.controlHeight * 1.3
+            id: notices
+
+            height: picking.visible || inGame.visible ? Math.max(picking.height, inGame.height) + Theme.gap : 0
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
 
             Label {
                 id: picking
@@ -148,9 +142,10 @@ PrivateLobbySetupLayout {
                 key: "LOBBY_PLAYERS_PICKING_DECKS"
                 visible: false
                 color: Theme.choice
-                width: parent.width - ready.width - Theme.gapLarge
+                width: parent.width
                 wrapMode: Text.Wrap
-                anchors.verticalCenter: parent.verticalCenter
+                horizontalAlignment: Text.AlignHCenter
+                anchors.bottom: parent.bottom
             }
             Label {
                 id: inGame
@@ -158,20 +153,52 @@ PrivateLobbySetupLayout {
                 key: "LOBBY_PLAYERS_IN_GAME"
                 visible: false
                 color: Theme.amberLight
-                width: parent.width - ready.width - Theme.gapLarge
+                width: parent.width
                 wrapMode: Text.Wrap
-                anchors.verticalCenter: parent.verticalCenter
+                horizontalAlignment: Text.AlignHCenter
+                anchors.bottom: parent.bottom
             }
-            QuorinButtonDock {
-                id: ready
+        }
+    }
 
-                objectName: "lobbyReadyButton"
-                textKeyword: "LOBBY_READY"
-                isPrimary: true
-                width: Theme.isSmall ? 520 : 420
-                height: parent.height
-                anchors.right: parent.right
+    // Under the seats, so that the friend list, which opens on the right, never hides it.
+    QuorinButtonDock {
+        id: ready
+
+        objectName: "lobbyReadyButton"
+        textKeyword: "LOBBY_READY"
+        isPrimary: true
+        width: Math.min(seats.width, Theme.isSmall ? 520 : 420)
+        height: Theme.controlHeight * 1.3
+        anchors { horizontalCenter: seats.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gapLarge * 1.5 }
+    }
+
+    // Under the members: the series of a tournament lobby.
+    Item {
+        id: controls
+
+        x: memberPanel.x
+        width: memberPanel.width
+        height: ready.height
+        anchors { bottom: parent.bottom; bottomMargin: Theme.gapLarge * 1.5 }
+
+        Row {
+            id: tournament
+
+            visible: false
+            height: parent.height
+            spacing: Theme.gapLarge
+            anchors.horizontalCenter: parent.horizontalCenter
+
+            Label { key: "LOBBY_MATCHES_FORMAT"; anchors.verticalCenter: parent.verticalCenter }
+            DropdownBox {
+                id: format
+
+                objectName: "lobbyFormat"
+                anchors.verticalCenter: parent.verticalCenter
+                options: [Loc.tr("LOBBY_FORMAT_NONE"), Loc.tr("LOBBY_FORMAT_1"), Loc.tr("LOBBY_FORMAT_3"), Loc.tr("LOBBY_FORMAT_5")]
             }
+            CheckBox { id: timebank; objectName: "lobbyTimebank"; key: "LOBBY_USE_TIMEBANK"; anchors.verticalCenter: parent.verticalCenter }
         }
     }
 

@@ -112,6 +112,9 @@ void PrivateLobbySetupLayout::OnCreate() {
     QQmlComponent* locTemplate = GuiManager::Get().accountLayoutTemplate;
     player1Layout = engine::Instantiate<AccountLayout>(locTemplate, player1EmblemDock);
     player2Layout = engine::Instantiate<AccountLayout>(locTemplate, player2EmblemDock);
+    // A seat shows who sits there, not their level: the record's later changes must not bring the level back.
+    player1Layout->LockOnSet();
+    player2Layout->LockOnSet();
 }
 
 void PrivateLobbySetupLayout::OnEnable() {

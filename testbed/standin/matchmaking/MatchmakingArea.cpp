@@ -20,6 +20,8 @@ struct League {
 constexpr League LEAGUES[]{{"Sovereign", 0, 0}, {"Sapphire", 5, 5}, {"Jade", 5, 10},
                            {"Gold", 4, 15},     {"Silver", 3, 20},  {"Bronze", 3, 25}};
 constexpr int WORST_RANK = 25;
+/// Where a player who reaches the top league comes in.
+constexpr int FIRST_TOP_LEAGUE_POSITION = 50;
 constexpr int XP_FOR_A_WIN = 60;
 constexpr int XP_FOR_A_LOSS = 25;
 constexpr int COINS_FOR_A_WIN = 50;
@@ -33,6 +35,19 @@ int StarsOfRank(int parRank) {
         if (parRank <= locLeague.maxRank)
             return locLeague.stars;
     return 0;
+}
+
+/// The simple opponent of a ranked search stands where the player does on the ladder, just below in the top league.
+Contestant RankedBot(const Contestant& parBot, const Account& parPlayer) {
+    Contestant locBot = parBot;
+    const qint64 locRank = parPlayer.Number("constructedRank");
+    QMap<QString, QString> locFields{
+        {"userName", "Captain Iskra"}, {"constructedRank", QString::number(locRank)}, {"constructedStars", "0"}};
+    if (locRank == 0)
+        locFields["constructedGodRank"] =
+            QString::number(std::max<qint64>(1, parPlayer.Number("constructedGodRank")) + 1);
+    locBot.accountLines = {RecordLine("ACCOUNT", 0, "opponent", locFields)};
+    return locBot;
 }
 
 } // namespace
@@ -216,6 +231,16 @@ void MatchmakingArea::OnOver(const Match& parMatch, const QString& parRankedMode
             else if (locStars < 0)
                 std::tie(locRank, locStars) =
                     locRank < WORST_RANK ? std::pair(locRank + 1, StarsOfRank(locRank + 1)) : std::pair(locRank, 0);
+            if (locRank == 0) {
+                // The top league ranks by position: a win moves one place up, a loss one down.
+                const int locOldPosition = locOldRank == 0 ? int(locAccount->Number("constructedGodRank")) : 0;
+                const int locPosition =
+                    locOldPosition > 0 ? std::max(1, locOldPosition + (locHasWon ? -1 : 1)) : FIRST_TOP_LEAGUE_POSITION;
+                server.SetField(*locAccount, "previousConstructedGodRank",
+                                QString::number(locOldPosition > 0 ? locOldPosition : locPosition));
+                server.SetField(*locAccount, "constructedGodRank", QString::number(locPosition));
+                locStars = 0;
+            }
             server.SetField(*locAccount, "constructedRank", QString::number(locRank));
             server.SetField(*locAccount, "constructedStars", QString::number(locStars));
             server.SendTo(locAccount->id, Line("$rankState", Named("gameMode", "CONSTRUCTED"),
@@ -281,6 +306,8 @@ void MatchmakingArea::Tick(double parSeconds) {
                     .contestants = {GameArea::Human(*locAccount, DeckOf(*locAccount, locMode)),
                                     GameArea::Bot("Captain Iskra", server.cards.MakeDeck({"red", "blue"}))},
                     .gameMode = locMode};
+                if (locRanked == "COMPETITIVE")
+                    locSetup.contestants[1] = RankedBot(locSetup.contestants[1], *locAccount);
                 Found(std::move(locSetup), locRanked == "COMPETITIVE" ? "COMPETITIVE" : "CASUAL");
             }
             return;

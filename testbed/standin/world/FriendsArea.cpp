@@ -9,9 +9,7 @@ void FriendsArea::OnSignIn(Connection& parClient, Account& parAccount) {
         const Account* locFriend = server.accounts.Find(locId);
         if (!locFriend)
             continue;
-        QMap<QString, QString> locFields = PublicFields(*locFriend);
-        locFields["connectionStatus"] = server.world.Find(locId) ? "ONLINE" : "OFFLINE";
-        parClient.Send(RecordLine("ACCOUNT", locId, "friends", locFields));
+        parClient.Send(RecordLine("ACCOUNT", locId, "friends", FriendFields(*locFriend)));
         parClient.Send(RecordLine("FRIEND_STATUS", locId, "friendStatus", {{"friendshipStatus", "FRIEND"}}));
     }
     Announce(parAccount, "ONLINE");
@@ -20,6 +18,20 @@ void FriendsArea::OnSignIn(Connection& parClient, Account& parAccount) {
 void FriendsArea::Announce(const Account& parAccount, const QString& parStatus) {
     for (const qint64 locId : parAccount.friends)
         server.SendTo(locId, SetLine("ACCOUNT", parAccount.id, "connectionStatus", parStatus));
+}
+
+QMap<QString, QString> FriendsArea::FriendFields(const Account& parAccount) const {
+    QMap<QString, QString> locFields = PublicFields(parAccount);
+    locFields["connectionStatus"] =
+        server.world.Find(parAccount.id) ? parAccount.fields.value("connectionStatus", "ONLINE") : "OFFLINE";
+    // The friend menu offers a tournament lobby only to friends who are signed up too.
+    locFields["tournamentId"] = QString::number(parAccount.Number("tournamentId"));
+    return locFields;
+}
+
+void FriendsArea::AnnounceField(const Account& parAccount, const QString& parName) {
+    for (const qint64 locId : parAccount.friends)
+        server.SendTo(locId, SetLine("ACCOUNT", parAccount.id, parName, parAccount.fields.value(parName)));
 }
 
 } // namespace standin

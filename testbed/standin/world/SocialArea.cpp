@@ -175,10 +175,8 @@ bool SocialArea::AreFriends(const Account& parOne, qint64 parOther) const {
 }
 
 void SocialArea::SendFriendship(Account& parTo, const Account& parOther, const QString& parStatus) {
-    QMap<QString, QString> locFields = PublicFields(parOther);
-    locFields["connectionStatus"] =
-        server.world.Find(parOther.id) ? parOther.fields.value("connectionStatus", "ONLINE") : "OFFLINE";
-    server.SendTo(parTo.id, RecordLine("ACCOUNT", parOther.id, "friends", locFields));
+    server.SendTo(parTo.id,
+                  RecordLine("ACCOUNT", parOther.id, "friends", server.Get<FriendsArea>().FriendFields(parOther)));
     server.SendTo(parTo.id, RecordLine("FRIEND_STATUS", parOther.id, "friendStatus",
                                        {{"friendshipStatus", parStatus}, {"creationDate", "0"}}));
 }
@@ -500,8 +498,10 @@ void SocialArea::SignUpForTournament(Account& parAccount, const Command& parComm
         return;
     server.SendTo(parAccount.id, Line("$add", Named("id", locDeck->id), Named("t", "DECK"),
                                       Named("dr", "tournamentDecks"), Named("q", 1)));
-    if (parAccount.Number("tournamentId") == 0)
+    if (parAccount.Number("tournamentId") == 0) {
         server.SetField(parAccount, "tournamentId", "1");
+        server.Get<FriendsArea>().AnnounceField(parAccount, "tournamentId");
+    }
     server.SendTo(parAccount.id, "$signUpTournamentSuccess");
 }
 
