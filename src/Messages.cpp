@@ -20,6 +20,7 @@
 #include "match/script/ScriptMessages.h"
 #include "match/setup/MatchMessages.h"
 #include "modes/chat/ChatMessages.h"
+#include "modes/friends/FriendMessages.h"
 #include "modes/lobby/LobbyMessages.h"
 #include "modes/matchmaking/MatchmakingMessages.h"
 #include "modes/ranked/RankedMessages.h"
@@ -50,6 +51,7 @@ void RegisterMessages(MessageTable& parTable) {
     RegisterLevelMessages(parTable);
     RegisterSoloMessages(parTable);
     RegisterChatMessages(parTable);
+    RegisterFriendMessages(parTable);
     RegisterLobbyMessages(parTable);
     RegisterHomeStatMessages(parTable);
     RegisterTutorialMessages(parTable);

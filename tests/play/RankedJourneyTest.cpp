@@ -1,3 +1,5 @@
+#include "match_view/hud/IngameLayout.h"
+#include "modes/ranked/MedalLayout.h"
 #include "modes/ranked/RankStateController.h"
 #include "standin/game/GameArea.h"
 #include "support/JourneyTest.h"
@@ -35,6 +37,14 @@ protected:
         return Find<Kestrom::RankStateController>();
     }
 
+    /// The winner's coins are shown on the reward screen on the way back.
+    void TakeTheCoinsBackToTheDecks() {
+        Do("await coinReward 30");
+        Wait(1.5);
+        Do("click rewardNextButton");
+        AwaitState("DeckSelectionState");
+    }
+
     static QString Row(const Kestrom::RankStateController& parDisplay) {
         QString locRow;
         for (const Kestrom::AnimatedToggleLayout* locStar : parDisplay.GetStarLayouts())
@@ -65,11 +75,7 @@ TEST_P(RankedJourney, AWinFillsTheLastStarOfTheLeagueAndTheMedalEvolves) {
     EXPECT_EQ(locDisplay.rankText->Text(), "20");
     Wait(0.5);
     Shot("journey-rank-league-up" + Suffix());
-    // The winner's coins are shown on the reward screen on the way back.
-    Do("await coinReward 30");
-    Wait(1.5);
-    Do("click rewardNextButton");
-    AwaitState("DeckSelectionState");
+    TakeTheCoinsBackToTheDecks();
     EXPECT_EQ(AccountOf("Maren").fields.value("constructedRank"), "20");
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
@@ -89,6 +95,28 @@ TEST_P(RankedJourney, ALossEmptiesAStar) {
 
     AwaitState("DeckSelectionState");
     EXPECT_EQ(AccountOf("Maren").fields.value("constructedStars"), "0");
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_P(RankedJourney, InTheTopLeagueAWinMovesUpAPlaceAgainstTheOpponentJustBelow) {
+    AccountOf("Maren").fields["constructedGodRank"] = "12";
+    StartRankedMatch(0, 0);
+    const auto& locHud = Find<Kestrom::IngameLayout>();
+    EXPECT_EQ(QString(locHud.playerMedalLayout->rankText), "#12");
+    EXPECT_EQ(QString(locHud.opponentMedalLayout->rankText), "#13");
+    Do("gone text:Confirm 60");
+    Wait(2);
+    Shot("journey-rank-top-league" + Suffix());
+    server.Get<standin::GameArea>().MatchOf(AccountOf("Maren").id)->Concede(1, "surrender");
+    auto& locDisplay = AwaitDisplay();
+    Wait(0.6);
+    EXPECT_EQ(locDisplay.rankText->Text(), "#12");
+    Do("await text:\"Rank up!\" 10");
+    EXPECT_EQ(locDisplay.rankText->Text(), "#11");
+    Wait(0.5);
+    Shot("journey-rank-top-league-up" + Suffix());
+    TakeTheCoinsBackToTheDecks();
+    EXPECT_EQ(AccountOf("Maren").fields.value("constructedGodRank"), "11");
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
 

@@ -31,6 +31,26 @@ TEST_F(SocialJourney, AFriendIsRemovedAndAskedAgainThroughTheList) {
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
+TEST_F(SocialJourney, ANewPlayerNamesTheirRecruiterInTheList) {
+    AccountOf("Maren").fields["canSetRecruiter"] = "true";
+    SignIn();
+    Do("click TopBarLayout.friendsButton");
+    Do("await recruiterField");
+    Shot("journey-friend-list-recruiter");
+    Do("click recruiterField");
+    Do("type Tobin");
+    Do("click setRecruiterButton");
+    AwaitText("Your recruiter is set.");
+    Do("gone friendList");
+    EXPECT_EQ(AccountOf("Maren").fields.value("canSetRecruiter"), "false");
+    EXPECT_EQ(AccountOf("Maren").extra.value("recruiterId").toDouble(), double(AccountOf("Tobin").id));
+    // The list asks no more.
+    Do("click TopBarLayout.friendsButton");
+    Do("await friendList");
+    EXPECT_FALSE(IsShown("recruiterField"));
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
 TEST_F(SocialJourney, APlayerSignsUpForTheTournamentWithADeck) {
     SignIn();
     Do("click text:Tournament");

@@ -61,6 +61,15 @@ SocialArea::SocialArea(StandIn& parServer) : Area(parServer) {
         server.On(locName, [this, locName](Connection&, Account& parAccount, const Command& parCommand) {
             server.SetField(parAccount, locName, parCommand.Text("refuse") == "1" ? "true" : "false");
         });
+    server.On("setRecruiter", [this](Connection&, Account& parAccount, const Command& parCommand) {
+        // A recruiter is named once, and must be someone else who plays.
+        const Account* locRecruiter = server.accounts.FindByName(parCommand.Text("recruiterName"));
+        if (parAccount.fields.value("canSetRecruiter") != "true" || !locRecruiter || locRecruiter->id == parAccount.id)
+            return;
+        parAccount.extra["recruiterId"] = double(locRecruiter->id);
+        server.SetField(parAccount, "canSetRecruiter", "false");
+        server.SendTo(parAccount.id, "$recruiterSet");
+    });
     server.On("spectateFriendGame", [this](Connection&, Account& parAccount, const Command& parCommand) {
         Spectate(parAccount, parCommand.Number("friendId"));
     });
