@@ -218,7 +218,9 @@ struct TournamentSeriesJourney : ThreeFriends, testing::WithParamInterface<bool>
     static void SignUpForTheTournament(test::Player& parPlayer) {
         parPlayer.Do("click text:Tournament");
         parPlayer.AwaitState("DeckSelectionState");
+        parPlayer.Do("await DeckLayout 30");
         parPlayer.Do("click DeckLayout");
+        parPlayer.Do("await tournamentSignUp 30");
         parPlayer.Do("click tournamentSignUp");
         parPlayer.Do("click text:Yes");
         parPlayer.Do("await \"text:You are signed up for the tournament.\" 20");
