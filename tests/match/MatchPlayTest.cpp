@@ -25,6 +25,7 @@ struct Screen {
     const char* name;
     QSize size;
     double dpi;
+    const char* language = "English";
 };
 
 /// A turn played from the game server's lines on a real socket, with the player's drags in between.
@@ -36,6 +37,7 @@ protected:
     MatchPlay() {
         options.size = GetParam().size;
         options.dpi = GetParam().dpi;
+        preferences->SetString("language", GetParam().language);
     }
 
     /// Runs until every line has handed over, and the effects have had their time.
@@ -170,13 +172,19 @@ TEST_P(MatchPlay, LandsCreaturesMovesAndBlowsComeFromTheServersLines) {
     }));
 }
 
+std::string NameOf(const TestParamInfo<Screen>& parInfo) {
+    static const std::map<std::string, std::string> NAMES{{"720p", "Hd"},
+                                                          {"4k", "Uhd"},
+                                                          {"small", "SmallScreen"},
+                                                          {"720p-fr", "HdInFrench"},
+                                                          {"small-fr", "SmallScreenInFrench"}};
+    return NAMES.at(parInfo.param.name);
+}
+
 INSTANTIATE_TEST_SUITE_P(, MatchPlay,
                          Values(Screen{"720p", {1280, 720}, 96}, Screen{"4k", {3840, 2160}, 96},
-                                Screen{"small", {1920, 1080}, 440}),
-                         [](const auto& parInfo) {
-                             return std::string(parInfo.param.name) == "720p" ? "Hd"
-                                    : std::string(parInfo.param.name) == "4k" ? "Uhd"
-                                                                              : "SmallScreen";
-                         });
+                                Screen{"small", {1920, 1080}, 440}, Screen{"720p-fr", {1280, 720}, 96, "French"},
+                                Screen{"small-fr", {1920, 1080}, 440, "French"}),
+                         NameOf);
 
 } // namespace

@@ -54,7 +54,13 @@ GameCard {
         Glints { id: sparkles; count: 9 }
 
         Side {
+            // A card that can be played rises a little out of the row, so that it is told apart by more than its glow.
+            property real lift: layout.isHighlightShown ? 0.3 : 0
+
             sortingOrder: layout.isTooltipShown ? 1 : 0
+            localPosition: Qt.vector3d(0, lift, 0)
+
+            Behavior on lift { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
 
             Item { id: faceDock; anchors.fill: parent; opacity: layout.isRevealed ? 1 : 0 }
             Back { isShown: !layout.isRevealed; account: layout.cardBackAccount }

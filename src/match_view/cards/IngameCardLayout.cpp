@@ -41,6 +41,8 @@ CardLayout* IngameCardLayout::GetCardLayout() {
     cardLayout->UdpateMode(CardLayout::DisplayMode::INGAME);
     Subscribe(cardLayout->tooltipPanel, &QQuickItem::visibleChanged, this,
               [this] { isTooltipShown = cardLayout && cardLayout->tooltipPanel->isVisible(); });
+    Subscribe(cardLayout->cardHighlightPanel, &QQuickItem::visibleChanged, this,
+              [this] { isHighlightShown = cardLayout && cardLayout->cardHighlightPanel->isVisible(); });
     moveAnimationLockHelper = AddComponent<MoveAnimationLockHelper>(Item());
     moveAnimationLockHelper->Initialise(Entity());
     return cardLayout;

@@ -26,6 +26,8 @@ class IngameCardLayout : public engine::Behaviour {
     /// False while the card is hidden from this client: both its sides are then its back.
     SHOWN(bool, isRevealed);
     SHOWN(bool, isTooltipShown);
+    /// The card can be played: it stands a little out of the hand, besides its glow.
+    SHOWN(bool, isHighlightShown);
     /// Whose picked card back the card shows; none shows the plain one.
     SHOWN(Kestrom::Account*, cardBackAccount);
 
