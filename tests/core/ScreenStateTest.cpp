@@ -205,6 +205,7 @@ TEST_F(ScreenStates, TheSplashShowsMedalsInRankedGamesAndHidesOnceOpened) {
     Wait(0.5);
     EXPECT_FALSE(locSplash.playerAccountLayout->isVisible() || locSplash.opponentAccountLayout->isVisible())
         << "nobody is known while the match is searched for";
+    Shot("splash-searching");
     // As the match's lines fill each badge.
     for (const auto& [locBadge, locAccount] :
          {std::pair{locSplash.playerAccountLayout, &You()}, {locSplash.opponentAccountLayout, &locRival}}) {

@@ -1,5 +1,6 @@
 #include "core/actions/Scheduler.h"
 #include "core/app/ApplicationManager.h"
+#include "data/localisation/Localise.h"
 #include "engine/time/FrameLoop.h"
 #include "match/IngameSceneLayout.h"
 #include "match/board/BoardManager.h"
@@ -12,7 +13,9 @@
 #include "match_view/cards/IngameCardLayout.h"
 #include "match_view/cards/PowerLifeComponent.h"
 #include "match_view/fx/tokens/AttackFx.h"
+#include "match_view/hud/EventTextLayout.h"
 #include "match_view/hud/IngameLayout.h"
+#include "match_view/hud/puzzle/ArtifactPuzzleLayout.h"
 
 using namespace engine;
 using namespace Kestrom;
@@ -310,6 +313,32 @@ TEST_F(EffectLines, AFoundArtifactJoinsThePuzzleBeforeTheNextLineThatItDidNotCau
     EXPECT_EQ(Stats(HIS).Life(), 6);
     Game().animate = true;
     ExpectAtRest();
+}
+
+TEST_F(EffectLines, EachArtifactFoundIsAnnouncedUntilThePictureIsWhole) {
+    Begin();
+    IngameSceneLayout::Get().GetIngameGui()->InitialiseArenaPuzzle();
+    const ArtifactPuzzleLayout& locPuzzle = *IngameSceneLayout::Get().GetIngameGui()->GetArenaPuzzle();
+    EventTextLayout& locBanner = *Game().artifactFoundEventText;
+    const int locPieces = int(locPuzzle.puzzlePieces.size());
+    for (int locFound = 1; locFound <= locPieces + 1; ++locFound) {
+        SCOPED_TRACE(locFound);
+        const int locId = FREE_ID + locFound;
+        Put(locId, RecordOf(CardType::ARTIFACT), ME, ZoneType::deck);
+        locBanner.SetText({});
+        Play(Line("#ZoneMove", GAME, locId, "deck", ME, "artifacts", ME));
+        // The artifact shown before this one has joined the picture by now.
+        EXPECT_EQ(locPuzzle.GetPieceFoundCount(), locFound - 1);
+        if (locFound <= locPieces) {
+            EXPECT_TRUE(locBanner.isVisible());
+            EXPECT_EQ(locBanner.dialogTextRead(), Localise(QString("PANDORA_SHARD_%1_FOUND").arg(locFound)));
+            EXPECT_THAT(locBanner.dialogTextRead().toStdString(), testing::Not(testing::HasSubstr("PANDORA")))
+                << "a text of its own";
+        } else {
+            EXPECT_EQ(locBanner.dialogTextRead(), "") << "the whole picture is not announced as a shard";
+        }
+        Wait(5);
+    }
 }
 
 TEST_F(EffectLines, BeforeTheMatchStartsLinesApplyBackToBack) {

@@ -2,6 +2,7 @@
 
 #include "data/localisation/Localise.h"
 #include "engine/tween/Steps.h"
+#include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
 #include "match/entities/GameCard.h"
 #include "match/entities/MoveAnimationLockHelper.h"
@@ -11,6 +12,8 @@
 #include "match_view/cards/IngameCardLayout.h"
 #include "match_view/hud/EventTextLayout.h"
 #include "match_view/hud/IngameDeckLayout.h"
+#include "match_view/hud/IngameLayout.h"
+#include "match_view/hud/puzzle/ArtifactPuzzleLayout.h"
 
 using namespace engine;
 
@@ -75,10 +78,21 @@ double ZoneMoveDeckArtifactsFx::Play() {
     CardLook().ResetLayout();
     gameCard->DisableCollider();
     Require(qobject_cast<ArtifactsZone*>(destinationZone), "artifacts zone").SetActiveArtifact(gameCard);
-    gameCard->SetLocalScale({1, 1, 1});
     gameCard->SetActive(true);
 
+    // Each shard but the one that completes the picture is announced.
+    const ArtifactPuzzleLayout& locPuzzle =
+        Require(Require(IngameSceneLayout::Get().GetIngameGui(), "heads-up display").GetArenaPuzzle(), "puzzle");
+    EventTextLayout* locBanner = locGame.artifactFoundEventText;
+    const bool locIsAnnounced = locBanner && !locPuzzle.IsPuzzleComplete();
+    if (locIsAnnounced) {
+        engine::SetActive(locBanner, false);
+        locBanner->SetText(Localise(QString("PANDORA_SHARD_%1_FOUND").arg(locPuzzle.GetPieceFoundCount() + 1)));
+    }
     Timeline locTimeline;
+    gameCard->SetLocalScale({1, 1, 1});
+    if (locIsAnnounced)
+        locTimeline.AppendCallback(locBanner, [locBanner] { locBanner->Display(); });
     locTimeline
         .Append(CardLook().MakeTransformSequence(locGame.cardPlayedZoom, QEasingCurve::OutQuad,
                                                  cardToZoomTransitionDuration, true))
