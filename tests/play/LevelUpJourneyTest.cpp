@@ -24,11 +24,7 @@ TEST_P(LevelUpJourney, TheBarFillsTheRewardsFollowAndTheLevelsCardIsPicked) {
     // Ten experience short of level 13.
     AccountOf("Maren").fields["levelXp"] = "790";
     SignIn();
-    GoToDeckSelection();
-    Do("click casualMode");
-    Do("click searchButton");
-    AwaitState("IngameState");
-    Do("await text:Confirm 60");
+    StartMatch("casualMode");
     Do("click text:Confirm");
     Do("gone text:Confirm 60");
     Wait(2);

@@ -24,11 +24,7 @@ protected:
         AccountOf("Maren").fields["constructedRank"] = QString::number(parRank);
         AccountOf("Maren").fields["constructedStars"] = QString::number(parStars);
         SignIn();
-        GoToDeckSelection();
-        Do("click rankedMode");
-        Do("click searchButton");
-        AwaitState("IngameState");
-        Do("await text:Confirm 60");
+        StartMatch("rankedMode");
         Do("click text:Confirm");
     }
 

@@ -1,5 +1,6 @@
 #include "support/JourneyTest.h"
 
+#include "data/localisation/Localise.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/FrameLoop.h"
 
@@ -60,6 +61,14 @@ void JourneyTest::GoToDeckSelection() {
     AwaitState("PlayMenuState");
     Do("click battleButton");
     AwaitState("DeckSelectionState");
+}
+
+void JourneyTest::StartMatch(const QString& parMode) {
+    GoToDeckSelection();
+    Do("click " + parMode);
+    Do("click searchButton");
+    AwaitState("IngameState");
+    AwaitText(Kestrom::Localise("MULLIGAN_CONFIRM"), 60);
 }
 
 void JourneyTest::Fill(const QString& parTarget, const QString& parText) {

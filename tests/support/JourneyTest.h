@@ -23,6 +23,8 @@ protected:
 
     /// From the home screen to deck selection, through the small screen's menu where there is one.
     void GoToDeckSelection();
+    /// From the home screen to a match of that mode (`casualMode`, `rankedMode`...), up to its mulligan.
+    void StartMatch(const QString& parMode);
     /// Replaces a text field's content, by real input.
     void Fill(const QString& parTarget, const QString& parText);
     QString State() { return Do("state").toString(); }

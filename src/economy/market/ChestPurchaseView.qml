@@ -73,7 +73,7 @@ ChestPurchaseElement {
             spacing: Theme.gap
             visible: false
 
-            PurchaseButton { id: coinPanel; textKeyword: "MARKET_BUY_COINS"; icon: "topbar/coins"; isPrimary: true }
+            PurchaseButton { id: coinPanel; textKeyword: "MARKET_BUY_COINS"; icon: "topbar/coins"; isPrimary: true; minimumWidth: gemPanel.naturalWidth }
             MarketTilePrice { id: coinPrice; icon: "topbar/coins"; anchors.verticalCenter: parent.verticalCenter }
         }
 
@@ -83,7 +83,7 @@ ChestPurchaseElement {
             spacing: Theme.gap
             visible: false
 
-            PurchaseButton { id: gemPanel; textKeyword: "MARKET_BUY_GEMS"; icon: "topbar/gems"; isPrimary: true }
+            PurchaseButton { id: gemPanel; textKeyword: "MARKET_BUY_GEMS"; icon: "topbar/gems"; isPrimary: true; minimumWidth: coinPanel.naturalWidth }
             MarketTilePrice { id: gemPrice; icon: "topbar/gems"; anchors.verticalCenter: parent.verticalCenter }
         }
 

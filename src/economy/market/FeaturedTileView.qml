@@ -47,6 +47,8 @@ FeaturedMarketItemLayout {
     Item { id: preview; visible: false; width: 1; height: 1 }
 
     Column {
+        id: texts
+
         spacing: Theme.gapSmall
         // Clear of the slider's arrow at the right.
         anchors { left: picture.right; right: parent.right; top: parent.top; margins: Theme.gapLarge; rightMargin: Theme.controlHeight + Theme.gapLarge }
@@ -66,7 +68,8 @@ FeaturedMarketItemLayout {
             id: description
 
             width: parent.width
-            height: Math.min(implicitHeight, tile.height * 0.42)
+            // Down to the prices: a long description, or a long translation, keeps the room that is there.
+            height: Math.min(implicitHeight, prices.y - texts.y - y - Theme.gap)
             font.pixelSize: Theme.isSmall ? Theme.smallSize : Theme.textSize
             wrapMode: Text.Wrap
             elide: Text.ElideRight
@@ -75,6 +78,8 @@ FeaturedMarketItemLayout {
     }
 
     Row {
+        id: prices
+
         spacing: Theme.gapLarge
         anchors { left: picture.right; bottom: parent.bottom; margins: Theme.gapLarge }
 

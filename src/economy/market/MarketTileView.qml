@@ -84,6 +84,8 @@ MarketItemLayout {
     }
 
     Column {
+        id: texts
+
         spacing: Theme.gapSmall * 0.5
         anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: tile.pictureHeight + Theme.gapSmall; margins: Theme.gap }
 
@@ -111,7 +113,8 @@ MarketItemLayout {
             id: description
 
             width: parent.width
-            height: Math.min(implicitHeight, tile.height * 0.17)
+            // Down to the prices, so that a longer translation takes the room that is there.
+            height: Math.min(implicitHeight, foot.y - texts.y - y)
             wrapMode: Text.Wrap
             elide: Text.ElideRight
             maximumLineCount: 3
@@ -122,6 +125,8 @@ MarketItemLayout {
     }
 
     Column {
+        id: foot
+
         spacing: Theme.gapSmall * 0.5
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap }
 

@@ -7,6 +7,9 @@ Item {
     property alias textKeyword: dock.textKeyword
     property alias icon: dock.buttonIconSprite
     property alias isPrimary: dock.isPrimary
+    /// Set to the widest of its neighbours, so that a column of ways to pay lines up.
+    property real minimumWidth: 0
+    readonly property real naturalWidth: Math.max(dock.implicitWidth, Theme.isSmall ? 440 : 340)
 
     width: dock.width
     height: dock.height
@@ -16,7 +19,7 @@ Item {
 
         buttonIconWidth: Theme.isSmall ? 54 : 42
         buttonIconHeight: buttonIconWidth
-        width: Math.max(implicitWidth, Theme.isSmall ? 440 : 340)
+        width: Math.max(parent.naturalWidth, parent.minimumWidth)
         height: Theme.controlHeight
     }
 }

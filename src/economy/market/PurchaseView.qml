@@ -62,12 +62,14 @@ PurchaseLayout {
                     Column {
                         id: buttons
 
+                        readonly property real payWidth: Math.max(coinPanel.naturalWidth, gemPanel.naturalWidth, moneyPanel.naturalWidth)
+
                         spacing: Theme.gap
                         anchors.horizontalCenter: parent.horizontalCenter
 
-                        PurchaseButton { id: coinPanel; textKeyword: "MARKET_BUY_COINS"; icon: "topbar/coins"; isPrimary: true; visible: false }
-                        PurchaseButton { id: gemPanel; textKeyword: "MARKET_BUY_GEMS"; icon: "topbar/gems"; isPrimary: true; visible: false }
-                        PurchaseButton { id: moneyPanel; textKeyword: "MARKET_BUY_MONEY"; icon: "market/money"; isPrimary: true; visible: false }
+                        PurchaseButton { id: coinPanel; textKeyword: "MARKET_BUY_COINS"; icon: "topbar/coins"; isPrimary: true; visible: false; minimumWidth: buttons.payWidth }
+                        PurchaseButton { id: gemPanel; textKeyword: "MARKET_BUY_GEMS"; icon: "topbar/gems"; isPrimary: true; visible: false; minimumWidth: buttons.payWidth }
+                        PurchaseButton { id: moneyPanel; textKeyword: "MARKET_BUY_MONEY"; icon: "market/money"; isPrimary: true; visible: false; minimumWidth: buttons.payWidth }
 
                         Item {
                             id: coupon
@@ -91,7 +93,7 @@ PurchaseLayout {
 
                             textKeyword: "MARKET_CLOSE"
                             visible: false
-                            width: Math.max(implicitWidth, Theme.isSmall ? 440 : 340)
+                            width: Math.max(implicitWidth, buttons.payWidth)
                             height: Theme.controlHeight
                         }
                     }

@@ -35,6 +35,9 @@ MobileFriendlyTextInput {
         visible: !input.text && !input.preeditText
         color: Theme.steelLight
         font.pixelSize: input.font.pixelSize
+        // A long hint in a narrow box gets smaller before it loses its end.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.round(input.font.pixelSize * 0.75)
         elide: Text.ElideRight
         horizontalAlignment: input.horizontalAlignment
         verticalAlignment: Text.AlignVCenter

@@ -1,0 +1,284 @@
+// Walks through every screen, dialog and panel by real clicks, at the four window sizes that the game is laid out for
+// and in both languages, and checks on each that its texts are inside the window, whole, and translated.
+// With QUORIN_SHOTS set, each stop leaves a picture named walk-ARRANGEMENT-STOP.png to be judged by eye.
+#include "collection/blueprints/BlueprintLayouts.h"
+#include "collection/browser/CollectionLayout.h"
+#include "data/localisation/Localise.h"
+#include "engine/scene/Stage.h"
+#include "engine/text/Label.h"
+#include "engine/text/Markup.h"
+#include "standin/game/GameArea.h"
+#include "support/JourneyTest.h"
+#include "ui/kit/Clickable.h"
+
+namespace {
+
+using Kestrom::Localise;
+using testing::IsEmpty;
+
+struct Arrangement {
+    const char* name;
+    QSize size;
+    double dpi;
+    const char* language;
+};
+
+const Arrangement ARRANGEMENTS[] = {
+    {"Desktop720English", {1280, 720}, 96, "English"},    {"Desktop720French", {1280, 720}, 96, "French"},
+    {"Desktop1080English", {1920, 1080}, 96, "English"},  {"Desktop1080French", {1920, 1080}, 96, "French"},
+    {"WideEnglish", {2560, 1080}, 96, "English"},         {"WideFrench", {2560, 1080}, 96, "French"},
+    {"SmallScreenEnglish", {1920, 1080}, 440, "English"}, {"SmallScreenFrench", {1920, 1080}, 440, "French"},
+};
+
+class ScreenWalk : public test::JourneyTest, public testing::WithParamInterface<Arrangement> {
+protected:
+    void SetUp() override {
+        options.size = GetParam().size;
+        options.dpi = GetParam().dpi;
+        preferences->SetString("language", GetParam().language);
+    }
+
+    bool IsSmallScreen() const { return GetParam().dpi > 200; }
+
+    /// Takes the picture of this stop, and checks every shown text: inside the window, not cut short, not a key.
+    /// With a target, only the texts inside it need to fit: a match keeps its hand partly below the edge of the
+    /// window, elides a long name on a player's panel, and slides its panels out when it ends.
+    void Look(const QString& parStop, const QString& parWithin = {}) {
+        Wait(1);
+        const QQuickItem* locWithin = parWithin.isEmpty() ? nullptr : drive::ItemOf(drive::FindTarget(parWithin));
+        Shot(QString("walk-%1-%2").arg(GetParam().name, parStop));
+        const QQuickItem* locCanvas = engine::Stage::Get().Canvas();
+        const QRectF locWindow = locCanvas->boundingRect().adjusted(-1, -1, 1, 1);
+        static const QRegularExpression RAW_KEY("^[A-Z][A-Z0-9]*_[A-Z0-9_]+$");
+        for (engine::Label* locLabel : locCanvas->findChildren<engine::Label*>()) {
+            if (!drive::IsShown(locLabel) || locLabel->Text().isEmpty())
+                continue;
+            const QRectF locRect = locLabel->mapRectToItem(locCanvas, locLabel->boundingRect());
+            // A list that scrolls clips its rows: one scrolled out of sight is not cut off.
+            const QQuickItem* locClip = locLabel->parentItem();
+            while (locClip != nullptr && !locClip->clip())
+                locClip = locClip->parentItem();
+            if (locClip != nullptr && !locClip->mapRectToItem(locCanvas, locClip->boundingRect()).intersects(locRect))
+                continue;
+            const QString locText = engine::markup::Strip(locLabel->Text());
+            SCOPED_TRACE(qPrintable(parStop + ": " + locText));
+            EXPECT_FALSE(RAW_KEY.match(locText).hasMatch());
+            if (locWithin != nullptr && !locWithin->isAncestorOf(locLabel))
+                continue;
+            if (locClip == nullptr) {
+                EXPECT_TRUE(locWindow.contains(locRect));
+            }
+            EXPECT_FALSE(locLabel->property("truncated").toBool());
+        }
+    }
+
+    /// Presses a button of the top bar, through the small screen's menu where it is folded away.
+    void FromTopBar(const QString& parButton) {
+        static const QStringList FOLDED{"homeButton", "playButton",  "collectionButton",
+                                        "shopButton", "chestButton", "dailyQuestButton"};
+        if (IsSmallScreen() && FOLDED.contains(parButton)) {
+            Do("click TopBarLayout.mobileMenuButton");
+            Wait(1);
+        }
+        Do("click TopBarLayout." + (IsSmallScreen() && parButton == "homeButton" ? "mobileHomeButton" : parButton));
+    }
+
+    void ClickText(const QString& parKey) { Do("click \"text:" + Localise(parKey) + "\""); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, ScreenWalk, testing::ValuesIn(ARRANGEMENTS),
+                         [](const auto& parInfo) { return parInfo.param.name; });
+
+TEST_P(ScreenWalk, SignInAndTheScreensOfTheTopBar) {
+    OpenSignInScreen();
+    Look("signin-choice");
+    Do("click WelcomeLayout.alreadyHaveAnAccountButton");
+    Look("signin-form");
+    Do("click WelcomeLayout.helpButton");
+    Look("signin-help");
+    Do("click WelcomeLayout.backToLoginButton");
+    EnterCredentials("Maren", server.settings.passwords.value("Maren"));
+    AwaitState("HomeState");
+    Look("home");
+
+    if (IsSmallScreen()) {
+        Do("click TopBarLayout.mobileMenuButton");
+        Look("top-bar-menu");
+        Do("click TopBarLayout.mobileMenuButton");
+        Wait(1);
+    }
+    FromTopBar("settingsButton");
+    Look("settings-menu");
+    Do("click SettingsLayout.optionsButton");
+    Do("await OptionsLayout");
+    Look("options");
+    Do("click OptionsLayout.closeButton");
+    Do("gone OptionsLayout");
+    FromTopBar("dailyQuestButton");
+    Do("await DailyQuestMenuLayout 10");
+    Look("quests");
+    Do("click dailyQuestMenuContinue");
+    Do("gone DailyQuestMenuLayout");
+    FromTopBar("friendsButton");
+    Do("await friendList");
+    Look("friends");
+    FromTopBar("friendsButton");
+    Wait(1);
+
+    FromTopBar("playButton");
+    AwaitState("PlayMenuState");
+    Look("play-menu");
+    Do("click battleButton");
+    AwaitState("DeckSelectionState");
+    Look("deck-selection");
+    Do("click rankedMode");
+    Look("deck-selection-ranked");
+    Do("click TopBarLayout.backButton");
+    AwaitState("PlayMenuState");
+    Do("click TopBarLayout.backButton");
+    AwaitState("HomeState");
+
+    FromTopBar("collectionButton");
+    AwaitState("CollectionState");
+    Look("collection");
+    Do("rightclick CardLayout");
+    Do("await CardZoomLayout");
+    Look("card-zoom");
+    Do("click CardZoomLayout");
+    Do("gone CardZoomLayout");
+    Do("click craftModeButton");
+    Do("await CraftCommonLayout");
+    Look("crafting");
+    Do("click exitCraftModeButton");
+    Wait(1);
+    Do("click createDeckButton");
+    Do("await BlueprintSelectionLayout");
+    Look("blueprint-chooser");
+    Do("click emptyDeckButton");
+    Do("await DeckContentLayout");
+    Look("deck-editor");
+    Do("click TopBarLayout.reducedBackButton");
+    Wait(1);
+    if (IsShown("PromptPanelLayout")) {
+        Look("deck-editor-leave");
+        Do("click PromptPanelLayout.okButton");
+    }
+    Do("click createDeckButton");
+    Do("await BlueprintSelectionLayout");
+    Find<Kestrom::BlueprintSelectionLayout>().GetItems().first()->interactionButton->setObjectName("firstBlueprint");
+    Do("click firstBlueprint");
+    AwaitState("BlueprintEditionState");
+    Look("blueprint");
+    Do("click TopBarLayout.reducedBackButton");
+    AwaitState("CollectionState");
+    Do("click TopBarLayout.reducedBackButton");
+    AwaitState("HomeState");
+
+    FromTopBar("shopButton");
+    AwaitState("ShopState");
+    Do("await MarketLayout");
+    Look("market");
+    // An item is bought with coins or gems; a chest also asks how many.
+    for (const auto& [locItem, locStop] :
+         {std::pair{"ORB_MOONSTONE_NAME", "market-buy"}, std::pair{"CHEST_BLUE", "market-buy-chests"}}) {
+        ClickText(locItem);
+        Do("await PurchaseLayout");
+        Do("gone PurchaseLayout.loadingPanel");
+        Look(locStop);
+        ClickText("MARKET_CLOSE");
+        Do("gone PurchaseLayout");
+    }
+    Do("click MarketLayout.gemShopButton");
+    Do("await GemPurchasePanelLayout");
+    Do("gone GemPurchasePanelLayout.loadingScreen");
+    Look("gem-shop");
+    Do("click GemPurchasePanelLayout.closeButton");
+    Do("gone GemPurchasePanelLayout");
+    FromTopBar("homeButton");
+    AwaitState("HomeState");
+
+    FromTopBar("chestButton");
+    AwaitState("ChestOpeningState");
+    Do("await ChestOpeningUiLayout");
+    Look("chests");
+    Do("click ChestLayout.clickArea");
+    Do("await cardReveal4 10");
+    Wait(2);
+    Look("chest-opened");
+    for (int locIndex = 0; locIndex < 5; ++locIndex)
+        Do(QString("click cardReveal%1").arg(locIndex));
+    Do("await ChestOpeningUiLayout.continuePanel 2");
+    Look("chest-revealed");
+    ClickText("CHEST_CONTINUE");
+    Wait(1);
+    Do("click TopBarLayout.backButton");
+    AwaitState("HomeState");
+
+    Do("click AccountLayout");
+    AwaitState("ProfileState");
+    Do("await ProfileLayout");
+    Look("profile");
+    Do("click avatarTab");
+    Do("await AvatarSelectionMenuLayout");
+    Look("profile-avatars");
+    Do("click cardBackTab");
+    Do("await CardBackSelectionMenuLayout");
+    Look("profile-card-backs");
+    Do("click TopBarLayout.reducedBackButton");
+    AwaitState("HomeState");
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_P(ScreenWalk, TheDayAndTheEvents) {
+    server.settings.hasDailies = true;
+    SignIn();
+    Do("await dailyRewardContinue 10");
+    Look("daily-grid");
+    Do("click dailyRewardContinue");
+    Do("await dailyQuestMenuContinue 10");
+    Look("daily-quests");
+    Do("click dailyQuestMenuContinue");
+    Do("gone DailyQuestMenuLayout");
+    Do("click HomeLayout.eggHatchingEventPanel");
+    AwaitState("CommunityEventState");
+    Do("await eggHatchButton 5");
+    Look("event-egg");
+    Do("click inviteEventTab");
+    Do("await inviteContinueButton 5");
+    Look("event-invite");
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_P(ScreenWalk, AMatchItsPanelsItsEndAndANewLevel) {
+    // Ten experience short of level 13, so that the win brings the level's reward.
+    AccountOf("Maren").fields["levelXp"] = "790";
+    SignIn();
+    StartMatch("casualMode");
+    Look("mulligan", "TopBarLayout");
+    ClickText("MULLIGAN_CONFIRM");
+    Wait(3);
+    Look("match", "TopBarLayout");
+    Do("click TopBarLayout.reducedSettingsButton");
+    Look("match-settings", "SettingsLayout");
+    Do("click TopBarLayout.reducedSettingsButton");
+    Wait(1);
+    server.Get<standin::GameArea>().MatchOf(AccountOf("Maren").id)->Concede(1, "surrender");
+    Do("await EndGameLayout 30");
+    Wait(2);
+    Look("end-panel", "EndGameLayout");
+    Do("await coinReward 30");
+    Wait(1.5);
+    Look("reward-coins");
+    Do("click rewardNextButton");
+    Do("await draftCard2 30");
+    Wait(1.5);
+    Look("level-up-cards");
+    Do("hover draftCard1");
+    Wait(1.5);
+    Look("level-up-card-hovered");
+    Do("click draftCard1");
+    AwaitState("DeckSelectionState");
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+} // namespace
