@@ -57,6 +57,7 @@ TEST_F(MatchMulliganWatched, AWatcherIsToldWhichPlayerOpens) {
         EXPECT_THAT(Texts(),
                     AllOf(Contains(locBanner), Not(Contains("You play first")), Not(Contains("You play second"))));
     }
+    Shot("match-mulligan-watched");
 }
 
 INSTANTIATE_TEST_SUITE_P(, MatchMulligan, Bool(),
