@@ -69,7 +69,7 @@ void Engine::RunFrame() {
     locParts.lifecycle.DestroyRequested();
     locParts.audio.Advance(locParts.loop.DeltaTime());
     Surface::ProjectAll();
-    if (isDrawing)
+    if (isDrawing && locParts.loop.IsDrawDue())
         locParts.stage.DrawIfChanged();
     else
         locParts.stage.SettleWithoutDrawing();

@@ -153,6 +153,32 @@ TEST_F(SceneTest, TheWindowDrawsOnlyWhenSomethingChanged) {
     EXPECT_EQ(locDrawsAfterAWhile(), 1);
 }
 
+TEST_F(SceneTest, WhileHurriedFramesComeAtOnceAndOnlyThoseDueAreDrawn) {
+    Engine::Get().SetDrawing(true);
+    QQuickItem* locItem = Create("Rectangle { width: 9; height: 9 }");
+    FrameLoop& locLoop = FrameLoop::Get();
+    locLoop.SetTargetFrameRate(1);
+    int locFrames = 0, locEarlyFrames = 0, locDraws = 0;
+    QObject::connect(&locLoop, &FrameLoop::onFrame, locItem, [&] {
+        ++locFrames;
+        locEarlyFrames += locLoop.IsDrawDue() ? 0 : 1;
+        // Every frame has something to draw.
+        locItem->setX(locFrames % 50);
+    });
+    QObject::connect(&Stage::Get(), &QQuickWindow::afterRendering, locItem, [&] { ++locDraws; });
+    locLoop.Run();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return locFrames > 0; }, 500));
+    QTest::qWait(20);
+    ASSERT_EQ(locFrames, 1) << "At one frame a second, the next is a second away";
+    locFrames = locDraws = 0;
+    {
+        const Hurry locHurry;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return locFrames >= 5; }, 900));
+    }
+    EXPECT_EQ(locEarlyFrames, locFrames);
+    EXPECT_EQ(locDraws, 0) << "The changes wait for the frame that is due";
+}
+
 TEST_F(SceneTest, AQuickTouchIsAPressAndThenAReleaseAndClicksAButton) {
     auto* locButton = qobject_cast<Kestrom::Clickable*>(Create("TextButton {}"));
     int locClicks = 0;

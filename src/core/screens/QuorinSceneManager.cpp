@@ -127,6 +127,8 @@ Routine QuorinSceneManager::LoadSceneWithTransitionRoutine(std::shared_ptr<Chang
 
 Routine QuorinSceneManager::LoadSceneRoutine(std::shared_ptr<Change> parChange) {
     const double locStartTime = engine::FrameLoop::Get().RealTime();
+    // Nothing of the scene shows before it is set up, so its steps need not wait for the frame rate.
+    const engine::Hurry locHurry;
     // An earlier request for the same scene first takes its copy away.
     const auto locIsFirstOfItsType = [&] {
         return *std::ranges::find(changes, parChange->type, &Change::type) == parChange;

@@ -37,10 +37,16 @@ void FrameLoop::Run() {
 
 void FrameLoop::timerEvent(QTimerEvent*) {
     const auto locClock = [this] { return runStartTime + runWatch.nsecsElapsed() * 1e-9; };
+    // Unhurried frames come when due. Half a millisecond early still counts: the timer rounds to milliseconds.
+    const bool locIsDue = hurries == 0 || locClock() >= nextFrameTime - 0.0005;
+    isDrawDue = locIsDue;
     Advance(locClock() - realTime);
+    isDrawDue = true;
     // Frames are due on a fixed grid, so rounding to milliseconds does not lower the rate.
-    nextFrameTime = std::max(nextFrameTime + 1.0 / targetFrameRate, locClock());
-    timer.start(std::max(0, qRound((nextFrameTime - locClock()) * 1000)), Qt::PreciseTimer, this);
+    if (locIsDue)
+        nextFrameTime = std::max(nextFrameTime + 1.0 / targetFrameRate, locClock());
+    const int locWait = hurries > 0 ? 0 : std::max(0, qRound((nextFrameTime - locClock()) * 1000));
+    timer.start(locWait, Qt::PreciseTimer, this);
 }
 
 void FrameLoop::Advance(double parSeconds) {
@@ -74,6 +80,18 @@ OutsideWait::OutsideWait() {
 OutsideWait::~OutsideWait() {
     if (FrameLoop::Exists())
         --FrameLoop::Get().outsideWaits;
+}
+
+Hurry::Hurry() {
+    FrameLoop& locLoop = FrameLoop::Get();
+    // A frame already planned at the rate's pace comes at once instead.
+    if (locLoop.hurries++ == 0 && locLoop.timer.isActive())
+        locLoop.timer.start(0, Qt::PreciseTimer, &locLoop);
+}
+
+Hurry::~Hurry() {
+    if (FrameLoop::Exists())
+        --FrameLoop::Get().hurries;
 }
 
 } // namespace engine

@@ -40,12 +40,15 @@ public:
 
     /// True while an `OutsideWait` exists.
     bool IsWaitingOnOutside() const { return outsideWaits > 0; }
+    /// False for a frame that comes early because of a `Hurry`: its changes are drawn with the next frame that is due.
+    bool IsDrawDue() const { return isDrawDue; }
 
 signals:
     void onFrame();
 
 private:
     friend class OutsideWait;
+    friend class Hurry;
     static constexpr int DEFAULT_FRAME_RATE = 60;
 
     qint64 elapsed() const override;
@@ -61,7 +64,9 @@ private:
     qint64 frameCount = 0;
     int targetFrameRate = DEFAULT_FRAME_RATE;
     int outsideWaits = 0;
+    int hurries = 0;
     bool isInFrame = false;
+    bool isDrawDue = true;
     QDateTime startDate = QDateTime::currentDateTimeUtc();
     QElapsedTimer frameWatch;
     QElapsedTimer runWatch;
@@ -77,6 +82,17 @@ public:
     ~OutsideWait();
     OutsideWait(const OutsideWait&) = delete;
     OutsideWait& operator=(const OutsideWait&) = delete;
+};
+
+/// Marks work that goes on over several frames with nothing to show until it ends, such as a scene being loaded:
+/// while one exists, frames that run by themselves follow one another at once, and only those due at the frame
+/// rate are drawn. A wait for the next frame then costs that frame's work, not a frame's time.
+class Hurry {
+public:
+    Hurry();
+    ~Hurry();
+    Hurry(const Hurry&) = delete;
+    Hurry& operator=(const Hurry&) = delete;
 };
 
 } // namespace engine
