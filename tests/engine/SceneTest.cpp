@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/picture/Pictures.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
@@ -177,6 +178,24 @@ TEST_F(SceneTest, WhileHurriedFramesComeAtOnceAndOnlyThoseDueAreDrawn) {
     }
     EXPECT_EQ(locEarlyFrames, locFrames);
     EXPECT_EQ(locDraws, 0) << "The changes wait for the frame that is due";
+}
+
+TEST_F(SceneTest, TexturesAreSharedWhileShownAndKeptWithinABudgetOnceNot) {
+    Engine::Get().SetDrawing(true);
+    Frames(1);
+    Pictures& locPictures = Pictures::Get();
+    const auto locTexture = [&](int parWidth) {
+        return locPictures.Texture(Stage::Get(), "ui/emblem", {parWidth, 512}, Qt::white);
+    };
+    // A megabyte each.
+    const std::shared_ptr<QSGTexture> locShown = locTexture(512);
+    ASSERT_TRUE(locShown);
+    std::vector<std::weak_ptr<QSGTexture>> locDropped;
+    for (int locWidth = 513; locWidth < 533; ++locWidth)
+        locDropped.push_back(locTexture(locWidth));
+    EXPECT_EQ(locTexture(512), locShown) << "Still shown, so still shared";
+    EXPECT_TRUE(locDropped.front().expired()) << "Twenty megabytes that nothing shows do not all stay";
+    EXPECT_FALSE(locDropped.back().expired()) << "The latest stay for a screen that comes back";
 }
 
 TEST_F(SceneTest, AQuickTouchIsAPressAndThenAReleaseAndClicksAButton) {

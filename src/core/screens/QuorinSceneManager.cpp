@@ -126,7 +126,8 @@ Routine QuorinSceneManager::LoadSceneWithTransitionRoutine(std::shared_ptr<Chang
 }
 
 Routine QuorinSceneManager::LoadSceneRoutine(std::shared_ptr<Change> parChange) {
-    const double locStartTime = engine::FrameLoop::Get().RealTime();
+    // Now rather than the frame's start: a load is often asked at the end of a long frame.
+    const double locStartTime = engine::FrameLoop::Get().RealTimeNow();
     // Nothing of the scene shows before it is set up, so its steps need not wait for the frame rate.
     const engine::Hurry locHurry;
     // An earlier request for the same scene first takes its copy away.
@@ -140,7 +141,7 @@ Routine QuorinSceneManager::LoadSceneRoutine(std::shared_ptr<Change> parChange) 
 
     if (SHOW_DEBUG_LOG && !parChange->isSuperseded)
         engine::Log::Info(engine::Format("Scene[<color=orange>{0}</color>] loading time = <color=cyan>{1}</color>",
-                                         parChange->type, engine::FrameLoop::Get().RealTime() - locStartTime));
+                                         parChange->type, engine::FrameLoop::Get().RealTimeNow() - locStartTime));
 }
 
 Routine QuorinSceneManager::LoadAndInitialise(std::shared_ptr<Change> parChange) {

@@ -25,6 +25,10 @@ void Tint(QImage& parImage, QColor parTint) {
     });
 }
 
+int Kilobytes(const QSGTexture& parTexture) {
+    return parTexture.textureSize().width() * parTexture.textureSize().height() * 4 / 1024 + 1;
+}
+
 } // namespace
 
 QSizeF Pictures::NaturalSize(const QString& parName) {
@@ -62,12 +66,21 @@ std::shared_ptr<QSGTexture> Pictures::Texture(QQuickWindow& parWindow, const QSt
         QString("%1 %2 %3 ").arg(parPixels.width()).arg(parPixels.height()).arg(parTint.rgba()) + parName;
     if (const auto* locCached = textures.object(locKey))
         return *locCached;
+    if (std::shared_ptr<QSGTexture> locShown = shown.value(locKey).lock()) {
+        textures.insert(locKey, new auto(locShown), Kilobytes(*locShown));
+        return locShown;
+    }
     const QImage locImage = Draw(parName, parPixels, parTint);
     if (locImage.isNull())
         return nullptr;
     std::shared_ptr<QSGTexture> locTexture(
         parWindow.createTextureFromImage(locImage, QQuickWindow::TextureCanUseAtlas));
-    textures.insert(locKey, new auto(locTexture), locImage.sizeInBytes() / 1024 + 1);
+    if (!locTexture)
+        return nullptr;
+    for (auto locEntry = shown.begin(); locEntry != shown.end();)
+        locEntry = locEntry->expired() ? shown.erase(locEntry) : std::next(locEntry);
+    shown.insert(locKey, locTexture);
+    textures.insert(locKey, new auto(locTexture), Kilobytes(*locTexture));
     return locTexture;
 }
 

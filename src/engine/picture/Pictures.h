@@ -24,17 +24,23 @@ public:
     QImage Draw(const QString& parName, QSize parPixels, QColor parTint = Qt::white) const;
     std::shared_ptr<QSGTexture> Texture(QQuickWindow& parWindow, const QString& parName, QSize parPixels,
                                         QColor parTint);
-    void ReleaseTextures() { textures.clear(); }
+    void ReleaseTextures() {
+        textures.clear();
+        shown.clear();
+    }
 
     /// Lets the sprites follow their size on screen. Called before each draw.
     void ReviewSprites();
 
 private:
     friend class Sprite;
-    static constexpr int CACHED_KILOBYTES = 24 * 1024;
+    /// Pictures that no sprite shows any longer are kept up to this much, for the screen that comes back.
+    static constexpr int CACHED_KILOBYTES = 8 * 1024;
 
     QHash<QString, QSizeF> naturalSizes;
     QCache<QString, std::shared_ptr<QSGTexture>> textures{CACHED_KILOBYTES};
+    /// Every texture that is alive, so that sprites share it whether or not the cache still holds it.
+    QHash<QString, std::weak_ptr<QSGTexture>> shown;
     QSet<Sprite*> sprites;
 };
 

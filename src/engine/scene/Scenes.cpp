@@ -6,7 +6,13 @@
 
 #include <QQmlProperty>
 
+#include <malloc.h>
+
 namespace engine {
+namespace {
+// Long enough for the next scene's slide to end: the release takes a few milliseconds.
+constexpr double RELEASE_DELAY = 2;
+} // namespace
 
 std::shared_ptr<const SceneLoad> Scenes::Load(const QString& parName, Mode parMode) {
     if (parMode == Mode::SINGLE)
@@ -22,6 +28,8 @@ void Scenes::DropLoads() {
 }
 
 void Scenes::FinishLoads() {
+    if (loading.empty() && releaseTime >= 0 && FrameLoop::Get().RealTime() >= releaseTime)
+        ReleaseUnused();
     if (loading.empty() || loading.front().startFrame == FrameLoop::Get().FrameCount())
         return;
     if (const Loading& locNext = loading.front(); locNext.scene && locNext.scene->isLoading()) {
@@ -62,6 +70,15 @@ void Scenes::Unload(const QString& parName) {
     if (activeRoot == locFound->root)
         activeRoot = nullptr;
     loaded.erase(locFound);
+    releaseTime = FrameLoop::Get().RealTime() + RELEASE_DELAY;
+}
+
+void Scenes::ReleaseUnused() {
+    releaseTime = -1;
+    // The script objects of the scene die with the next collection, and the heap that they and the scene's items
+    // held is free but kept by the allocator until it is asked.
+    Templates::Get().Qml().collectGarbage();
+    malloc_trim(0);
 }
 
 void Scenes::UnloadAllNow() {

@@ -29,7 +29,8 @@ public:
     /// Compiles in the background and finishes in a later frame; loads finish in the order asked.
     /// A single load replaces every loaded scene, and drops all other loads until it is done.
     std::shared_ptr<const SceneLoad> Load(const QString& parName, Mode parMode);
-    /// The scene is gone at the end of the frame.
+    /// The scene is gone at the end of the frame. Once no scene has come or gone for a while, the memory that it
+    /// held goes back to the system.
     void Unload(const QString& parName);
     void UnloadAllNow();
 
@@ -60,11 +61,14 @@ private:
 
     void Build(const Loading& parLoad);
     void DropLoads();
+    void ReleaseUnused();
 
     QQuickItem& stage;
     std::deque<Loading> loading;
     std::vector<Loaded> loaded;
     QPointer<QQuickItem> activeRoot;
+    /// When the memory of unloaded scenes is to be released, in real time; negative when nothing waits.
+    double releaseTime = -1;
 };
 
 } // namespace engine

@@ -6,7 +6,9 @@
 namespace engine {
 namespace {
 constexpr double LONGEST_STEP = 1.0 / 3;
-}
+// While hurried the screen still moves ten times a second, so that a long wait does not look frozen.
+constexpr double HURRIED_DRAW_STEP = 0.1;
+} // namespace
 
 FrameLoop::FrameLoop() {
     install();
@@ -35,17 +37,24 @@ void FrameLoop::Run() {
     timer.start(0, Qt::PreciseTimer, this);
 }
 
+double FrameLoop::RunClock() const {
+    return runStartTime + runWatch.nsecsElapsed() * 1e-9;
+}
+
+double FrameLoop::DrawStep() const {
+    return hurries > 0 ? std::max(1.0 / targetFrameRate, HURRIED_DRAW_STEP) : 1.0 / targetFrameRate;
+}
+
 void FrameLoop::timerEvent(QTimerEvent*) {
-    const auto locClock = [this] { return runStartTime + runWatch.nsecsElapsed() * 1e-9; };
     // Unhurried frames come when due. Half a millisecond early still counts: the timer rounds to milliseconds.
-    const bool locIsDue = hurries == 0 || locClock() >= nextFrameTime - 0.0005;
+    const bool locIsDue = hurries == 0 || RunClock() >= nextFrameTime - 0.0005;
     isDrawDue = locIsDue;
-    Advance(locClock() - realTime);
+    Advance(RunClock() - realTime);
     isDrawDue = true;
     // Frames are due on a fixed grid, so rounding to milliseconds does not lower the rate.
     if (locIsDue)
-        nextFrameTime = std::max(nextFrameTime + 1.0 / targetFrameRate, locClock());
-    const int locWait = hurries > 0 ? 0 : std::max(0, qRound((nextFrameTime - locClock()) * 1000));
+        nextFrameTime = std::max(nextFrameTime + DrawStep(), RunClock());
+    const int locWait = hurries > 0 ? 0 : std::max(0, qRound((nextFrameTime - RunClock()) * 1000));
     timer.start(locWait, Qt::PreciseTimer, this);
 }
 
@@ -84,14 +93,20 @@ OutsideWait::~OutsideWait() {
 
 Hurry::Hurry() {
     FrameLoop& locLoop = FrameLoop::Get();
-    // A frame already planned at the rate's pace comes at once instead.
-    if (locLoop.hurries++ == 0 && locLoop.timer.isActive())
+    // The frame already planned comes at once, and the next one drawn a while later.
+    if (locLoop.hurries++ == 0 && locLoop.timer.isActive()) {
+        locLoop.nextFrameTime = std::max(locLoop.nextFrameTime, locLoop.RunClock() + locLoop.DrawStep());
         locLoop.timer.start(0, Qt::PreciseTimer, &locLoop);
+    }
 }
 
 Hurry::~Hurry() {
-    if (FrameLoop::Exists())
-        --FrameLoop::Get().hurries;
+    if (!FrameLoop::Exists())
+        return;
+    FrameLoop& locLoop = FrameLoop::Get();
+    // What the hurry held back is drawn at once.
+    if (--locLoop.hurries == 0 && locLoop.timer.isActive())
+        locLoop.nextFrameTime = std::min(locLoop.nextFrameTime, locLoop.RunClock());
 }
 
 } // namespace engine

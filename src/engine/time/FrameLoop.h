@@ -23,6 +23,8 @@ public:
     double Now() const { return now; }
     double DeltaTime() const { return deltaTime; }
     double RealTime() const { return realTime; }
+    /// Real time at this moment of the frame, for timing work inside it.
+    double RealTimeNow() const { return realTime + SecondsSpentInFrame(); }
     qint64 TickCount() const { return qRound64(realTime * 1000); }
     QDateTime WallClock() const { return startDate.addMSecs(TickCount()); }
     qint64 FrameCount() const { return frameCount; }
@@ -51,6 +53,8 @@ private:
     friend class Hurry;
     static constexpr int DEFAULT_FRAME_RATE = 60;
 
+    double RunClock() const;
+    double DrawStep() const;
     qint64 elapsed() const override;
     void start() override;
     void timerEvent(QTimerEvent* parEvent) override;
