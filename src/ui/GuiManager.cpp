@@ -135,6 +135,7 @@ engine::Routine GuiManager::TimeLoadingScreenOut() {
 double GuiManager::ShowSceneLoadingScreen(double parDuration) {
     sceneLoadingSequence.Kill();
     engine::SetActive(sceneLoadingPanel, true);
+    sceneLoadingPanel->setEnabled(true);
     sceneLoadingPanel->setOpacity(0);
     sceneLoadingPanelLongAnimation->setOpacity(0);
     sceneLoadingSequence =
@@ -149,6 +150,8 @@ double GuiManager::ShowSceneLoadingScreen(double parDuration) {
 double GuiManager::HideSceneLoadingScreen(double parDuration) {
     sceneLoadingSequence.Kill();
     engine::SetActive(sceneLoadingPanel, true);
+    // The screen below is ready: a click on it while the cover fades is the player's first, and it counts.
+    sceneLoadingPanel->setEnabled(false);
     sceneLoadingPanel->setOpacity(1);
     sceneLoadingSequence = engine::Timeline()
                                .AppendInterval(parDuration * 0.2)

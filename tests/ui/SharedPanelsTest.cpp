@@ -3,6 +3,7 @@
 #include "engine/scene/Stage.h"
 #include "support/ClientTest.h"
 #include "ui/GuiManager.h"
+#include "ui/kit/Clickable.h"
 #include "ui/notices/ErrorPanelLayout.h"
 #include "ui/notices/NotificationsLayout.h"
 #include "ui/tooltips/CustomContextMenu.h"
@@ -122,6 +123,23 @@ TEST_P(SharedPanels, CoverSurvivesTheFadeOutThatItInterrupts) {
     locGui.HideSceneLoadingScreen(1);
     Wait(1.1);
     EXPECT_FALSE(locGui.sceneLoadingPanel->isVisible());
+}
+
+TEST_P(SharedPanels, TheCoverTakesClicksUntilItBeginsToFade) {
+    auto& locButton = Add<Clickable>(R"(Clickable { objectName: "under"; width: 200; height: 200 })");
+    GuiManager& locGui = GuiManager::Get();
+    locButton.setZ(locGui.sceneLoadingPanel->z() - 1);
+    int locClicks = 0;
+    QObject::connect(&locButton, &Clickable::onClick, &locButton, [&] { ++locClicks; });
+    locGui.ShowSceneLoadingScreen(0.5);
+    Wait(1);
+    Do("click under");
+    EXPECT_EQ(locClicks, 0) << "Nothing is clicked through the cover";
+    locGui.HideSceneLoadingScreen(0.5);
+    Frames(2);
+    EXPECT_TRUE(locGui.sceneLoadingPanel->isVisible());
+    Do("click under");
+    EXPECT_EQ(locClicks, 1) << "The screen is ready once the cover starts to go";
 }
 
 TEST_P(SharedPanels, TooltipsPassBetweenNeighboursAndStayOnScreen) {
