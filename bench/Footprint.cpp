@@ -112,6 +112,18 @@ int main(int argc, char** argv) {
     locDriver.Start();
 
     SignIn();
+    // The sign-outs and the still screen come first, so that their figures stand even if a match goes wrong.
+    SignOutAndIn();
+    const double locAfterFirstSignOut = bench::ResidentMegabytes();
+    for (int locTime = 1; locTime < SIGN_OUTS; ++locTime)
+        SignOutAndIn();
+    PrintGrowth("memory over 20 sign-outs", locAfterFirstSignOut, bench::ResidentMegabytes());
+
+    const double locShare = ProcessorShare(20) * 100;
+    std::printf("%-46s %9.2f %% of a core  (target: at most 1 %%)%s\n", "processor on a still home screen", locShare,
+                locShare <= 1 ? "" : "  MISSED");
+    std::fflush(stdout);
+
     Do("click TopBarLayout.playButton");
     AwaitState("PlayMenuState");
     Do("click battleButton");
@@ -129,18 +141,5 @@ int main(int argc, char** argv) {
         }
     }
     PrintGrowth("memory from the 5th to the 50th match", locAfterFifth, bench::ResidentMegabytes());
-
-    Do("click TopBarLayout.homeButton");
-    AwaitState("HomeState");
-    SignOutAndIn();
-    const double locAfterFirstSignOut = bench::ResidentMegabytes();
-    for (int locTime = 1; locTime < SIGN_OUTS; ++locTime)
-        SignOutAndIn();
-    PrintGrowth("memory over 20 sign-outs", locAfterFirstSignOut, bench::ResidentMegabytes());
-
-    const double locShare = ProcessorShare(20) * 100;
-    std::printf("%-46s %9.2f %% of a core  (target: at most 1 %%)%s\n", "processor on a still home screen", locShare,
-                locShare <= 1 ? "" : "  MISSED");
-    std::fflush(stdout);
     std::_Exit(0);
 }
