@@ -1,3 +1,4 @@
+#include "core/screens/SceneLayout.h"
 #include "data/records/Account.h"
 #include "data/records/CommunityEvent.h"
 #include "data/records/MarketItem.h"
@@ -5,6 +6,7 @@
 #include "home/home_screen/HomeLayout.h"
 #include "home/top_bar/TopBarLayout.h"
 #include "support/ScreenTest.h"
+#include "ui/options/OptionsLayout.h"
 
 namespace {
 
@@ -171,6 +173,26 @@ TEST_F(HomeScreen, TheWorldsFiguresShowOnceTheFirstArrivesAndOnlyOverTheHomeScre
     EXPECT_THAT(Texts("HomeStatLayout"), IsEmpty());
     Go(GO_BACK);
     EXPECT_THAT(Texts("HomeStatLayout"), Contains("Matches under way: 1200"));
+}
+
+TEST_F(HomeScreen, TheSeaMovesOnlyWhileThePlayerLetsBackgroundsMove) {
+    StartAtHome();
+    auto* locRoot = QuorinSceneManager::Get().GetSceneLayout(QuorinSceneManager::SceneType::HOME);
+    ASSERT_TRUE(locRoot);
+    QQuickItem* locSea = nullptr;
+    for (QQuickItem* locItem : locRoot->findChildren<QQuickItem*>())
+        if (locItem->property("clock").isValid())
+            locSea = locItem;
+    ASSERT_TRUE(locSea);
+    const auto locMoves = [&] {
+        const double locBefore = locSea->property("clock").toDouble();
+        Wait(2);
+        return locSea->property("clock").toDouble() != locBefore;
+    };
+    OptionsLayout::SetIsBackgroundAnimationEnabled(false);
+    EXPECT_FALSE(locMoves());
+    OptionsLayout::SetIsBackgroundAnimationEnabled(true);
+    EXPECT_TRUE(locMoves());
 }
 
 } // namespace

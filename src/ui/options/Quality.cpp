@@ -14,6 +14,9 @@ bool IsQualityHigh() {
 Quality::Quality() {
     isHigh = IsQualityHigh();
     connect(&OptionsLayout::Events(), &OptionEvents::onQualityChanged, this, [this] { isHigh = IsQualityHigh(); });
+    isBackgroundAnimated = OptionsLayout::GetIsBackgroundAnimationEnabled();
+    connect(&OptionsLayout::Events(), &OptionEvents::onBackgroundEnabled, this,
+            [this](bool parIsEnabled) { isBackgroundAnimated = parIsEnabled; });
 }
 
 void ParticleSystemQualityController::OnCreate() {

@@ -4,7 +4,8 @@ import Quorin.Engine
 import Quorin.Ui
 
 // The night sea behind a menu, in layers that follow the scene's slide: `sceneCamera: scenery.camera`.
-// Its children stand on the water, on a 1920x1080 stage that is scaled to cover the screen.
+// Its children stand on the water, on a 1920x1080 stage that is scaled to cover the screen. An animated one moves
+// only while the player lets backgrounds move.
 Item {
     id: scenery
 
@@ -26,7 +27,7 @@ Item {
         to: 1.2
         duration: 120000
         loops: Animation.Infinite
-        running: scenery.isAnimated && scenery.visible
+        running: scenery.isAnimated && Quality.isBackgroundAnimated && scenery.visible
     }
 
     Camera { id: camera }
