@@ -13,8 +13,11 @@
 #include <QThread>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <vector>
+
+#include <sys/prctl.h>
 
 namespace bench {
 
@@ -71,6 +74,8 @@ public:
             locEnvironment.insert(locVariable, parHome);
         process.setProcessEnvironment(locEnvironment);
         process.setStandardErrorFile(QProcess::nullDevice());
+        // The benchmarks end with _Exit, which runs no destructor: the program goes with them all the same.
+        process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
         clock.start();
         process.start(parProgram, parArguments);
     }

@@ -51,6 +51,15 @@ double PlayMatch() {
     Do("click SettingsLayout.surrenderButton");
     Do("click text:Yes");
     Do("await EndGameLayout 60");
+    // A level that the matches brought is rewarded on the way back: its coins, then a card to keep.
+    for (int locTry = 0; bench::commanded->Execute("state")["value"].toString() != "DeckSelectionState"; ++locTry) {
+        if (locTry == 300)
+            bench::Fail("The match never led back to deck selection");
+        if (Try("await draftCard1 0.2"))
+            Do("click draftCard1");
+        else if (Try("await RewardLayout.nextButton 0.01"))
+            Do("click RewardLayout.nextButton");
+    }
     AwaitState("DeckSelectionState");
     return locInMatch;
 }
