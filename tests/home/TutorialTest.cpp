@@ -139,6 +139,35 @@ TEST_F(Tutorials, AnArrowWaitsForItsConditionAndForTheNextScreensHintAndLightsIt
     EXPECT_TRUE(Manager().HasTutorialRunning()) << "a screen that goes after its step leaves the story alone";
 }
 
+TEST_F(Tutorials, ABoxThatOnlyShowsItsElementKeepsItLitButOutOfReachUntilItsButton) {
+    Begin();
+    for (const bool locIsClickable : {true, false}) {
+        SCOPED_TRACE(locIsClickable);
+        TutorialStory& locStory = *Manager().CreateTutorialStory(Story::TUTORIAL_STORY_ADVENTURE_POUCH);
+        locStory.AddStep(Keyword::SHOP_TUTORIAL_BATTLE_CHEST_HINT);
+        QQuickItem* locScreen = Create(QString(R"(Item {
+            property int clicks: 0
+            anchors.fill: parent
+            Clickable { id: chest; objectName: "litChest"; x: 400; y: 300; width: 200; height: 200; onOnClick: parent.clicks++ }
+            ArrowHint { tutorialKeyword: TutorialHint.SHOP_TUTORIAL_BATTLE_CHEST_HINT; hintType: TutorialHint.GOT_IT_TEXT_ARROW
+                        elementToHighlight: chest; isHighlightClickable: %1; textKeyword: "TUTORIAL_SHOP_BATTLE_CHEST" }
+        })")
+                                           .arg(locIsClickable ? "true" : "false"));
+        Manager().StartTutorialStory(Story::TUTORIAL_STORY_ADVENTURE_POUCH);
+        Frames(2);
+        EXPECT_EQ(Backdrop().property("hole").toRectF().size(), QSizeF(200, 200)) << "lit either way";
+        Do("click litChest");
+        EXPECT_EQ(locScreen->property("clicks").toInt(), locIsClickable ? 1 : 0);
+        auto* locArrow = qobject_cast<HintTextArrowLayout*>(locStory.GetCurrentHint()->GetDisplay());
+        locArrow->gotItButton->setObjectName("shownGotIt");
+        Do("click shownGotIt");
+        EXPECT_FALSE(Manager().HasTutorialRunning());
+        EXPECT_TRUE(Backdrop().property("isHoleClickable").toBool()) << "the next hint starts clickable";
+        engine::Destroy(locScreen);
+        Frames(1);
+    }
+}
+
 TEST_F(Tutorials, AStoryWhoseShownHintGoesWithItsScreenEndsAndTakesTheBackdropAlong) {
     Begin();
     QQuickItem* locScreen = ShopHints("TEXT_ARROW");

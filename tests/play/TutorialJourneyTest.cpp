@@ -1,4 +1,5 @@
 #include "core/app/ApplicationManager.h"
+#include "economy/market/MarketItemLayout.h"
 #include "home/tutorial/HintLayouts.h"
 #include "home/tutorial/TutorialStory.h"
 #include "standin/wire/Line.h"
@@ -32,6 +33,16 @@ protected:
         Wait(0.6);
         TutorialHint& locHint = *ShownHint();
         Shot(shotPrefix + "tutorial-" + parShot);
+        if (locHint.hintType == TutorialHint::TutorialHintType::GOT_IT)
+            ++boxes;
+        else
+            EXPECT_TRUE(locHint.elementToHighlight && locHint.elementToHighlight->isVisible())
+                << parShot.toStdString() << ": an arrow points at what is on screen";
+        if (const auto* locChest = qobject_cast<Kestrom::TutorialElementMarketItem*>(&locHint)) {
+            const auto* locTile = qobject_cast<Kestrom::MarketItemLayout*>(locHint.elementToHighlight.data());
+            ASSERT_TRUE(locTile && locTile->GetMarketItem()) << parShot.toStdString() << ": the tile of the item";
+            EXPECT_EQ(locTile->GetMarketItem()->reference, locChest->marketItemReference);
+        }
         QQuickItem* locTarget = locHint.elementToHighlight;
         if (auto* locBox = qobject_cast<Kestrom::HintGotItLayout*>(locHint.GetDisplay()))
             locTarget = locBox->gotItButton;
@@ -52,6 +63,7 @@ protected:
     /// Follows the running story to its end, and answers how many steps it showed.
     int FollowStory(const QString& parName) {
         lastStep = -1;
+        boxes = 0;
         int locShown = 0;
         while (Tutorials().HasTutorialRunning())
             FollowHint(parName + "-" + QString::number(++locShown));
@@ -59,6 +71,8 @@ protected:
     }
 
     int lastStep = -1;
+    /// How many steps of the story stood as boxes in the middle of the screen, pointing at nothing.
+    int boxes = 0;
     QString shotPrefix;
 };
 
@@ -163,35 +177,42 @@ TEST_P(OtherStoriesJourney, EachStoryRunsToItsEndInItsOwnScreen) {
         /// Each button, and the state it leads to.
         QList<std::pair<QString, QString>> clicks;
         int steps;
+        /// The steps that explain the screen as a whole, in a box of their own.
+        int boxes;
     };
     const QList<Case> locCases{
         {"battle",
          Story::TUTORIAL_STORY_BATTLE,
          0,
          {locMenu, {"TopBarLayout.playButton", "PlayMenuState"}, {"battleButton", "DeckSelectionState"}},
-         4},
-        {"shop", Story::TUTORIAL_STORY_SHOP, 0, {locMenu, {"TopBarLayout.shopButton", "ShopState"}}, 2},
+         4,
+         1},
+        {"shop", Story::TUTORIAL_STORY_SHOP, 0, {locMenu, {"TopBarLayout.shopButton", "ShopState"}}, 2, 0},
         {"pandora",
          Story::TUTORIAL_STORY_PANDORA,
          0,
          {locMenu, {"TopBarLayout.playButton", "PlayMenuState"}, {"pandoraButton", "PandoraState"}},
-         3},
+         3,
+         0},
         {"crafting",
          Story::TUTORIAL_STORY_CRAFTING,
          0,
          {locMenu, {"TopBarLayout.collectionButton", "CollectionState"}},
-         3},
+         3,
+         1},
         {"deck-edition",
          Story::TUTORIAL_STORY_DECK_EDITION,
          6,
          {locMenu, {"TopBarLayout.playButton", "PlayMenuState"}, {"soloButton", "SoloState"}},
-         locIsSmall ? 7 : 6},
+         locIsSmall ? 7 : 6,
+         0},
         {"second-formula",
          Story::TUTORIAL_STORY_SECOND_FORMULA,
          8,
          {locMenu, {"TopBarLayout.playButton", "PlayMenuState"}, {"soloButton", "SoloState"}},
          // The create button's step passes at once: the deck editor is already open when it comes.
-         locIsSmall ? 7 : 6},
+         locIsSmall ? 7 : 6,
+         1},
     };
     for (const Case& locCase : locCases) {
         SCOPED_TRACE(locCase.name.toStdString());
@@ -211,6 +232,7 @@ TEST_P(OtherStoriesJourney, EachStoryRunsToItsEndInItsOwnScreen) {
         Until([] { return Tutorials().HasTutorialRunning(); });
         EXPECT_EQ(Tutorials().GetCurrentStory()->GetStoryType(), locCase.story);
         EXPECT_EQ(FollowStory(locCase.name), locCase.steps);
+        EXPECT_EQ(boxes, locCase.boxes);
         EXPECT_TRUE(IsDone(locCase.story));
         AccountOf("Maren").completedQuests.resize(locQuests);
     }

@@ -125,9 +125,10 @@ MarketLayout {
         Spinner { anchors.centerIn: parent }
     }
 
-    TutorialElementHook { tutorialHints: [battleChest, mythicChest, pouchAvailable, pouchMedallion] }
-    GotItHint { id: battleChest; tutorialKeyword: TutorialHint.SHOP_TUTORIAL_BATTLE_CHEST_HINT; textKeyword: "TUTORIAL_SHOP_BATTLE_CHEST" }
-    GotItHint { id: mythicChest; tutorialKeyword: TutorialHint.SHOP_TUTORIAL_MYTHIC_CHEST_HINT; textKeyword: "TUTORIAL_SHOP_MYTHIC_CHEST" }
+    // The shop's story points at the two chests' tiles.
+    TutorialElementMarketItem { tutorialKeyword: TutorialHint.SHOP_TUTORIAL_BATTLE_CHEST_HINT; marketItemReference: "BlueChest"; marketPage: page; arrowAnchor: TutorialHint.TOP_CENTER; isHighlightClickable: false; textKeyword: "TUTORIAL_SHOP_BATTLE_CHEST"; anchors.centerIn: parent }
+    TutorialElementMarketItem { tutorialKeyword: TutorialHint.SHOP_TUTORIAL_MYTHIC_CHEST_HINT; marketItemReference: "PinkChest"; marketPage: page; arrowAnchor: TutorialHint.TOP_CENTER; isHighlightClickable: false; textKeyword: "TUTORIAL_SHOP_MYTHIC_CHEST"; anchors.centerIn: parent }
+    TutorialElementHook { tutorialHints: [pouchAvailable, pouchMedallion] }
     GotItHint { id: pouchAvailable; tutorialKeyword: TutorialHint.ADVENTURE_POUCH_AVAILABLE_GOT_IT; textKeyword: "TUTORIAL_POUCH_AVAILABLE" }
     GotItHint { id: pouchMedallion; tutorialKeyword: TutorialHint.ADVENTURE_POUCH_MEDALLION_GOT_IT; textKeyword: "TUTORIAL_POUCH_MEDALLION" }
 }

@@ -10,6 +10,8 @@
 #include "data/records/Deck.h"
 #include "data/rooms/DeckRooms.h"
 #include "data/store/DataManager.h"
+#include "economy/market/MarketItemLayout.h"
+#include "economy/market/MarketLayout.h"
 #include "engine/text/Convert.h"
 #include "engine/text/Format.h"
 #include "home/tutorial/HintLayouts.h"
@@ -33,9 +35,11 @@ QQuickItem* Backdrop() {
     return locDialogs ? locDialogs->tutorialModalBackground.data() : nullptr;
 }
 
-void SetHole(const QRectF& parRect) {
-    if (QQuickItem* locBackdrop = Backdrop())
+void SetHole(const QRectF& parRect, bool parIsClickable = true) {
+    if (QQuickItem* locBackdrop = Backdrop()) {
         locBackdrop->setProperty("hole", parRect);
+        locBackdrop->setProperty("isHoleClickable", parIsClickable);
+    }
 }
 
 /// The arrow's own drawing points down, from above what it shows; this turns it towards the element.
@@ -88,6 +92,7 @@ QQuickItem* TutorialHint::MakeDisplay(QQmlComponent* parTemplate) {
 
 void TutorialHint::Display(TutorialStory* parTutorialStory, Predicate parEndCondition,
                            TextFunction parCustomTextFunction, Action parEndAction) {
+    Prepare();
     tutorialStory = parTutorialStory;
     endAction = std::move(parEndAction);
     endCondition = parEndCondition;
@@ -246,7 +251,8 @@ void TutorialHint::Follow() {
         SetHole(elementToHighlight->isVisible()
                     ? elementToHighlight->mapRectToItem(
                           locBackdrop, QRectF(0, 0, elementToHighlight->width(), elementToHighlight->height()))
-                    : QRectF());
+                    : QRectF(),
+                isHighlightClickable);
 }
 
 void TutorialHint::OnFrame() {
@@ -382,6 +388,30 @@ void TutorialElementDeck::Activate() {
     // The deck that the story edits cannot be deleted under it.
     if (deckMiniLayout)
         deckMiniLayout->DeactivateDeleteButton();
+}
+
+MarketItemLayout* TutorialElementMarketItem::FindTile() const {
+    if (!marketPage)
+        return nullptr;
+    const auto locShows = [this](const MarketItemLayout* parTile) {
+        return parTile && parTile->isVisible() && parTile->GetMarketItem() &&
+               parTile->GetMarketItem()->reference == marketItemReference;
+    };
+    for (const QPointer<MarketItemLayout>& locTile : marketPage->promotedItemLayouts)
+        if (locShows(locTile))
+            return locTile;
+    for (MarketItemLayout* locTile : std::as_const(marketPage->featuredItemLayouts))
+        if (locShows(locTile))
+            return locTile;
+    return nullptr;
+}
+
+void TutorialElementMarketItem::Prepare() {
+    // The page fills its tiles after the hint wakes, and refills them after each purchase: the form is chosen
+    // when the hint is shown.
+    MarketItemLayout* locTile = FindTile();
+    elementToHighlight = locTile;
+    hintType = locTile ? TutorialHintType::GOT_IT_TEXT_ARROW : TutorialHintType::GOT_IT;
 }
 
 void TutorialElementHook::ConcreteAwake() {

@@ -7,6 +7,7 @@
 Q_MOC_INCLUDE("collection/browser/CollectionLayout.h")
 Q_MOC_INCLUDE("collection/blueprints/BlueprintLayouts.h")
 Q_MOC_INCLUDE("collection/editor/DeckMiniListLayout.h")
+Q_MOC_INCLUDE("economy/market/MarketLayout.h")
 
 namespace Kestrom {
 
@@ -16,6 +17,8 @@ class DeckMiniLayout;
 class HintArrow;
 class HintGotItLayout;
 class HintTextArrowLayout;
+class MarketFeaturePageLayout;
+class MarketItemLayout;
 class ProxyLayout;
 class TutorialStory;
 
@@ -81,6 +84,8 @@ private:
     /// Where the display stands; hidden while the hint is not shown.
     LINK(QQuickItem, hintDock);
     FIELD(QColor, gotItBackgroundColor, QColor::fromRgbF(0, 0, 0, 0.4));
+    /// Whether the lifted element takes clicks; a hint that only shows it leaves its own button as the way on.
+    FIELD(bool, isHighlightClickable, true);
 
 public:
     using Predicate = std::function<bool()>;
@@ -106,6 +111,8 @@ public:
 protected:
     /// Run after each display.
     virtual void Activate() {}
+    /// Run before each display, to settle what the hint shows.
+    virtual void Prepare() {}
     void OnFrame() override;
     void OnDestroy() override;
 
@@ -206,6 +213,23 @@ protected:
 
 private:
     bool isAwoken = false;
+};
+
+/// A hint on the market's featured page that explains one item: it points at the tile that shows the item, and
+/// stands as a box in the middle of the screen while no tile of the page shows it.
+class TutorialElementMarketItem : public TutorialElement {
+    Q_OBJECT
+    QML_ELEMENT
+
+    FIELD(QString, marketItemReference);
+    LINK(Kestrom::MarketFeaturePageLayout, marketPage);
+
+public:
+    /// The tile of the page that shows the item, the promoted ones first; null when there is none.
+    MarketItemLayout* FindTile() const;
+
+protected:
+    void Prepare() override;
 };
 
 /// Registers hints set beside it in a scene, and keeps them hidden until a story shows them.

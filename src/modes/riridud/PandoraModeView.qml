@@ -12,6 +12,10 @@ PandoraModeLayout {
 
     readonly property real panelTop: Theme.isSmall ? 160 : 128
     readonly property real sideWidth: Theme.isSmall ? 560 : 470
+    // What the tutorial points at: the two coins and the points a run brings, or the run's column while one is under way.
+    readonly property Item practiceCoin: home.visible ? practiceCounter : side
+    readonly property Item fullCoin: home.visible ? keyCounter : side
+    readonly property Item pointCount: home.visible ? pointRow : side
 
     homePanel: home
     rightPanel: right
@@ -158,6 +162,8 @@ PandoraModeLayout {
             }
 
             Row {
+                id: pointRow
+
                 spacing: Theme.gapSmall
                 Label { key: "RIRIDUD_POINTS"; color: Theme.textMuted; font.pixelSize: Theme.smallSize; anchors.verticalCenter: parent.verticalCenter }
                 Label { id: points; objectName: "riridudPoints"; font.bold: true; color: Theme.goldLight; anchors.verticalCenter: parent.verticalCenter }

@@ -134,9 +134,9 @@ SoloModeSceneLayout {
         }
     }
 
-    // The tutorial's hints go over the screen.
-    TutorialElementHook { tutorialHints: [firstOpponent, newCard, newFormula] }
-    GotItHint { id: firstOpponent; tutorialKeyword: TutorialHint.FIRST_FORMULA_TUTORIAL_HINT_BEAT_YOUR_FIRST_OPPONENT; textKeyword: "TUTORIAL_BEAT_FIRST_OPPONENT" }
-    GotItHint { id: newCard; tutorialKeyword: TutorialHint.DECK_EDITION_TUTORIAL_NEW_CARD_RECEIVED_GOT_IT; textKeyword: "TUTORIAL_NEW_CARD_RECEIVED" }
-    GotItHint { id: newFormula; tutorialKeyword: TutorialHint.SECOND_FORMULA_TUTORIAL_NEW_FORMULA_RECEIVED_GOT_IT; textKeyword: "TUTORIAL_NEW_FORMULA_RECEIVED" }
+    // The tutorial's boxes point at the first lane: the quest to beat, and the quests whose rewards it announces.
+    // Those two stories go on in the collection, so their lane is shown but not played from.
+    ArrowHint { tutorialKeyword: TutorialHint.FIRST_FORMULA_TUTORIAL_HINT_BEAT_YOUR_FIRST_OPPONENT; hintType: TutorialHint.GOT_IT_TEXT_ARROW; elementToHighlight: lane0; arrowAnchor: TutorialHint.MID_RIGHT; textKeyword: "TUTORIAL_BEAT_FIRST_OPPONENT" }
+    ArrowHint { tutorialKeyword: TutorialHint.DECK_EDITION_TUTORIAL_NEW_CARD_RECEIVED_GOT_IT; hintType: TutorialHint.GOT_IT_TEXT_ARROW; elementToHighlight: lane0; isHighlightClickable: false; arrowAnchor: TutorialHint.MID_RIGHT; textKeyword: "TUTORIAL_NEW_CARD_RECEIVED" }
+    ArrowHint { tutorialKeyword: TutorialHint.SECOND_FORMULA_TUTORIAL_NEW_FORMULA_RECEIVED_GOT_IT; hintType: TutorialHint.GOT_IT_TEXT_ARROW; elementToHighlight: lane0; isHighlightClickable: false; arrowAnchor: TutorialHint.MID_RIGHT; textKeyword: "TUTORIAL_NEW_FORMULA_RECEIVED" }
 }

@@ -1,13 +1,15 @@
 import QtQuick
 import Quorin.Ui
 
-// Darkens everything but the element that a tutorial hint points at, which it leaves lit and clickable.
+// Darkens everything but the element that a tutorial hint points at, which it leaves lit and, unless the hint only
+// shows it, clickable.
 Clickable {
     id: backdrop
 
     property color color: Theme.veil
     // In this item's units; empty when nothing is lifted.
     property rect hole: Qt.rect(0, 0, 0, 0)
+    property bool isHoleClickable: true
     readonly property bool hasHole: hole.width > 0 && hole.height > 0
     readonly property real margin: 6
 
@@ -15,7 +17,7 @@ Clickable {
     anchors.fill: parent
     containmentMask: QtObject {
         function contains(point: point): bool {
-            return !backdrop.hasHole || point.x < backdrop.hole.x - backdrop.margin
+            return !backdrop.hasHole || !backdrop.isHoleClickable || point.x < backdrop.hole.x - backdrop.margin
                     || point.x > backdrop.hole.x + backdrop.hole.width + backdrop.margin
                     || point.y < backdrop.hole.y - backdrop.margin
                     || point.y > backdrop.hole.y + backdrop.hole.height + backdrop.margin
