@@ -129,8 +129,9 @@ TEST_F(QuestTilesTest, AnObjectiveCountsItsProgressOnlyWhenItAsksForMoreThanOne)
     EXPECT_EQ(SoloObjectiveLayout::TextOf(locQuest, 0), "Win 1 quests of the campaign");
     locQuest.questType = "COMPLETE_ALL_LANES";
     locQuest.objective = 4;
-    // Acts and the prologue are left out of both counts: quests 6 to 9 are the campaign here.
-    EXPECT_EQ(SoloObjectiveLayout::TextOf(locQuest, 1), "Campaign: 1 of 4 quests won (1/4)");
+    // Acts and the prologue are left out of both counts: quests 6 to 9 are the campaign here. The text counts
+    // once, from the quest table, whatever the server's progression says.
+    EXPECT_EQ(SoloObjectiveLayout::TextOf(locQuest, 3), "Campaign: 1 of 4 quests won");
 }
 
 } // namespace
