@@ -1,3 +1,4 @@
+#include "economy/rewards/RewardPanels.h"
 #include "core/actions/Scheduler.h"
 #include "core/app/ApplicationManager.h"
 #include "data/cards/Card.h"
@@ -8,6 +9,7 @@
 #include "economy/rewards/RewardInfoLayout.h"
 #include "economy/rewards/RewardLayout.h"
 #include "economy/rewards/RewardMessages.h"
+#include "modes/solo/ActLayout.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -46,7 +48,7 @@ TEST_F(RewardPanels, EveryRewardMessageShowsItsPanelWithItsIcon) {
         {"$featureReward|featureId:1", "featureReward", {"Ranked matches are open to you"}},
         {"$featureReward|featureId:4", "featureReward", {"You have completed every quest of this pack"}},
         {"$featureReward|featureId:7", "featureReward", {"Something new is open to you"}},
-        {"$actReward|actId:10", "actReward", {"A new act of the campaign opens", "Saltmarsh"}},
+        {"$actReward|actId:10", "actReward", {"A new act of the campaign opens", "The Saltmarsh"}},
         {"", "blueprintReward", {"A reward", "Siege of the Pass"}},
     };
     for (const auto& locCase : locCases) {
@@ -64,6 +66,14 @@ TEST_F(RewardPanels, EveryRewardMessageShowsItsPanelWithItsIcon) {
         ASSERT_TRUE(locPanel && locPanel->icon) << "The panel has the icon of its kind";
         EXPECT_EQ(locPanel->icon->GetRewardType(), locPanel->rewardType);
         EXPECT_TRUE(locPanel->icon->isVisible());
+        if (const auto* locActPanel = qobject_cast<const ActRewardLayout*>(locPanel)) {
+            // The act is shown by its own tile, cover and all, without the button that would start it.
+            ASSERT_TRUE(locActPanel->actLayout);
+            EXPECT_TRUE(locActPanel->actLayout->isVisible());
+            EXPECT_EQ(locActPanel->actLayout->GetQuestModelId(), 10);
+            EXPECT_FALSE(locActPanel->actLayout->illustration->nameRead().isEmpty());
+            EXPECT_FALSE(locActPanel->actLayout->startButton->isVisible());
+        }
         Wait(1.2);
         Shot(locCase.panel);
         Do("click rewardNextButton");

@@ -11,8 +11,10 @@
 #include "engine/scene/Objects.h"
 #include "engine/text/Convert.h"
 #include "engine/text/Markup.h"
+#include "modes/solo/ActLayout.h"
 #include "modes/solo/QuestManager.h"
 #include "modes/solo/SoloModeSceneLayout.h"
+#include "ui/GuiManager.h"
 
 namespace Kestrom {
 
@@ -40,10 +42,15 @@ void BlueprintRewardLayout::SetBlueprint(const Blueprint* parBlueprint) {
 }
 
 void ActRewardLayout::SetActId(int parActId) {
-    actId = parActId;
     const QuestModel& locAct = QuestManager::Get().GetQuestModel(parActId);
-    if (actNameText)
-        actNameText->SetText(engine::markup::Escape(locAct.name));
+    if (!actLayout)
+        actLayout = engine::Instantiate<ActLayout>(
+            &engine::Require(GuiManager::Get().actLayoutTemplate.data(), "act tile template"), rewardDock);
+    if (actLayout) {
+        actLayout->SetQuest(locAct, 0);
+        // The tile shows what was won; the act is played from the solo screen.
+        engine::SetActive(actLayout->startButton, false);
+    }
     if (text)
         text->SetText(Localise("REWARD_ACT"));
 }
@@ -52,10 +59,10 @@ void ActRewardLayout::OnRewardComplete() {
     auto* locRoot =
         QuorinSceneManager::Get().GetSceneLayout<SoloModeSceneLayout>(QuorinSceneManager::SceneType::SOLO_MODE);
     SoloModeLayout* locScreen = locRoot ? locRoot->GetSoloModeLayout() : nullptr;
-    if (!locScreen || !locScreen->isVisible())
+    if (!locScreen || !locScreen->isVisible() || !actLayout)
         return;
     locScreen->RefreshQuests();
-    locScreen->PlayUnlockAct(actId);
+    locScreen->PlayUnlockAct(actLayout->GetQuestModelId());
 }
 
 void ArenaTicketFragmentLayout::SetProgression(int parProgression) {

@@ -8,6 +8,7 @@
 namespace Kestrom {
 
 class MultipleCardsZoomLayout;
+class ActLayout;
 class Blueprint;
 
 class CardRewardLayout : public EntryRewardLayout {
@@ -75,15 +76,16 @@ class ActRewardLayout : public EntryRewardLayout {
     Q_OBJECT
     QML_ELEMENT
 
-    LINK(engine::Label, actNameText);
+    /// Where the act's tile stands.
+    LINK(QQuickItem, rewardDock);
 
 public:
     void SetActId(int parActId);
     /// An open solo screen shows its lanes again, and the act's lock opens.
     void OnRewardComplete() override;
 
-private:
-    int actId = -1;
+    /// The act's tile, made at the first act won.
+    QPointer<ActLayout> actLayout;
 };
 
 /// A ticket being put together, piece by piece.

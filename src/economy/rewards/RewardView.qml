@@ -196,7 +196,7 @@ RewardLayout {
                     rewardType: Enums.RewardType.ACT
                     iconDock: actBadge
                     text: actText
-                    actNameText: actName
+                    rewardDock: actDock
                     visible: false
                     width: parent.width
                     height: actColumn.height
@@ -206,7 +206,14 @@ RewardLayout {
 
                         Badge { id: actBadge }
                         Line { id: actText; font.pixelSize: Theme.textSize; color: Theme.textMuted }
-                        Line { id: actName; font.pixelSize: Theme.titleSize }
+                        // The act's own tile, drawn at its size in the lanes and shrunk into the panel.
+                        Item {
+                            width: 380 * 0.62
+                            height: 540 * 0.62
+                            anchors.horizontalCenter: parent.horizontalCenter
+
+                            Item { id: actDock; width: 380; height: 540; scale: 0.62; transformOrigin: Item.TopLeft }
+                        }
                     }
                 }
 
