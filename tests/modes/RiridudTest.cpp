@@ -270,6 +270,40 @@ TEST_F(Riridud, AKeyDroppedInTheGateStartsOneRunAndOneDroppedElsewhereGoesBack) 
     EXPECT_FALSE(locKey.isVisible()) << "No key of its kind is left";
 }
 
+/// The canvas is drawn smaller than its own size, as on most windows.
+struct RiridudInASmallWindow : Riridud {
+    void SetUp() override {
+        options.size = {1280, 720};
+        Riridud::SetUp();
+    }
+};
+
+TEST_F(RiridudInASmallWindow, TheKeyFollowsThePointerAndSnapsInWithinScreenPixelsOfTheHole) {
+    Set(You(), {{"arenaTicketFragmentCount", "100"}});
+    Open();
+    auto& locKey = Find<KeyController>();
+    locKey.dockTolerance = 60;
+    const auto ScreenPoint = [](const QQuickItem& parItem) {
+        return parItem.mapToScene(QPointF(parItem.width() / 2, parItem.height() / 2)) *
+               parItem.window()->devicePixelRatio();
+    };
+    const QQuickItem& locHole = *Find<KeyController>().keyHoleDock;
+    Do("press riridudKey");
+    Do("move riridudKeyHole");
+    ASSERT_TRUE(locKey.isDockedInKeyHole);
+    // 50 screen pixels from the middle is inside the tolerance, whatever the canvas' scale; 80 is outside.
+    Do("move 50,0");
+    EXPECT_TRUE(locKey.isDockedInKeyHole);
+    Do("move 30,0");
+    EXPECT_FALSE(locKey.isDockedInKeyHole);
+    const QPointF locPointer = ScreenPoint(locHole) + QPointF(80, 0);
+    EXPECT_LT(QLineF(ScreenPoint(locKey), locPointer).length(), 2) << "The key's middle is under the pointer";
+    Do("move -100,120");
+    EXPECT_LT(QLineF(ScreenPoint(locKey), locPointer + QPointF(-100, 120)).length(), 2);
+    Do("release");
+    EXPECT_THAT(SentTo(world), IsEmpty());
+}
+
 TEST_F(Riridud, WithoutAKeyTheScreenOffersOneFromTheMarketOnlyOnce) {
     Open();
     Do("await noPandoraCoinLeft");

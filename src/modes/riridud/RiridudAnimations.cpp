@@ -12,6 +12,7 @@
 #include "ui/kit/Clickable.h"
 
 #include <QMouseEvent>
+#include <QQuickWindow>
 
 namespace Kestrom {
 
@@ -55,8 +56,13 @@ void KeyController::Initialise(QQuickItem* parKeyHoleDock, KeyHoleController* pa
     keyHoleController = parKeyHoleController;
 }
 
-QPointF KeyController::HoleCentre() const {
-    return originalDock->mapFromItem(keyHoleDock, QPointF(keyHoleDock->width() / 2, keyHoleDock->height() / 2));
+QPointF KeyController::HoleCentreInScene() const {
+    return keyHoleDock->mapToScene(QPointF(keyHoleDock->width() / 2, keyHoleDock->height() / 2));
+}
+
+double KeyController::ScreenDistance(QPointF parFrom, QPointF parTo) const {
+    // Scene points are in the window's units; the screen may hold several of its pixels in one.
+    return QLineF(parFrom, parTo).length() * (window() ? window()->devicePixelRatio() : 1.0);
 }
 
 void KeyController::mousePressEvent(QMouseEvent* parEvent) {
@@ -73,17 +79,17 @@ void KeyController::mouseMoveEvent(QMouseEvent* parEvent) {
     if (!isPressed || !interactable || !originalDock || !keyHoleDock)
         return;
     const QPointF locPointer = parEvent->scenePosition();
-    if (QLineF(mouseDownPosition, locPointer).length() < dragMinDistance)
+    if (ScreenDistance(mouseDownPosition, locPointer) < dragMinDistance)
         return;
-    const QPointF locPlace = originalDock->mapFromScene(locPointer);
-    if (QLineF(HoleCentre(), locPlace).length() <= dockTolerance) {
+    if (ScreenDistance(HoleCentreInScene(), locPointer) <= dockTolerance) {
         if (!isDockedInKeyHole)
             Dock();
         return;
     }
     if (isDockedInKeyHole)
         Undock();
-    setPosition(locPlace - QPointF(width() / 2, height() / 2));
+    // The key's middle goes under the pointer, however its place is scaled on the screen.
+    setPosition(originalDock->mapFromScene(locPointer) - QPointF(width() / 2, height() / 2));
 }
 
 void KeyController::mouseReleaseEvent(QMouseEvent* parEvent) {

@@ -69,7 +69,7 @@ class KeyController : public Selectable {
     QML_ELEMENT
 
     FIELD(Kestrom::KeyCommandType, keyCommand, KeyCommandType::startRun);
-    /// How near the hole, in the units of the key's own place, the pointer must come for the key to snap in.
+    /// How near the middle of the hole, in screen pixels, the pointer must come for the key to snap in.
     FIELD(double, dockTolerance, 1);
     /// How far the pointer travels, in screen pixels, before the key follows it.
     FIELD(double, dragMinDistance, 20);
@@ -94,8 +94,10 @@ protected:
 private:
     void Dock();
     void Undock();
-    /// Where the middle of the hole lies, in the coordinates of the key's own place.
-    QPointF HoleCentre() const;
+    /// Where the middle of the hole lies, in the window's coordinates.
+    QPointF HoleCentreInScene() const;
+    /// The distance between two points of the window, in pixels of the screen.
+    double ScreenDistance(QPointF parFrom, QPointF parTo) const;
     bool isPressed = false;
 };
 

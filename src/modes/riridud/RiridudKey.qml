@@ -12,7 +12,7 @@ KeyController {
 
     width: Theme.isSmall ? 190 : 160
     height: width
-    dockTolerance: 70
+    dockTolerance: Theme.isSmall ? 120 : 70
 
     SequentialAnimation on bob {
         running: key.visible && !key.isDockedInKeyHole
