@@ -106,6 +106,21 @@ TEST_F(Tutorials, AGotItBoxDarkensTheScreenInItsOwnColourAndTheLastStepEndsTheSt
     EXPECT_FALSE(Manager().GetStory(Story::TUTORIAL_STORY_SHOP)) << "an ended story is no longer offered";
 }
 
+TEST_F(Tutorials, AHintOfAnUnknownKindEndsItsStoryInsteadOfLeavingTheScreenDark) {
+    Begin();
+    auto* locHint = qobject_cast<TutorialHint*>(
+        Create("Item { TutorialElement { tutorialKeyword: TutorialHint.SHOP_TUTORIAL_BATTLE_CHEST_HINT } }")
+            ->childItems()
+            .value(0));
+    ASSERT_TRUE(locHint);
+    locHint->hintType = static_cast<TutorialHint::TutorialHintType>(7);
+    Manager().StartTutorialStory(Story::TUTORIAL_STORY_SHOP);
+    Frames(2);
+    EXPECT_FALSE(Manager().HasTutorialRunning());
+    EXPECT_FALSE(Backdrop().isVisible());
+    EXPECT_THAT(TakeLog(), Contains("Unknown tutorial hint type 7"));
+}
+
 TEST_F(Tutorials, AnArrowWaitsForItsConditionAndForTheNextScreensHintAndLightsItsElement) {
     Begin();
     bool locIsDone = false;

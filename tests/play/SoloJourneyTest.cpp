@@ -108,10 +108,15 @@ TEST_P(SoloJourney, AWonQuestGivesWayToTheNextAndAnActIsBoughtAndOpened) {
     Shot("journey-solo-buy-act");
     Do("click text:\"Pay in coins\"");
     Do("await RewardLayout.nextButton");
+    // The act bought is shown by its own tile.
+    Do("await actReward");
+    EXPECT_THAT(Texts("actReward"), Contains("Emberreach"));
+    // The player looks at it a while: the act is already owned when the panel closes.
+    Wait(1);
     Shot("journey-solo-act-reward");
     Do("click RewardLayout.nextButton");
     Do("gone RewardLayout 20");
-    Until([this] { return !Lane(1).actLayout->lockPanel->isVisible() || IsOffered(ActButton(1)); }, 20);
+    Until([this] { return !Lane(1).actLayout->lockPanel->isVisible(); }, 20);
     Wait(2);
     EXPECT_EQ(Maren().Number("coins"), 2500 + 50 - 500);
     Do("click " + ActButton(1));

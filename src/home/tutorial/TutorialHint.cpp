@@ -141,7 +141,13 @@ void TutorialHint::Display(TutorialStory* parTutorialStory, Predicate parEndCond
         }
         break;
     default:
+        // Nothing can be shown, so nothing could end the step: the story ends rather than hold the rewards and
+        // leave the screen dark.
         engine::Log::Error(QString("Unknown tutorial hint type %1").arg(int(hintType)));
+        if (doesLockScreen && Dialogs())
+            Dialogs()->HideTutorialModalBacground();
+        if (tutorialStory && ApplicationManager::tutorialManager)
+            TutorialManager::Get().EndTutorialStory(tutorialStory);
         return;
     }
 

@@ -72,12 +72,15 @@ ActLayout {
                 id: lockMotion
 
                 entry: "Open"
+                // Once open, the lock and its veil go, and the button opens the act.
+                onOnCue: name => { if (name === "Opened") lock.visible = false }
                 Clip {
                     name: "Open"
                     duration: 1.2
                     Track { target: padlock; property: "scale"; values: [1, 1.25, 1.6]; easing: Easing.OutQuad }
                     Track { target: padlock; property: "opacity"; values: [1, 1, 0] }
                     Track { target: padlock; property: "rotation"; values: [0, -12, 8] }
+                    Cue { name: "Opened"; time: 1.2 }
                 }
             }
         }
