@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "core/dev/DevTools.h"
 #include "core/net/Secrets.h"
+#include "core/screens/QuorinSceneManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -51,7 +52,7 @@ void Client::Start(const QString& parTool) {
         DevTools::AddScreenshotKey();
     if (!parTool.isEmpty())
         return DevTools::Start(parTool);
-    engine::Scenes::Get().Load("initialLoading", engine::Scenes::Mode::SINGLE);
+    engine::Scenes::Get().Load(QuorinSceneManager::SCENE_QUORIN_LOADING, engine::Scenes::Mode::SINGLE);
 }
 
 } // namespace Kestrom

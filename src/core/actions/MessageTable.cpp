@@ -89,7 +89,8 @@ MessageTable::MessageTable() {
                                                       {IGNORED_NAMES, Kind::SCHEDULABLE}};
     for (const auto& [locNames, locKind] : locGroups)
         for (const QString& locName : Words(locNames))
-            entries.insert(locName, {locKind, nullptr, locNames == LOCAL_NAMES || locNames == LOCAL_SIGN_IN_NAMES});
+            serverActionPrototypes.insert(
+                locName, {locKind, nullptr, locNames == LOCAL_NAMES || locNames == LOCAL_SIGN_IN_NAMES});
 
     for (const QString& locName : Words(UNSUPPORTED_NAMES))
         Add<Todo>(locName);
@@ -99,8 +100,8 @@ MessageTable::MessageTable() {
 }
 
 void MessageTable::Add(const QString& parName, Kind parKind, Factory parMake) {
-    const auto locEntry = entries.find(parName);
-    if (locEntry == entries.end())
+    const auto locEntry = serverActionPrototypes.find(parName);
+    if (locEntry == serverActionPrototypes.end())
         throw engine::Failure(parName + " is no message of the protocol");
     if (locEntry->kind != parKind)
         throw engine::Failure("The class of " + parName + " is of the wrong kind");
@@ -111,7 +112,7 @@ void MessageTable::Add(const QString& parName, Kind parKind, Factory parMake) {
 
 QStringList MessageTable::Names() const {
     QStringList locNames;
-    for (auto locEntry = entries.cbegin(); locEntry != entries.cend(); ++locEntry)
+    for (auto locEntry = serverActionPrototypes.cbegin(); locEntry != serverActionPrototypes.cend(); ++locEntry)
         if (!locEntry->isLocal)
             locNames.append(locEntry.key());
     return locNames;
@@ -129,12 +130,12 @@ std::shared_ptr<ServerAction> MessageTable::MakeLocal(QStringList parParts) cons
 // rewards or routing early.
 std::shared_ptr<ServerAction> MessageTable::MakeEntry(QStringList parParts, bool parIsLocal) const {
     const QString locName = parParts.value(0);
-    auto locEntry = entries.constFind(locName);
-    if (locEntry != entries.cend() && locEntry->isLocal != parIsLocal)
-        locEntry = entries.cend();
-    if (locEntry == entries.cend() || !locEntry->make) {
+    auto locEntry = serverActionPrototypes.constFind(locName);
+    if (locEntry != serverActionPrototypes.cend() && locEntry->isLocal != parIsLocal)
+        locEntry = serverActionPrototypes.cend();
+    if (locEntry == serverActionPrototypes.cend() || !locEntry->make) {
         engine::Log::Warning("Command " + locName +
-                             (locEntry == entries.cend() ? " does not exist !" : " has no class !"));
+                             (locEntry == serverActionPrototypes.cend() ? " does not exist !" : " has no class !"));
         return nullptr;
     }
     auto locAction = locEntry->make();

@@ -26,7 +26,7 @@ public:
     std::shared_ptr<ServerAction> MakeLocal(QStringList parParts) const;
     /// The names that a server may send.
     QStringList Names() const;
-    bool HasClass(const QString& parName) const { return entries.value(parName).make != nullptr; }
+    bool HasClass(const QString& parName) const { return serverActionPrototypes.value(parName).make != nullptr; }
 
 private:
     using Factory = std::shared_ptr<ServerAction> (*)();
@@ -49,7 +49,7 @@ private:
 
     void Add(const QString& parName, Kind parKind, Factory parMake);
 
-    QHash<QString, Entry> entries;
+    QHash<QString, Entry> serverActionPrototypes;
 };
 
 } // namespace Kestrom

@@ -132,7 +132,7 @@ void ApplicationManager::SendGameServerPings() {
 
 void ApplicationManager::SignOut() {
     AuthenticationManager::EndSignIn();
-    engine::Scenes::Get().Load("initialLoading", engine::Scenes::Mode::SINGLE);
+    engine::Scenes::Get().Load(QuorinSceneManager::SCENE_QUORIN_LOADING, engine::Scenes::Mode::SINGLE);
 }
 
 void ApplicationManager::Exit() {

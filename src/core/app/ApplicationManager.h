@@ -33,6 +33,9 @@ public:
     enum class PlatformType { PC, TABLET };
     Q_ENUM(PlatformType)
 
+    /// The setting that holds the community chat's link; without one no button leads there.
+    static constexpr const char* DISCORD_URL = "communityChatUrl";
+
     // Each is null until the root has published it, and again once the root is gone.
     static inline ApplicationManager* applicationManager = nullptr;
     static inline GuiManager* guiManager = nullptr;

@@ -1,5 +1,6 @@
 #include "core/app/InitialLoadingScreen.h"
 
+#include "core/screens/QuorinSceneManager.h"
 #include "engine/scene/Scenes.h"
 
 namespace Kestrom {
@@ -22,7 +23,8 @@ void InitialLoadingScreen::OnFrame() {
 
 engine::Routine InitialLoadingScreen::LoadMainScene() {
     co_await engine::NextFrame{};
-    const auto locLoad = engine::Scenes::Get().Load("outgame", engine::Scenes::Mode::SINGLE);
+    const auto locLoad =
+        engine::Scenes::Get().Load(QuorinSceneManager::SCENE_QUORIN_OUTGAME, engine::Scenes::Mode::SINGLE);
     while (!locLoad->isDone) {
         progress = locLoad->progress;
         co_await engine::NextFrame{};

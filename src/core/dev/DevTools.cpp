@@ -2,6 +2,7 @@
 
 #include "core/app/Configuration.h"
 #include "core/dev/HiResScreenShots.h"
+#include "core/screens/QuorinSceneManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 
@@ -27,7 +28,8 @@ void Start(const QString& parName) {
     Configuration::Current().Set("isSoftInitialised", "true");
     // The tool needs the catalogue and the texts of the main scene, and a single load drops whatever is asked
     // after it until it is done: so the tool's scene is asked for once that one is there.
-    const auto locMain = engine::Scenes::Get().Load("outgame", engine::Scenes::Mode::SINGLE);
+    const auto locMain =
+        engine::Scenes::Get().Load(QuorinSceneManager::SCENE_QUORIN_OUTGAME, engine::Scenes::Mode::SINGLE);
     auto* locWatch = new QObject(&engine::Stage::Get());
     QObject::connect(&engine::FrameLoop::Get(), &engine::FrameLoop::onFrame, locWatch, [locMain, locScene, locWatch] {
         if (!locMain->isDone)

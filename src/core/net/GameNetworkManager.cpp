@@ -13,7 +13,7 @@ void GameNetworkManager::HandleConnectionIssue() {
     StopListening();
     if (!IsCurrentlyIngame())
         return;
-    engine::SetActive(reconnectionPanel, true);
+    engine::SetActive(GetReconnectionPanel(), true);
     AttemptToReconnect();
 }
 

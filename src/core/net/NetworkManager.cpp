@@ -45,7 +45,7 @@ engine::Routine NetworkManager::Open(int parPort) {
 
 engine::Routine NetworkManager::GetNetworkStream(QString parAddress, int parPort) {
     CloseStream();
-    commandParameters.clear();
+    commandParametersStringBuilder.clear();
     hasUnsafeParameter = false;
 
     const engine::OutsideWait locWait;
@@ -139,11 +139,11 @@ bool NetworkManager::TreatLine(const QString& parLine) {
 void NetworkManager::AppendParameter(const QString& parName, const QString& parValue) {
     const QString locParameter = parName + ':' + parValue;
     hasUnsafeParameter |= locParameter.contains('|') || locParameter.contains('\n') || locParameter.contains('\r');
-    commandParameters += '|' + locParameter;
+    commandParametersStringBuilder += '|' + locParameter;
 }
 
 void NetworkManager::Send(const QString& parName, bool parIsSequenced, bool parIsEncrypted) {
-    QString locMessage = parName + std::exchange(commandParameters, {});
+    QString locMessage = parName + std::exchange(commandParametersStringBuilder, {});
     if (std::exchange(hasUnsafeParameter, false))
         return Log::Warning("Command " + parName + " not sent: a parameter holds a '|' or a line break");
     if (parIsEncrypted)

@@ -83,6 +83,7 @@ protected:
     void OnFrame() override;
 
     virtual void SendHeartbeat();
+    QQuickItem* GetReconnectionPanel() const { return reconnectionPanel; }
     /// False when the client cannot prove who it is.
     virtual bool SendReconnectionMessage() = 0;
     virtual engine::Routine OnReconnectionFailed() = 0;
@@ -120,7 +121,7 @@ private:
     CommandCipher cipher;
     QByteArray serverInput;
     qint64 lastReceivedMessageTime = 0;
-    QString commandParameters;
+    QString commandParametersStringBuilder;
     bool hasUnsafeParameter = false;
     qint64 nextMessageSequenceNumber = 0;
     std::deque<SequencedMessage> sequencedMessages;

@@ -27,7 +27,7 @@ void WorldNetworkManager::HandleConnectionIssue() {
     if (lastMessageSequenceNumber == 0 || serverIp.isEmpty() || IsReconnecting())
         return;
     if (!IsCurrentlyIngame())
-        engine::SetActive(reconnectionPanel, true);
+        engine::SetActive(GetReconnectionPanel(), true);
     AttemptToReconnect();
 }
 

@@ -15,9 +15,16 @@ using engine::Scenes;
 namespace tween = engine::tween;
 
 constexpr double LOADING_SCREEN_DURATION = 0.5;
-constexpr std::array SCENE_NAMES{"chestOpening", "collection", "communityEvent", "deckSelection", "home",     "ingame",
-                                 "intro",        "lobby",      "market",         "pandora",       "playMenu", "profile",
-                                 "prologue",     "reward",     "soloMode",       "welcome"};
+using Manager = QuorinSceneManager;
+// In the order of `SceneType`.
+constexpr std::array SCENE_NAMES{
+    Manager::SCENE_QUORIN_CHEST_OPENING,  Manager::SCENE_QUORIN_COLLECTION, Manager::SCENE_QUORIN_COMMUNITY_EVENT,
+    Manager::SCENE_QUORIN_DECK_SELECTION, Manager::SCENE_QUORIN_HOME,       Manager::SCENE_QUORIN_INGAME,
+    Manager::SCENE_QUORIN_INTRO,          Manager::SCENE_QUORIN_LOBBY,      Manager::SCENE_QUORIN_MARKET,
+    Manager::SCENE_QUORIN_PANDORA,        Manager::SCENE_QUORIN_PLAY,       Manager::SCENE_QUORIN_PROFILE,
+    Manager::SCENE_QUORIN_PROLOGUE,       Manager::SCENE_QUORIN_REWARD,     Manager::SCENE_QUORIN_SOLO_MODE,
+    Manager::SCENE_QUORIN_WELCOME};
+static_assert(SCENE_NAMES.size() == size_t(QuorinSceneManager::SceneType::WELCOME) + 1);
 
 double SignOf(QuorinSceneManager::TransitionDirection parDirection) {
     return parDirection == QuorinSceneManager::TransitionDirection::LEFT ? -1 : 1;

@@ -36,6 +36,24 @@ public:
 
     using FollowUp = std::function<engine::Routine()>;
 
+    /// The additive scenes, one for each `SceneType`.
+    static constexpr const char* SCENE_QUORIN_CHEST_OPENING = "chestOpening";
+    static constexpr const char* SCENE_QUORIN_COLLECTION = "collection";
+    static constexpr const char* SCENE_QUORIN_COMMUNITY_EVENT = "communityEvent";
+    static constexpr const char* SCENE_QUORIN_DECK_SELECTION = "deckSelection";
+    static constexpr const char* SCENE_QUORIN_HOME = "home";
+    static constexpr const char* SCENE_QUORIN_INGAME = "ingame";
+    static constexpr const char* SCENE_QUORIN_INTRO = "intro";
+    static constexpr const char* SCENE_QUORIN_LOBBY = "lobby";
+    static constexpr const char* SCENE_QUORIN_MARKET = "market";
+    static constexpr const char* SCENE_QUORIN_PANDORA = "pandora";
+    static constexpr const char* SCENE_QUORIN_PLAY = "playMenu";
+    static constexpr const char* SCENE_QUORIN_PROFILE = "profile";
+    static constexpr const char* SCENE_QUORIN_PROLOGUE = "prologue";
+    static constexpr const char* SCENE_QUORIN_REWARD = "reward";
+    static constexpr const char* SCENE_QUORIN_SOLO_MODE = "soloMode";
+    static constexpr const char* SCENE_QUORIN_WELCOME = "welcome";
+    /// The two single scenes: the first one, and the main one that holds the root.
     static constexpr const char* SCENE_QUORIN_LOADING = "initialLoading";
     static constexpr const char* SCENE_QUORIN_OUTGAME = "outgame";
     static constexpr double DEFAULT_MOVEMENT_DURATION = 0.5;

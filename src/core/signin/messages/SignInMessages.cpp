@@ -66,12 +66,15 @@ engine::Routine SignOut::ConcreteRun() {
     co_return ApplicationManager::applicationManager->SignOut();
 }
 
+void Notify::Initialize() {
+    messageParameters = parameters.mid(2);
+    std::ranges::transform(messageParameters, messageParameters.begin(), GetParamValue);
+}
+
 engine::Routine Notify::ConcreteRun() {
     if (message.isEmpty())
         co_return;
-    QStringList locValues = parameters.mid(2);
-    std::ranges::transform(locValues, locValues.begin(), GetParamValue);
-    GuiManager::Get().notificationsLayout->DisplayMessage(LocaliseFromServer(message, locValues));
+    GuiManager::Get().notificationsLayout->DisplayMessage(LocaliseFromServer(message, messageParameters));
 }
 
 void RegisterSignInMessages(MessageTable& parTable) {

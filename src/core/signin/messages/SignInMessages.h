@@ -50,6 +50,12 @@ class Notify : public ServerAction {
     Q_OBJECT
     FIELD(QString, message);
 
+public:
+    /// The values for the text's {0}, {1}, ...: the parts after `message`, a card named by its id.
+    QStringList messageParameters;
+
+protected:
+    void Initialize() override;
     engine::Routine ConcreteRun() override;
 };
 

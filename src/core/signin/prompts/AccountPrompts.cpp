@@ -65,7 +65,7 @@ void AskAccountInfoPrompt::OnHomeScreen() {
     if (!locAccount || !locAccount->hasJustFinishedThePrologue)
         return ClosePrompt();
     GuiManager::Get().GetDialogManager()->ShowOkCancelPrompt(
-        "GUEST_MODE_CONFIRM", [this] { ClosePrompt(); }, [] {});
+        "GUEST_MODE_CONFIRM", [this] { ClosePrompt(); }, &AskAccountInfoPrompt::CancelGuestMode);
 }
 
 void AskAccountInfoPrompt::ClosePrompt() {
@@ -76,7 +76,7 @@ void AskAccountInfoPrompt::ClosePrompt() {
 
 void AskEmailPrompt::OnCreate() {
     EmailPasswordGenericPrompt::OnCreate();
-    skipButton->AddClickListener(this, [this] { Close(); });
+    skipButton->AddClickListener(this, &AskEmailPrompt::OnSkipButton);
 }
 
 void AskEmailPrompt::OnFrame() {

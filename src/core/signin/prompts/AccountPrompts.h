@@ -28,6 +28,8 @@ protected:
 
 private:
     void OnHomeScreen();
+    /// A "no" to leaving as a guest keeps the prompt open.
+    static void CancelGuestMode() {}
 
     /// The digest that the server was last given, unless it refused it.
     QString sentPassword;
@@ -44,6 +46,9 @@ protected:
     void OnCreate() override;
     void OnFrame() override;
     void OnValidateButton() override;
+
+private:
+    void OnSkipButton() { Close(); }
 };
 
 /// The registration form, for a server that gives out no guest accounts.

@@ -9,7 +9,7 @@ namespace Kestrom {
 
 void AskSkipTutorialPrompt::OnCreate() {
     AddClickListener(this, [] {
-        GuiManager::Get().GetDialogManager()->ShowOkCancelPrompt("ASK_SKIP_TUTORIAL", &OnYesButton, [] {});
+        GuiManager::Get().GetDialogManager()->ShowOkCancelPrompt("ASK_SKIP_TUTORIAL", &OnYesButton, &OnNoButton);
     });
 }
 

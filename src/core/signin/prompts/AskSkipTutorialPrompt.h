@@ -17,6 +17,8 @@ protected:
 
 private:
     static void OnYesButton();
+    /// The tutorial goes on.
+    static void OnNoButton() {}
 };
 
 } // namespace Kestrom

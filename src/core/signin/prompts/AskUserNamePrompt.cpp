@@ -9,7 +9,7 @@ void AskUserNamePrompt::OnCreate() {
     validateUserNameButton->AddClickListener(this, &AskUserNamePrompt::OnValidateUserNameButton);
     engine::Subscribe(userNameInputField.get(), &MobileFriendlyTextInput::onKeyboardEnter, this,
                       &AskUserNamePrompt::OnValidateUserNameButton);
-    cancelUserNameButton->AddClickListener(this, [this] { SetActive(false); });
+    cancelUserNameButton->AddClickListener(this, &AskUserNamePrompt::OnCancelUserNameButton);
     validateUserNameButton->interactable = false;
 }
 
@@ -39,7 +39,7 @@ void AskUserNamePrompt::OnValidateUserNameButton() {
     // Typing must not change the name behind the question.
     userNameInputField->Deselect();
     GuiManager::Get().GetDialogManager()->ShowOkCancelPrompt(
-        confirmMessage, [this] { ConfirmUserName(); }, [] {}, promptBackgroundColor, true);
+        confirmMessage, [this] { ConfirmUserName(); }, &AskUserNamePrompt::CancelPrompt, promptBackgroundColor, true);
 }
 
 void AskUserNamePrompt::ConfirmUserName() {

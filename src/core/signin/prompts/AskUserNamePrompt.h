@@ -37,7 +37,10 @@ protected:
 
 private:
     void OnValidateUserNameButton();
+    void OnCancelUserNameButton() { SetActive(false); }
     void ConfirmUserName();
+    /// A "no" to the confirmation leaves the prompt as it is, so the name can be changed.
+    static void CancelPrompt() {}
 
     QString confirmMessage;
     ConfirmAction onConfirmAction;

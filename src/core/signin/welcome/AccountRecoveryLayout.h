@@ -16,7 +16,10 @@ protected:
     void OnCreate() override;
 
 private:
-    void LinkTo(QuorinButtonDock& parButton, const QString& parSetting, const QString& parPath);
+    /// The account service's password-recovery page.
+    void OnActivatedAccountRecoveryButton();
+    /// The support portal's page for a new request.
+    void OnNoOtherOptionsButton();
 };
 
 } // namespace Kestrom

@@ -28,7 +28,7 @@ void WelcomeLayout::OnCreate() {
         engine::Prefs().SetString(NetworkManager::SERVER_IP_PREFERENCE_ID, locDefaultIp);
     serverIpInputField->text = engine::Prefs().GetString(NetworkManager::SERVER_IP_PREFERENCE_ID, locDefaultIp);
     engine::SetActive(classicLoginPanel, locRoot.isInDebugMode);
-    engine::SetActive(discordLinkButton, !Configuration::Current().Text("communityChatUrl").isEmpty());
+    engine::SetActive(discordLinkButton, !Configuration::Current().Text(ApplicationManager::DISCORD_URL).isEmpty());
     ShowEntryPanel();
 
     if (locRoot.isInFullErrorReportMode)
@@ -43,25 +43,44 @@ void WelcomeLayout::OnCreate() {
 
 void WelcomeLayout::ConnectControls() {
     for (QuorinButtonDock* locButton : {exitButton, outdatedVersionButton, maintenaceVersionButton})
-        locButton->AddClickListener(this, [] { ApplicationManager::applicationManager->Exit(); });
+        locButton->AddClickListener(this, &WelcomeLayout::OnExitButton);
     for (QuorinButtonDock* locButton : {backToLoginButton, alreadyHaveAnAccountButton})
         locButton->AddClickListener(this, [this] { ShowFirstConnectionPanel(true); });
     for (QuorinButtonDock* locButton : {connectWithAnotherAccountButton, leaveLoginButton})
-        locButton->AddClickListener(this, [this] { ShowFirstConnectionPanel(false); });
+        locButton->AddClickListener(this, &WelcomeLayout::OnConnectWithAnotherAccountButton);
     backToGreetingButton->AddClickListener(this, &WelcomeLayout::ShowEntryPanel);
-    helpButton->AddClickListener(this, &WelcomeLayout::ShowHelp);
+    helpButton->AddClickListener(this, &WelcomeLayout::OnHelpButton);
     tokenLoginButton->AddClickListener(this, &WelcomeLayout::OnTokenLoginButton);
     firstConnectionLoginButton->AddClickListener(this, &WelcomeLayout::OnFirstConnectionLoginButton);
     newAccountButtonMobile->AddClickListener(this, &WelcomeLayout::OnNewAccountButton);
-    discordLinkButton->AddClickListener(
-        this, [] { engine::ThisDevice().OpenLink(Configuration::Current().Text("communityChatUrl")); });
+    discordLinkButton->AddClickListener(this, &WelcomeLayout::OnDiscordButton);
 
     for (MobileFriendlyTextInput* locField : {userNameInputField, passwordInputField})
         Subscribe(locField, &MobileFriendlyTextInput::onKeyboardEnter, this,
                   &WelcomeLayout::OnFirstConnectionLoginButton);
     Subscribe(backgroundAnimationToggle.get(), &Toggle::onValueChanged, this,
-              [](bool parIsOn) { OptionsLayout::SetIsBackgroundAnimationEnabled(parIsOn); });
+              &WelcomeLayout::OnBackgroundAnimationChange);
     Subscribe(languageDropdown.get(), &Dropdown::onValueChanged, this, &WelcomeLayout::OnLanguageChanged);
+}
+
+void WelcomeLayout::OnExitButton() {
+    ApplicationManager::applicationManager->Exit();
+}
+
+void WelcomeLayout::OnConnectWithAnotherAccountButton() {
+    ShowFirstConnectionPanel(false);
+}
+
+void WelcomeLayout::OnHelpButton() {
+    ShowHelp();
+}
+
+void WelcomeLayout::OnDiscordButton() {
+    engine::ThisDevice().OpenLink(Configuration::Current().Text(ApplicationManager::DISCORD_URL));
+}
+
+void WelcomeLayout::OnBackgroundAnimationChange(bool parIsOn) {
+    OptionsLayout::SetIsBackgroundAnimationEnabled(parIsOn);
 }
 
 void WelcomeLayout::OnEnable() {

@@ -84,6 +84,11 @@ private:
     static std::optional<QString> StoredAccountName();
 
     void ConnectControls();
+    void OnExitButton();
+    void OnConnectWithAnotherAccountButton();
+    void OnHelpButton();
+    void OnDiscordButton();
+    void OnBackgroundAnimationChange(bool parIsOn);
     void ShowOnly(QQuickItem* parPanel);
     void OnLanguageChanged(int parLanguageIndex);
 
