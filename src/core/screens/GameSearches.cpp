@@ -53,15 +53,19 @@ void GameStateManager::CancelGameSearches() {
 }
 
 void GameStateManager::CheckCancelGameSearches(const std::function<void()>& parAction) {
-    const auto locCancelAndRun = [this, parAction] {
-        CancelGameSearches();
+    if (!IsSearchingGame()) {
         if (parAction)
             parAction();
-    };
-    if (IsSearchingGame())
-        GuiManager::Get().GetDialogManager()->ShowOkCancelPrompt("CANCEL_GAME_SEARCHES", locCancelAndRun, [] {});
-    else
-        locCancelAndRun();
+        return;
+    }
+    GuiManager::Get().GetDialogManager()->ShowOkCancelPrompt(
+        "CANCEL_GAME_SEARCHES", [this, parAction] { RunCancelGameAction(parAction); }, &CancelCallback);
+}
+
+void GameStateManager::RunCancelGameAction(const std::function<void()>& parAction) {
+    CancelGameSearches();
+    if (parAction)
+        parAction();
 }
 
 } // namespace Kestrom

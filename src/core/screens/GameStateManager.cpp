@@ -22,15 +22,28 @@ GameStateManager& GameStateManager::Get() {
     return engine::Require(ApplicationManager::gameStateManager, "state machine");
 }
 
-template <class... States>
-void GameStateManager::InitialiseStates() {
-    (states.insert(&States::staticMetaObject, engine::CreateNode<States>(this, NameOf(States::staticMetaObject))), ...);
+template <class T>
+void GameStateManager::InitialiseState() {
+    states.insert(&T::staticMetaObject, engine::CreateNode<T>(this, NameOf(T::staticMetaObject)));
 }
 
 void GameStateManager::OnFirstFrame() {
-    InitialiseStates<BlueprintEditionState, ChestOpeningState, CollectionState, CommunityEventState, DeckSelectionState,
-                     GameLobbyState, HomeState, IngameState, PandoraState, PlayMenuState, ProfileState, PrologueState,
-                     RewardState, ShopState, SoloState, WelcomeState>();
+    InitialiseState<BlueprintEditionState>();
+    InitialiseState<ChestOpeningState>();
+    InitialiseState<CollectionState>();
+    InitialiseState<CommunityEventState>();
+    InitialiseState<DeckSelectionState>();
+    InitialiseState<GameLobbyState>();
+    InitialiseState<HomeState>();
+    InitialiseState<IngameState>();
+    InitialiseState<PandoraState>();
+    InitialiseState<PlayMenuState>();
+    InitialiseState<ProfileState>();
+    InitialiseState<PrologueState>();
+    InitialiseState<RewardState>();
+    InitialiseState<ShopState>();
+    InitialiseState<SoloState>();
+    InitialiseState<WelcomeState>();
     currentState = previousState = GetState<WelcomeState>();
     currentState->Enter();
 }

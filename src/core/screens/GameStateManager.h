@@ -132,9 +132,13 @@ private:
         return parState && parState->metaObject() == &parType;
     }
     static GameSearchingButtonLayout& GetSearchingButton(GameMode parGameMode);
+    void RunCancelGameAction(const std::function<void()>& parAction);
+    /// The player keeps searching, and what waited on the searches is not done.
+    static void CancelCallback() {}
 
-    template <class... States>
-    void InitialiseStates();
+    /// Each state has a node of its own, named after it.
+    template <class T>
+    void InitialiseState();
     State& GetState(const QMetaObject& parType) const;
     void ChangeState(State& parState);
     void TakeRoute(const Route& parRoute);

@@ -55,6 +55,8 @@ class WelcomeLayout : public engine::Node {
 
 public:
     static constexpr double SERVER_STATUS_REFRESH_SECONDS = 20;
+    /// The setting that holds the address lookup's endpoint.
+    static constexpr const char* IP_SERVER_URL = "ipServerUrl";
 
     /// The greeting of the stored account, or else the first choice.
     void ShowEntryPanel();

@@ -23,7 +23,7 @@ void ShowText(QQuickItem* parPanel, engine::Label& parLabel, const QString& parT
 } // namespace
 
 engine::Routine WelcomeLayout::LookUpAddress() {
-    const engine::HttpRequest locRequest{Configuration::Current().Text("ipServerUrl"),
+    const engine::HttpRequest locRequest{Configuration::Current().Text(IP_SERVER_URL),
                                          AuthenticationManager::HttpHeaders()};
     engine::HttpAnswer locAnswer;
     co_await engine::Http::Get().Send(locRequest, locAnswer);
