@@ -1,6 +1,7 @@
 #include "core/actions/Scheduler.h"
 
 #include "FakeMatch.h"
+#include "Messages.h"
 #include "core/actions/IdleMessages.h"
 #include "core/actions/LinkMessages.h"
 #include "core/actions/MessageTable.h"
@@ -222,6 +223,40 @@ TEST(Messages, TheTableKnowsEveryNameWithItsKind) {
     EXPECT_FALSE(locTable.Make({"$coinReward"}));
     locTable.Add<Held>("$coinReward");
     EXPECT_TRUE(locTable.Make({"$coinReward"}));
+}
+
+TEST(Messages, EveryNameHasItsClassOnceEveryModuleIsRegistered) {
+    MessageTable locTable;
+    RegisterMessages(locTable);
+    // A class is named after its message: "~newTurn" is a NewTurn, unless the protocol names it otherwise.
+    const QHash<QString, QString> locOtherNames{{"~charge", "HasCharge"},
+                                                {"~hd", "DisableHoverGameEntity"},
+                                                {"~he", "EnableHoverGameEntity"},
+                                                {"$a", "KeepAlive"},
+                                                {"$add", "DataRoomAdd"},
+                                                {"$clearRoom", "ClearDataRoom"},
+                                                {"$remove", "DataRoomRemove"},
+                                                {"$set", "DataSet"},
+                                                {"$sset", "DataSSet"},
+                                                {"#GoldGain", "GainGold"},
+                                                {"#Transform", "TransformCard"}};
+    QStringList locMissing;
+    QStringList locMisnamed;
+    for (const QString& locName : locTable.Names()) {
+        const auto locAction = locTable.Make({locName});
+        if (!locAction) {
+            locMissing.append(locName);
+            continue;
+        }
+        const QString locClass = QString(locAction->metaObject()->className()).section("::", -1);
+        const QString locExpected = locOtherNames.value(locName, locName.mid(1, 1).toUpper() + locName.mid(2));
+        if (locClass != locExpected && locClass != "Todo" && locClass != "Ignore")
+            locMisnamed.append(locName + " " + locClass);
+    }
+    EXPECT_THAT(locMissing, testing::IsEmpty());
+    EXPECT_THAT(locMisnamed, testing::IsEmpty());
+    for (const char* locName : {"RewardCompleted", "BlueprintReward"})
+        EXPECT_TRUE(locTable.HasClass(locName)) << locName;
 }
 
 TEST(Messages, OnlyTheClientMakesItsOwnActions) {
