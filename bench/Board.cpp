@@ -107,30 +107,39 @@ void PlayEffect(int parNumber) {
     }
 }
 
-void PlayFrames(benchmark::State& parState, bool parDraws, const char* parTarget) {
+/// One measured frame, by itself so that a profiler can count just these: `--toggle-collect=*MeasureFrame*`.
+[[gnu::noinline]] double MeasureFrame(int parNumber) {
+    QElapsedTimer locWatch;
+    locWatch.start();
+    if (parNumber % FRAMES_BETWEEN_EFFECTS == 0)
+        PlayEffect(parNumber / FRAMES_BETWEEN_EFFECTS);
+    bench::driver->RunFrame();
+    return locWatch.nsecsElapsed() * 1e-6;
+}
+
+void PlayFrames(benchmark::State& parState, bool parDraws, double parTargetMs) {
     if (parDraws && QGuiApplication::platformName() == "offscreen")
         return parState.SkipWithError("Needs a display");
     if (creatures.isEmpty())
         FillBoard();
     Engine::Get().SetDrawing(parDraws);
     std::vector<double> locMilliseconds;
-    for (auto _ : parState) {
-        QElapsedTimer locWatch;
-        locWatch.start();
-        if (locMilliseconds.size() % FRAMES_BETWEEN_EFFECTS == 0)
-            PlayEffect(int(locMilliseconds.size()) / FRAMES_BETWEEN_EFFECTS);
-        bench::driver->RunFrame();
-        locMilliseconds.push_back(locWatch.nsecsElapsed() * 1e-6);
-    }
+    for (auto _ : parState)
+        locMilliseconds.push_back(MeasureFrame(int(locMilliseconds.size())));
     std::ranges::sort(locMilliseconds);
+    const double locMeasured = locMilliseconds[parDraws ? FRAMES / 2 : FRAMES * 99 / 100];
     parState.counters["median_ms"] = locMilliseconds[FRAMES / 2];
     parState.counters["p99_ms"] = locMilliseconds[FRAMES * 99 / 100];
-    parState.SetLabel(parTarget);
+    parState.SetLabel(QString("target: %1 at most %2 ms%3")
+                          .arg(parDraws ? "median" : "p99")
+                          .arg(parTargetMs)
+                          .arg(locMeasured <= parTargetMs ? "" : "  MISSED")
+                          .toStdString());
 }
-BENCHMARK_CAPTURE(PlayFrames, own_work, false, "target: p99 under 2 ms")
+BENCHMARK_CAPTURE(PlayFrames, own_work, false, 2.0)
     ->Iterations(FRAMES)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PlayFrames, drawn, true, "target: under 33 ms")->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlayFrames, drawn, true, 1000.0 / 30)->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -68,6 +68,51 @@ TEST_F(WorldTest, SurfacesAreProjectedAndStackedByDepthAcrossBranches) {
     EXPECT_FALSE(Named("cellFace")->isVisible());
 }
 
+TEST_F(WorldTest, SurfacesFollowEveryChangeAboveThem) {
+    auto* locDock = Named<WorldNode>("dock");
+    auto* locCell = Named<WorldNode>("cell");
+    auto* locNear = Named<WorldNode>("near");
+    Camera* locCamera = World::Current()->camera;
+    const std::vector<std::pair<const char*, std::function<void()>>> locChanges{
+        {"a parent moves", [&] { locDock->SetLocalPosition({1, 0, 2}); }},
+        {"a parent grows", [&] { locDock->SetLocalScale({3, 3, 3}); }},
+        {"a parent turns", [&] { locDock->SetLocalEulerAngles({0, 30, 0}); }},
+        {"the camera moves", [&] { locCamera->SetLocalPosition({2, 10, -12}); }},
+        {"the camera zooms", [&] { locCamera->orthographicSize = 4; }},
+        // The pose read in between must not keep the second move from the surfaces below.
+        {"a parent moves, is read and moves again",
+         [&] {
+             locDock->SetLocalPosition({-1, 0, 0});
+             (void)locCell->Position();
+             locDock->SetLocalPosition({-2, 0, 1});
+         }},
+        {"a node goes below a moved one",
+         [&] {
+             SetParent(locNear, locCell, Placement::KEEP_LOCAL);
+             locDock->SetLocalPosition({0, 0, 3});
+         }},
+    };
+    // From the local poses alone, which nothing caches.
+    const auto locWhereItBelongs = [&](WorldNode* parNode) {
+        QVector3D locPoint;
+        for (QQuickItem* locItem = parNode; !qobject_cast<World*>(locItem); locItem = ParentOf(locItem))
+            if (const auto* locNode = qobject_cast<WorldNode*>(locItem))
+                locPoint = Pose{locNode->LocalPosition(), locNode->LocalRotation(), locNode->LocalScale()}.Apply(locPoint);
+        return locCamera->WorldToScreen(locPoint);
+    };
+    for (const auto& [locWhat, locChange] : locChanges) {
+        locChange();
+        Frames(1);
+        for (const auto& [locFace, locNode] : {std::pair{"nearFace", locNear}, {"cellFace", locCell}})
+            EXPECT_LT(QLineF(ScreenPointOf(Named(locFace)), locWhereItBelongs(locNode)).length(), 0.1)
+                << locWhat << ": " << locFace;
+    }
+
+    locDock->setOpacity(0.5);
+    Frames(1);
+    EXPECT_DOUBLE_EQ(Named("cellFace")->parentItem()->opacity(), 0.5);
+}
+
 TEST_F(WorldTest, TheNearestEnabledColliderTakesThePressAndItsRelease) {
     Do("press near");
     Do("move cover");

@@ -1,6 +1,7 @@
 #include "engine/scene/Stage.h"
 
 #include "engine/picture/Pictures.h"
+#include "engine/time/FrameLoop.h"
 
 #include <QCursor>
 #include <private/qquickitem_p.h>
@@ -49,7 +50,16 @@ void Stage::FitCanvas() {
 }
 
 QQuickItem* Stage::PressTargetAt(QPointF parPoint) const {
-    return FindPressTarget(canvas, canvas->mapToScene(parPoint));
+    const FrameLoop& locLoop = FrameLoop::Get();
+    if (!locLoop.IsInFrame())
+        return FindPressTarget(canvas, canvas->mapToScene(parPoint));
+    PressTarget& locLast = lastPressTarget;
+    // A target that died since is sought again.
+    if (locLast.frame != locLoop.FrameCount() || locLast.point != parPoint || (locLast.isFound && !locLast.item)) {
+        QQuickItem* locFound = FindPressTarget(canvas, canvas->mapToScene(parPoint));
+        locLast = {locLoop.FrameCount(), parPoint, locFound, locFound != nullptr};
+    }
+    return locLast.item;
 }
 
 void Stage::UpdateLayouts() {

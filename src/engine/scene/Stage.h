@@ -2,6 +2,7 @@
 
 #include "engine/Service.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -18,7 +19,8 @@ public:
     Stage();
 
     QQuickItem* Canvas() const { return canvas; }
-    /// The topmost item that would take a press at this screen point.
+    /// The topmost item that would take a press at this screen point. During a frame it is sought once for a
+    /// point: what changes later in that frame counts from the next.
     QQuickItem* PressTargetAt(QPointF parPoint) const;
 
     /// Brings layouts up to date. Call it before reading a size that a layout has yet to give.
@@ -40,7 +42,15 @@ protected:
 private:
     void FitCanvas();
 
+    struct PressTarget {
+        qint64 frame = -1;
+        QPointF point;
+        QPointer<QQuickItem> item;
+        bool isFound = false;
+    };
+
     QQuickItem* canvas;
+    mutable PressTarget lastPressTarget;
     QString cursorName;
     bool isDrawRequested = false;
 };

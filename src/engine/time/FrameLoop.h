@@ -40,6 +40,8 @@ public:
     /// Runs one frame that lasts `parSeconds`.
     void Advance(double parSeconds);
 
+    /// True while a frame runs.
+    bool IsInFrame() const { return isInFrame; }
     /// True while an `OutsideWait` exists.
     bool IsWaitingOnOutside() const { return outsideWaits > 0; }
     /// False for a frame that comes early because of a `Hurry`: its changes are drawn with the next frame that is due.

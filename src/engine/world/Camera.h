@@ -34,6 +34,10 @@ public:
     Q_INVOKABLE QVector3D ScreenToWorld(QPointF parPoint, float parDepth) const;
     Ray RayThrough(QPointF parPoint) const { return {ScreenToWorld(parPoint, 0), Forward()}; }
 
+protected:
+    /// What the camera sees has moved: every surface is placed again.
+    void OnPlacementChanged() override { Invalidate(); }
+
 private:
     QVector3D ToView(QVector3D parPoint) const;
 };

@@ -12,6 +12,8 @@ namespace {
 constexpr double DEPTH_PER_ORDER = 10000;
 
 QList<QPointer<Surface>> activeSurfaces;
+/// The active surfaces to place again, in the order in which they changed.
+QList<QPointer<Surface>> queuedSurfaces;
 quint64 projectedRevision = 0;
 
 /// Belongs to its surface, but is drawn as a direct child of the world.
@@ -22,7 +24,7 @@ public:
 
 } // namespace
 
-Surface::Surface() : content(new SurfaceContent) {
+Surface::Surface() : content(new SurfaceContent), placement(&MatrixTransform::Of(*content)) {
     content->setParent(this);
     content->setParentItem(this);
     // The item still says that it is hidden while it is destroyed, when it is no surface any more.
@@ -30,8 +32,8 @@ Surface::Surface() : content(new SurfaceContent) {
             [locContent = content, locItem = static_cast<QQuickItem*>(this)] {
                 locContent->setVisible(locItem->isVisible());
             });
-    connect(this, &Surface::facingChanged, this, &WorldNode::Invalidate);
-    connect(this, &Surface::pivotChanged, this, &WorldNode::Invalidate);
+    connect(this, &Surface::facingChanged, this, &Surface::Queue);
+    connect(this, &Surface::pivotChanged, this, &Surface::Queue);
 }
 
 QQmlListProperty<QObject> Surface::ContentList() {
@@ -40,30 +42,47 @@ QQmlListProperty<QObject> Surface::ContentList() {
 
 void Surface::OnEnable() {
     activeSurfaces.append(this);
-    Invalidate();
+    isListed = true;
+    Queue();
 }
 
 void Surface::OnDisable() {
     activeSurfaces.removeOne(this);
+    isListed = false;
+}
+
+void Surface::Queue() {
+    if (isListed && !std::exchange(isQueued, true))
+        queuedSurfaces.append(this);
 }
 
 void Surface::geometryChange(const QRectF& parNew, const QRectF& parOld) {
     WorldNode::geometryChange(parNew, parOld);
     content->setSize(parNew.size());
-    Invalidate();
+    Queue();
 }
 
 void Surface::ProjectAll() {
-    if (projectedRevision == Revision())
+    const bool locDoesAll = std::exchange(projectedRevision, Revision()) != Revision();
+    if (!locDoesAll && queuedSurfaces.isEmpty())
+        return;
+    // Placing one surface can make another change, and that one is placed in the same pass.
+    for (qsizetype locIndex = 0; locIndex < queuedSurfaces.size(); ++locIndex)
+        if (Surface* locSurface = queuedSurfaces[locIndex]; locSurface && std::exchange(locSurface->isQueued, false))
+            if (locSurface->isListed && !locDoesAll)
+                locSurface->Project();
+    queuedSurfaces.clear();
+    if (!locDoesAll)
         return;
     activeSurfaces.removeAll(nullptr);
     for (const QPointer<Surface>& locSurface : QList(activeSurfaces))
         if (locSurface)
             locSurface->Project();
-    projectedRevision = Revision();
 }
 
 void Surface::Project() {
+    // Read first in any case: a surface whose pose is still stale is not told when it moves again.
+    Pose locPose = WorldPose();
     double locOpacity = 1;
     int locOrder = 0;
     World* locWorld = nullptr;
@@ -78,11 +97,10 @@ void Surface::Project() {
     if (!locWorld || !locWorld->camera) {
         content->setParentItem(this);
         content->setOpacity(1);
-        return MatrixTransform::Of(*content).SetMatrix(locPlacement);
+        return placement->SetMatrix(locPlacement);
     }
 
     const Camera& locCamera = *locWorld->camera;
-    Pose locPose = WorldPose();
     if (facing == Viewer)
         locPose.rotation = locCamera.Rotation();
     const QPointF locOrigin = locCamera.WorldToScreen(locPose.position);
@@ -100,7 +118,7 @@ void Surface::Project() {
     content->setOpacity(locIsSeen ? locOpacity : 0);
     // Rounded, so that surfaces at one depth keep the order in which they appeared instead of flickering.
     content->setZ(locOrder * DEPTH_PER_ORDER - std::round(locCamera.DepthOf(locPose.position) * 1000) / 1000);
-    MatrixTransform::Of(*content).SetMatrix(locPlacement);
+    placement->SetMatrix(locPlacement);
 }
 
 } // namespace engine

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class MatrixTransform;
+
 /// A flat piece of ordinary QML in world space, `width` by `height` large. Its `World` draws it among all
 /// other surfaces by order and depth. Outside any world it is shown flat, around its item's position.
 class Surface : public WorldNode {
@@ -30,19 +32,25 @@ public:
     Surface();
 
     QQuickItem* Content() const { return content; }
-    /// Places every active surface. Called once a frame, after everything has moved.
+    /// Places every active surface that has changed or moved, and all of them after `Invalidate`. Called once a
+    /// frame, after everything has moved.
     static void ProjectAll();
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnPlacementChanged() override { Queue(); }
     void geometryChange(const QRectF& parNew, const QRectF& parOld) override;
 
 private:
     QQmlListProperty<QObject> ContentList();
+    void Queue();
     void Project();
 
     Node* content;
+    MatrixTransform* placement;
+    bool isListed = false;
+    bool isQueued = false;
 };
 
 } // namespace engine

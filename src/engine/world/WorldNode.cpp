@@ -18,7 +18,7 @@ QVector3D Pose::Undo(QVector3D parPoint) const {
 }
 
 WorldNode::WorldNode() {
-    connect(this, &WorldNode::sortingOrderChanged, this, &WorldNode::Invalidate);
+    connect(this, &WorldNode::sortingOrderChanged, this, &WorldNode::PlacementChanged);
 }
 
 void WorldNode::SetLocalPosition(QVector3D parPosition) {
@@ -60,10 +60,11 @@ void WorldNode::SetWorldPose(Pose parPose) {
 }
 
 const Pose& WorldNode::WorldPose() const {
-    if (std::exchange(worldRevision, revision) != revision) {
+    if (isPoseStale) {
         const Pose locParent = ParentPose();
         worldPose = {locParent.Apply(localPose.position), locParent.rotation * localPose.rotation,
                      locParent.scale * localPose.scale};
+        isPoseStale = false;
     }
     return worldPose;
 }
@@ -76,12 +77,50 @@ Pose WorldNode::ParentPose() const {
 }
 
 void WorldNode::Moved() {
-    Invalidate();
+    PlacementChanged();
     emit localPoseChanged();
 }
 
+void WorldNode::PlacementChanged() {
+    // A stale node has only stale nodes below it, and none of them has been placed since: nothing to do.
+    if (std::exchange(isPoseStale, true))
+        return;
+    OnPlacementChanged();
+    MarkPlacementBelow(this);
+}
+
+void MarkPlacementBelow(QQuickItem* parItem) {
+    for (QQuickItem* locChild : parItem->childItems()) {
+        // A surface's content is drawn by the world, but belongs to the surface.
+        if (ParentOf(locChild) != parItem)
+            continue;
+        if (auto* locNode = qobject_cast<WorldNode*>(locChild))
+            locNode->PlacementChanged();
+        else
+            MarkPlacementBelow(locChild);
+    }
+    for (QObject* locOwned : parItem->children())
+        if (auto* locNode = qobject_cast<Node*>(locOwned);
+            locNode && locNode->HolderItem() == parItem && locNode->parentItem() != parItem)
+            MarkPlacementBelow(locNode);
+}
+
 void WorldNode::itemChange(ItemChange parChange, const ItemChangeData& parData) {
-    Invalidate();
+    switch (parChange) {
+    case ItemParentHasChanged:
+    case ItemOpacityHasChanged:
+    case ItemVisibleHasChanged:
+        PlacementChanged();
+        break;
+    case ItemChildAddedChange:
+        if (auto* locNode = qobject_cast<WorldNode*>(parData.item))
+            locNode->PlacementChanged();
+        else
+            MarkPlacementBelow(parData.item);
+        break;
+    default:
+        break;
+    }
     Node::itemChange(parChange, parData);
 }
 

@@ -55,17 +55,25 @@ public:
     const Pose& WorldPose() const;
     void SetWorldPose(Pose parPose);
 
-    /// Counts changes to any world node, so that what follows from them is worked out only when needed.
-    static quint64 Revision() { return revision; }
+    /// Something that every surface's placement depends on has changed, such as the camera or the screen.
     static void Invalidate() { ++revision; }
+    /// Counts the calls of `Invalidate`.
+    static quint64 Revision() { return revision; }
 
 signals:
     void localPoseChanged();
 
 protected:
     void itemChange(ItemChange parChange, const ItemChangeData& parData) override;
+    /// The world pose, opacity or order of this node or of one above it has changed. Called once until the
+    /// world pose is read again, and then for every node below as well.
+    virtual void OnPlacementChanged() {}
+    /// Marks this node and everything below it as changed.
+    void PlacementChanged();
 
 private:
+    friend void MarkPlacementBelow(QQuickItem* parItem);
+
     Pose ParentPose() const;
     void Moved();
 
@@ -73,7 +81,11 @@ private:
     Pose localPose;
     QVector3D localEulerAngles;
     mutable Pose worldPose;
-    mutable quint64 worldRevision = 0;
+    /// While set, so is every node below; once the pose is read, the nodes above are clear as well.
+    mutable bool isPoseStale = true;
 };
+
+/// Marks the world nodes below an item, which need not be one itself, as changed.
+void MarkPlacementBelow(QQuickItem* parItem);
 
 } // namespace engine
