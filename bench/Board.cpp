@@ -1,6 +1,7 @@
 // A full board with effects playing: the game's own work in a frame, and whole frames drawn at 1280x720.
 #include "BenchMain.h"
 #include "core/actions/MessageTable.h"
+#include "engine/time/Random.h"
 #include "data/store/DataManager.h"
 #include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
@@ -12,7 +13,10 @@
 #include "match_view/fx/FxManager.h"
 #include "match_view/hud/IngameLayout.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+
+#include <ctime>
 
 using namespace engine;
 using namespace Kestrom;
@@ -107,34 +111,66 @@ void PlayEffect(int parNumber) {
     }
 }
 
+struct Frame {
+    double milliseconds;
+    /// What this thread spent, without the time it waited for the processor on a busy machine.
+    double threadMilliseconds;
+};
+
+double ThreadMilliseconds() {
+    timespec locTime{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &locTime);
+    return double(locTime.tv_sec) * 1e3 + double(locTime.tv_nsec) * 1e-6;
+}
+
 /// One measured frame, by itself so that a profiler can count just these: `--toggle-collect=*MeasureFrame*`.
-[[gnu::noinline]] double MeasureFrame(int parNumber) {
+[[gnu::noinline]] Frame MeasureFrame(int parNumber) {
     QElapsedTimer locWatch;
     locWatch.start();
+    const double locThreadStart = ThreadMilliseconds();
     if (parNumber % FRAMES_BETWEEN_EFFECTS == 0)
         PlayEffect(parNumber / FRAMES_BETWEEN_EFFECTS);
     bench::driver->RunFrame();
-    return locWatch.nsecsElapsed() * 1e-6;
+    return {double(locWatch.nsecsElapsed()) * 1e-6, ThreadMilliseconds() - locThreadStart};
 }
 
 void PlayFrames(benchmark::State& parState, bool parDraws, double parTargetMs) {
     if (parDraws && QGuiApplication::platformName() == "offscreen")
         return parState.SkipWithError("Needs a display");
+    // The same chances every run, so that the pictures of two builds can be compared.
+    random::Seed(1);
     if (creatures.isEmpty())
         FillBoard();
     Engine::Get().SetDrawing(parDraws);
-    std::vector<double> locMilliseconds;
+    std::vector<Frame> locFrames;
     for (auto _ : parState)
-        locMilliseconds.push_back(MeasureFrame(int(locMilliseconds.size())));
-    std::ranges::sort(locMilliseconds);
-    const double locMeasured = locMilliseconds[parDraws ? FRAMES / 2 : FRAMES * 99 / 100];
-    parState.counters["median_ms"] = locMilliseconds[FRAMES / 2];
-    parState.counters["p99_ms"] = locMilliseconds[FRAMES * 99 / 100];
+        locFrames.push_back(MeasureFrame(int(locFrames.size())));
+    // With QUORIN_SHOTS set, the board with its last effects, to compare the look of one build with another's.
+    if (const QString locShots = qEnvironmentVariable("QUORIN_SHOTS"); parDraws && !locShots.isEmpty())
+        bench::driver->Execute("shot " + QDir(locShots).filePath("bench-board.png"));
+    std::vector<double> locWall;
+    std::vector<double> locThread;
+    for (const Frame& locFrame : locFrames) {
+        locWall.push_back(locFrame.milliseconds);
+        locThread.push_back(locFrame.threadMilliseconds);
+    }
+    std::ranges::sort(locWall);
+    std::ranges::sort(locThread);
+    const double locMeasured = locWall[parDraws ? FRAMES / 2 : FRAMES * 99 / 100];
+    parState.counters["median_ms"] = locWall[FRAMES / 2];
+    parState.counters["p99_ms"] = locWall[FRAMES * 99 / 100];
+    parState.counters["thread_median_ms"] = locThread[FRAMES / 2];
+    parState.counters["thread_p99_ms"] = locThread[FRAMES * 99 / 100];
     parState.SetLabel(QString("target: %1 at most %2 ms%3")
                           .arg(parDraws ? "median" : "p99")
                           .arg(parTargetMs)
                           .arg(locMeasured <= parTargetMs ? "" : "  MISSED")
                           .toStdString());
+    if (qEnvironmentVariableIsSet("BOARD_WORST"))
+        for (int locIndex = 0; locIndex < FRAMES; ++locIndex)
+            if (locFrames[locIndex].milliseconds >= locWall[FRAMES * 97 / 100])
+                std::fprintf(stderr, "frame %d: %.2f ms, thread %.2f ms\n", locIndex, locFrames[locIndex].milliseconds,
+                             locFrames[locIndex].threadMilliseconds);
 }
 BENCHMARK_CAPTURE(PlayFrames, own_work, false, 2.0)
     ->Iterations(FRAMES)

@@ -13,16 +13,19 @@ namespace {
 constexpr int CURSOR_SIZE = 32;
 
 QQuickItem* FindPressTarget(QQuickItem* parItem, QPointF parWindowPoint) {
-    if (!parItem->isVisible() || !parItem->isEnabled())
+    // It visits every shown item, so it reads Qt's own fields rather than going through the public calls.
+    QQuickItemPrivate* locPrivate = QQuickItemPrivate::get(parItem);
+    if (!locPrivate->effectiveVisible || !locPrivate->effectiveEnable)
         return nullptr;
     const auto locIsInside = [&] { return parItem->contains(parItem->mapFromScene(parWindowPoint)); };
-    if (parItem->clip() && !locIsInside())
+    if ((locPrivate->flags & QQuickItem::ItemClipsChildrenToShape) && !locIsInside())
         return nullptr;
-    const QQuickItemPrivate* locPrivate = QQuickItemPrivate::get(parItem);
-    const QList<QQuickItem*> locChildren = locPrivate->paintOrderChildItems();
-    for (auto locChild = locChildren.rbegin(); locChild != locChildren.rend(); ++locChild)
-        if (QQuickItem* locFound = FindPressTarget(*locChild, parWindowPoint))
-            return locFound;
+    if (!locPrivate->childItems.isEmpty()) {
+        const QList<QQuickItem*> locChildren = locPrivate->paintOrderChildItems();
+        for (auto locChild = locChildren.rbegin(); locChild != locChildren.rend(); ++locChild)
+            if (QQuickItem* locFound = FindPressTarget(*locChild, parWindowPoint))
+                return locFound;
+    }
     // A pointer handler makes its item claim every button, although it lets presses pass.
     const bool locTakesPresses =
         locPrivate->extra.isAllocated() && locPrivate->extra->acceptedMouseButtonsWithoutHandlers;

@@ -51,6 +51,13 @@ void Surface::OnDisable() {
     isListed = false;
 }
 
+void Surface::OnPlacementChanged() {
+    Queue();
+    // Nodes in the content belong below this one wherever the content is drawn.
+    if (content->parentItem() != this)
+        MarkPlacementBelow(content);
+}
+
 void Surface::Queue() {
     if (isListed && !std::exchange(isQueued, true))
         queuedSurfaces.append(this);

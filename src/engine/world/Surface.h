@@ -39,7 +39,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnPlacementChanged() override { Queue(); }
+    void OnPlacementChanged() override;
     void geometryChange(const QRectF& parNew, const QRectF& parOld) override;
 
 private:

@@ -9,6 +9,14 @@ namespace {
 
 QList<QPointer<World>> enabledWorlds;
 
+/// The surface that shows the item, if any. Cheaper than looking for it among behaviours too, as a surface is an item.
+const Surface* SurfaceOver(QQuickItem* parItem) {
+    for (; parItem; parItem = ParentOf(parItem))
+        if (const auto* locSurface = qobject_cast<Surface*>(parItem))
+            return locSurface;
+    return nullptr;
+}
+
 const Camera* CameraOf(QQuickItem* parItem) {
     const World* locWorld = World::Of(parItem);
     return locWorld ? locWorld->camera.data() : nullptr;
@@ -101,7 +109,7 @@ QPointF ScreenPointOf(QQuickItem* parItem) {
     const auto* locNode = qobject_cast<WorldNode*>(&Require(parItem, "item"));
     if (const Camera* locCamera = CameraOf(parItem); locNode && locCamera)
         return locCamera->WorldToScreen(locNode->Position());
-    if (GetComponentInParent<Surface>(parItem))
+    if (SurfaceOver(parItem))
         Surface::ProjectAll();
     return parItem->mapToItem(Stage::Get().Canvas(), QPointF(parItem->width(), parItem->height()) / 2);
 }
@@ -110,7 +118,7 @@ QVector3D WorldPointOf(QQuickItem* parItem, float parDepth) {
     if (const auto* locNode = qobject_cast<WorldNode*>(parItem))
         return locNode->Position();
     const Camera& locCamera = Require(CameraOf(parItem), "camera");
-    const auto* locSurface = GetComponentInParent<Surface>(parItem);
+    const Surface* locSurface = SurfaceOver(parItem);
     return locCamera.ScreenToWorld(ScreenPointOf(parItem),
                                    locSurface ? locCamera.DepthOf(locSurface->Position()) : parDepth);
 }

@@ -1,5 +1,7 @@
 #include "engine/world/WorldNode.h"
 
+#include <private/qquickitem_p.h>
+
 namespace engine {
 namespace {
 
@@ -90,19 +92,20 @@ void WorldNode::PlacementChanged() {
 }
 
 void MarkPlacementBelow(QQuickItem* parItem) {
-    for (QQuickItem* locChild : parItem->childItems()) {
-        // A surface's content is drawn by the world, but belongs to the surface.
-        if (ParentOf(locChild) != parItem)
+    // It runs whenever a node moves that was placed since, so it reads Qt's list in place, and tells plain items
+    // from scene objects with one cast.
+    for (QQuickItem* locChild : std::as_const(QQuickItemPrivate::get(parItem)->childItems)) {
+        const auto* locNode = qobject_cast<Node*>(locChild);
+        if (!locNode)
+            MarkPlacementBelow(locChild);
+        // A surface's content is drawn by the world, but belongs to the surface, which marks it.
+        else if (locNode->HolderItem() != parItem)
             continue;
-        if (auto* locNode = qobject_cast<WorldNode*>(locChild))
-            locNode->PlacementChanged();
+        else if (auto* locWorldNode = qobject_cast<WorldNode*>(locChild))
+            locWorldNode->PlacementChanged();
         else
             MarkPlacementBelow(locChild);
     }
-    for (QObject* locOwned : parItem->children())
-        if (auto* locNode = qobject_cast<Node*>(locOwned);
-            locNode && locNode->HolderItem() == parItem && locNode->parentItem() != parItem)
-            MarkPlacementBelow(locNode);
 }
 
 void WorldNode::itemChange(ItemChange parChange, const ItemChangeData& parData) {
