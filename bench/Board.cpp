@@ -1,8 +1,8 @@
 // A full board with effects playing: the game's own work in a frame, and whole frames drawn at 1280x720.
 #include "BenchMain.h"
 #include "core/actions/MessageTable.h"
-#include "engine/time/Random.h"
 #include "data/store/DataManager.h"
+#include "engine/time/Random.h"
 #include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
 #include "match/entities/GameCard.h"
@@ -166,15 +166,8 @@ void PlayFrames(benchmark::State& parState, bool parDraws, double parTargetMs) {
                           .arg(parTargetMs)
                           .arg(locMeasured <= parTargetMs ? "" : "  MISSED")
                           .toStdString());
-    if (qEnvironmentVariableIsSet("BOARD_WORST"))
-        for (int locIndex = 0; locIndex < FRAMES; ++locIndex)
-            if (locFrames[locIndex].milliseconds >= locWall[FRAMES * 97 / 100])
-                std::fprintf(stderr, "frame %d: %.2f ms, thread %.2f ms\n", locIndex, locFrames[locIndex].milliseconds,
-                             locFrames[locIndex].threadMilliseconds);
 }
-BENCHMARK_CAPTURE(PlayFrames, own_work, false, 2.0)
-    ->Iterations(FRAMES)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlayFrames, own_work, false, 2.0)->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlayFrames, drawn, true, 1000.0 / 30)->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
 
 } // namespace

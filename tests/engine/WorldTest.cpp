@@ -74,10 +74,22 @@ TEST_F(WorldTest, SurfacesFollowEveryChangeAboveThem) {
     auto* locNear = Named<WorldNode>("near");
     Camera* locCamera = World::Current()->camera;
     const std::vector<std::pair<const char*, std::function<void()>>> locChanges{
-        {"a parent moves", [&] { locDock->SetLocalPosition({1, 0, 2}); }},
-        {"a parent grows", [&] { locDock->SetLocalScale({3, 3, 3}); }},
-        {"a parent turns", [&] { locDock->SetLocalEulerAngles({0, 30, 0}); }},
-        {"the camera moves", [&] { locCamera->SetLocalPosition({2, 10, -12}); }},
+        {"a parent moves",
+         [&] {
+             locDock->SetLocalPosition({1, 0, 2});
+         }},
+        {"a parent grows",
+         [&] {
+             locDock->SetLocalScale({3, 3, 3});
+         }},
+        {"a parent turns",
+         [&] {
+             locDock->SetLocalEulerAngles({0, 30, 0});
+         }},
+        {"the camera moves",
+         [&] {
+             locCamera->SetLocalPosition({2, 10, -12});
+         }},
         {"the camera zooms", [&] { locCamera->orthographicSize = 4; }},
         // The pose read in between must not keep the second move from the surfaces below.
         {"a parent moves, is read and moves again",
@@ -97,7 +109,8 @@ TEST_F(WorldTest, SurfacesFollowEveryChangeAboveThem) {
         QVector3D locPoint;
         for (QQuickItem* locItem = parNode; !qobject_cast<World*>(locItem); locItem = ParentOf(locItem))
             if (const auto* locNode = qobject_cast<WorldNode*>(locItem))
-                locPoint = Pose{locNode->LocalPosition(), locNode->LocalRotation(), locNode->LocalScale()}.Apply(locPoint);
+                locPoint =
+                    Pose{locNode->LocalPosition(), locNode->LocalRotation(), locNode->LocalScale()}.Apply(locPoint);
         return locCamera->WorldToScreen(locPoint);
     };
     for (const auto& [locWhat, locChange] : locChanges) {
