@@ -90,16 +90,9 @@ void Surface::ProjectAll() {
 void Surface::Project() {
     // Read first in any case: a surface whose pose is still stale is not told when it moves again.
     Pose locPose = WorldPose();
-    double locOpacity = 1;
-    int locOrder = 0;
-    World* locWorld = nullptr;
-    for (QQuickItem* locItem = this; locItem && !(locWorld = qobject_cast<World*>(locItem));
-         locItem = ParentOf(locItem)) {
-        if (const auto* locNode = qobject_cast<WorldNode*>(locItem)) {
-            locOpacity *= locNode->opacity();
-            locOrder += locNode->sortingOrder;
-        }
-    }
+    const double locOpacity = worldOpacity;
+    const int locOrder = worldOrder;
+    World* locWorld = world;
     QTransform locPlacement = QTransform::fromTranslate(-pivot->x() * width(), -pivot->y() * height());
     if (!locWorld || !locWorld->camera) {
         content->setParentItem(this);

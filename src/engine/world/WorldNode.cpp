@@ -1,5 +1,7 @@
 #include "engine/world/WorldNode.h"
 
+#include "engine/world/World.h"
+
 #include <private/qquickitem_p.h>
 
 namespace engine {
@@ -62,12 +64,22 @@ void WorldNode::SetWorldPose(Pose parPose) {
 }
 
 const Pose& WorldNode::WorldPose() const {
-    if (isPoseStale) {
-        const Pose locParent = ParentPose();
-        worldPose = {locParent.Apply(localPose.position), locParent.rotation * localPose.rotation,
-                     locParent.scale * localPose.scale};
-        isPoseStale = false;
-    }
+    if (!isPoseStale)
+        return worldPose;
+    const WorldNode* locParent = nullptr;
+    World* locWorld = nullptr;
+    for (QQuickItem* locItem = ParentOf(this); locItem && !locParent; locItem = ParentOf(locItem))
+        if (!(locParent = qobject_cast<const WorldNode*>(locItem)) && !locWorld)
+            locWorld = qobject_cast<World*>(locItem);
+    const Pose locParentPose = locParent ? locParent->WorldPose() : Pose{};
+    worldPose = {locParentPose.Apply(localPose.position), locParentPose.rotation * localPose.rotation,
+                 locParentPose.scale * localPose.scale};
+    // A world between this node and the one above ends what counts towards opacity and order.
+    const bool locIsUnderParent = locParent && !locWorld;
+    worldOpacity = opacity() * (locIsUnderParent ? locParent->worldOpacity : 1);
+    worldOrder = sortingOrder + (locIsUnderParent ? locParent->worldOrder : 0);
+    world = locWorld ? locWorld : locParent ? locParent->world : nullptr;
+    isPoseStale = false;
     return worldPose;
 }
 

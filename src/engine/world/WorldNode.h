@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class World;
+
 /// A place, a turn and a size in world space: x right, y up, z away.
 struct Pose {
     /// A point of this pose's own space, in the space around it; and back.
@@ -72,6 +74,7 @@ protected:
     void PlacementChanged();
 
 private:
+    friend class Surface;
     friend void MarkPlacementBelow(QQuickItem* parItem);
 
     Pose ParentPose() const;
@@ -81,6 +84,11 @@ private:
     Pose localPose;
     QVector3D localEulerAngles;
     mutable Pose worldPose;
+    // Worked out with the world pose, as they change with the same nodes: over this node and those above it up to
+    // their world, the opacities multiplied and the orders added.
+    mutable double worldOpacity = 1;
+    mutable int worldOrder = 0;
+    mutable World* world = nullptr;
     /// While set, so is every node below; once the pose is read, the nodes above are clear as well.
     mutable bool isPoseStale = true;
 };
