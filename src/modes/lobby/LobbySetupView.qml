@@ -187,14 +187,16 @@ PrivateLobbySetupLayout {
 
             visible: false
             height: parent.height
-            spacing: Theme.gapLarge
+            spacing: Theme.gap
             anchors.horizontalCenter: parent.horizontalCenter
 
-            Label { key: "LOBBY_MATCHES_FORMAT"; anchors.verticalCenter: parent.verticalCenter }
+            Label { id: seriesCaption; key: "LOBBY_MATCHES_FORMAT"; anchors.verticalCenter: parent.verticalCenter }
             DropdownBox {
                 id: format
 
                 objectName: "lobbyFormat"
+                // As wide as the row leaves it, so that the longest option of a language still reads whole.
+                width: Math.min(480, controls.width - seriesCaption.width - timebank.width - tournament.spacing * 2)
                 anchors.verticalCenter: parent.verticalCenter
                 options: [Loc.tr("LOBBY_FORMAT_NONE"), Loc.tr("LOBBY_FORMAT_1"), Loc.tr("LOBBY_FORMAT_3"), Loc.tr("LOBBY_FORMAT_5")]
             }
