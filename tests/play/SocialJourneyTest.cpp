@@ -260,11 +260,15 @@ TEST_P(TournamentSeriesJourney, TwoFriendsPlayABestOfThreeWhileAThirdWatches) {
     maren.Do("await text:Spectator 20");
     maren.Shot("journey-tournament-lobby-friends" + Suffix());
     CloseList(maren);
+    const QStringList locMembers{"Maren", "Player 1", "Tobin", "Player 2", "Ilse", "Spectator"};
     for (test::Player* locPlayer : {&maren, &tobin, &ilse}) {
-        EXPECT_EQ(locPlayer->Texts("lobbyKind"), QStringList{"Tournament lobby"}) << qPrintable(locPlayer->name);
-        EXPECT_THAT(locPlayer->Texts("lobbyMembers"),
-                    testing::IsSupersetOf({"Maren", "Player 1", "Tobin", "Player 2", "Ilse", "Spectator"}))
-            << qPrintable(locPlayer->name);
+        // On a busy machine the last guest's screen may still be filling.
+        EXPECT_TRUE(locPlayer->Until([&] {
+            const QStringList locRows = locPlayer->Texts("lobbyMembers");
+            return locPlayer->Texts("lobbyKind") == QStringList{"Tournament lobby"} &&
+                   std::ranges::all_of(locMembers, [&](const QString& parText) { return locRows.contains(parText); });
+        })) << qPrintable(locPlayer->name + " reads " + locPlayer->Texts("lobbyKind").join("") + ": " +
+                          locPlayer->Texts("lobbyMembers").join(" | "));
     }
     ExpectWins("0", "0");
     // No series is chosen yet: the moderator cannot start.
