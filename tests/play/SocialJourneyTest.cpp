@@ -83,9 +83,7 @@ struct ThreeFriends : testing::Test {
     }
     /// Opens the friend list and the menu of one of its entries.
     static void OpenEntry(test::Player& parPlayer, const QString& parName) {
-        if (!parPlayer.IsShown("friendList"))
-            ClickFriendsButton(parPlayer);
-        parPlayer.Do("await friendList");
+        OpenList(parPlayer);
         parPlayer.Do("await text:" + parName + " 20");
         parPlayer.Do("click text:" + parName);
     }
@@ -94,11 +92,18 @@ struct ThreeFriends : testing::Test {
         const bool locIsFull = parPlayer.IsShown("TopBarLayout.friendsButton");
         parPlayer.Do(locIsFull ? "click TopBarLayout.friendsButton" : "click TopBarLayout.reducedFriendsButton");
     }
+    /// On a busy machine a screen that is still settling can take the first click, so the button is pressed again
+    /// while the list stays closed.
+    static void OpenList(test::Player& parPlayer) {
+        for (int locTry = 0; locTry < 3 && !parPlayer.IsShown("friendList"); ++locTry) {
+            ClickFriendsButton(parPlayer);
+            parPlayer.Ask("await friendList 10");
+        }
+        parPlayer.Do("await friendList");
+    }
     /// The texts of the friend list, opened for it when it is closed.
     static QStringList ListTexts(test::Player& parPlayer) {
-        if (!parPlayer.IsShown("friendList"))
-            ClickFriendsButton(parPlayer);
-        parPlayer.Do("await friendList");
+        OpenList(parPlayer);
         return parPlayer.Texts("friendList");
     }
     static void CloseList(test::Player& parPlayer) {
@@ -167,8 +172,7 @@ TEST_F(ThreeFriendsJourney, FriendsChatMeetInALobbyAndPlayItsSeriesWhileAThirdWa
     Choose(ilse, "Maren", "Remove from friends");
     ilse.Do("click text:Yes");
     ASSERT_TRUE(ilse.Until([&] { return !ilse.IsShown("text:Maren"); }));
-    if (!ilse.IsShown("friendList"))
-        ClickFriendsButton(ilse);
+    OpenList(ilse);
     ilse.Fill("friendNameField", "Maren");
     ilse.Do("click addFriendButton");
     ilse.Do("await text:\"Request sent\" 20");
