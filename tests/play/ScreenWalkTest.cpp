@@ -3,7 +3,10 @@
 // With QUORIN_SHOTS set, each stop leaves a picture named walk-ARRANGEMENT-STOP.png to be judged by eye.
 #include "collection/blueprints/BlueprintLayouts.h"
 #include "collection/browser/CollectionLayout.h"
+#include "collection/card_face/CardLayout.h"
+#include "collection/card_face/KeywordTooltips.h"
 #include "data/localisation/Localise.h"
+#include "economy/chests/CardRevealFx.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/Label.h"
 #include "engine/text/Markup.h"
@@ -15,6 +18,18 @@ namespace {
 
 using Kestrom::Localise;
 using testing::IsEmpty;
+
+/// The item that is seen at this point of the window: the last drawn of the shown items that draw something there.
+const QQuickItem* TopItemAt(const QQuickItem* parItem, QPointF parPoint) {
+    QList<QQuickItem*> locChildren = parItem->childItems();
+    std::stable_sort(locChildren.begin(), locChildren.end(),
+                     [](const QQuickItem* parA, const QQuickItem* parB) { return parA->z() < parB->z(); });
+    for (auto locChild = locChildren.crbegin(); locChild != locChildren.crend(); ++locChild)
+        if ((*locChild)->isVisible() && (*locChild)->opacity() > 0)
+            if (const QQuickItem* locFound = TopItemAt(*locChild, parItem->mapToItem(*locChild, parPoint)))
+                return locFound;
+    return parItem->flags().testFlag(QQuickItem::ItemHasContents) && parItem->contains(parPoint) ? parItem : nullptr;
+}
 
 struct Arrangement {
     const char* name;
@@ -276,6 +291,15 @@ TEST_P(ScreenWalk, AMatchItsPanelsItsEndAndANewLevel) {
     Do("hover draftCard1");
     Wait(1.5);
     Look("level-up-card-hovered");
+    // Its keyword tips reach over the next card, and must be drawn above it.
+    const auto* locHovered = qobject_cast<Kestrom::CardRevealFx*>(drive::FindTarget("draftCard1"));
+    const Kestrom::KeywordTooltips* locTips = engine::Require(locHovered, "card").GetCardLayout()->tooltipPanel;
+    ASSERT_TRUE(locTips != nullptr && locTips->isVisible());
+    const QQuickItem& locFirstTip = *engine::Require(locTips->tooltipDock.data(), "tips").childItems().first();
+    const QQuickItem* locCanvas = engine::Stage::Get().Canvas();
+    const QQuickItem* locOnTop =
+        TopItemAt(locCanvas, locFirstTip.mapToItem(locCanvas, locFirstTip.boundingRect().center()));
+    EXPECT_TRUE(locOnTop != nullptr && locTips->isAncestorOf(locOnTop));
     Do("click draftCard1");
     AwaitState("DeckSelectionState");
     EXPECT_THAT(TakeLog(), IsEmpty());

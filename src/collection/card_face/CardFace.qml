@@ -10,6 +10,8 @@ CardLayout {
     id: face
 
     property real lift: 0
+    /// Whether its keyword tips are out, beside it, where a neighbour may lie.
+    readonly property bool showsTips: tooltips.visible
 
     component Sheet: Sprite { anchors { fill: parent; margins: -24 } }
     component Centred: Label {

@@ -46,6 +46,11 @@ CardRevealFx {
         }
     }
 
+    // A card's keyword tips lie over its neighbour: while they show, its place in the row is raised above the others.
+    readonly property Item card: face.children.length > 0 ? face.children[0] : null
+    readonly property bool showsTips: card !== null && card.showsTips === true
+    Binding { target: reveal.parent; property: "z"; value: reveal.showsTips ? 1 : 0; when: reveal.parent !== null }
+
     Glow { id: halo; tint: Theme.amberLight; opacity: 0; width: parent.width * 1.5; height: parent.height * 1.3; anchors.centerIn: parent }
     Item { id: face; anchors.fill: parent }
     Sprite { id: flash; name: "chests/flash"; opacity: 0; fillMode: Sprite.Stretch; anchors { fill: parent; margins: -40 } }
