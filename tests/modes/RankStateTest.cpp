@@ -112,3 +112,30 @@ TEST_F(RankState, ADropAcrossALeagueEdgeIsNotPlayedAndLeavesAFullRow) {
 }
 
 } // namespace
+
+TEST_F(RankState, CountsAndLeaguesBeyondTheRowEndWithTheRow) {
+    struct Damaged {
+        int oldStars, newStars;
+        const char* rowAtEnd;
+    };
+    // 21 has a row of two stars: a star count beyond it fills or empties the row, and no more.
+    for (const Damaged& locCase :
+         {Damaged{0, 2147483647, "xx"}, {2147483647, 0, ".."}, {1, -2147483647, ".."}}) {
+        SCOPED_TRACE(testing::Message() << locCase.oldStars << " to " << locCase.newStars);
+        if (display)
+            engine::Destroy(display);
+        display = qobject_cast<RankStateController*>(Create("import Quorin.Modes\nRankStateDisplay {}"));
+        const engine::RoutineHandle locRun = display->StartRoutine(
+            display->HandleRankState(21, 21, locCase.oldStars, locCase.newStars, "RANK_STAR_VICTORY"));
+        Until([&] { return !locRun.IsRunning(); }, 5);
+        EXPECT_EQ(Row(), locCase.rowAtEnd);
+    }
+    // A league sent with more stars than the row holds shows a full row.
+    engine::Destroy(display);
+    display = qobject_cast<RankStateController*>(Create("import Quorin.Modes\nRankStateDisplay {}"));
+    display->InitialiseStars(0, 100000);
+    EXPECT_EQ(display->GetStarLayouts().size(), 12);
+    const QStringList locLog = TakeLog();
+    ASSERT_EQ(locLog.size(), 1);
+    EXPECT_TRUE(locLog[0].contains("A league of 100000 stars shows 12")) << qPrintable(locLog[0]);
+}

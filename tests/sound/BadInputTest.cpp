@@ -5,6 +5,8 @@
 #include "core/net/CurrentMatch.h"
 #include "core/net/WorldNetworkManager.h"
 #include "core/screens/GameStateManager.h"
+#include "economy/rewards/RewardMessages.h"
+#include "engine/scene/Stage.h"
 #include "engine/text/Convert.h"
 #include "engine/time/FrameLoop.h"
 #include "sound/Mutations.h"
@@ -25,6 +27,24 @@ struct Probe : SchedulableServerAction {
     /// Shared, since a scheduler may outlive the wait for it.
     std::shared_ptr<bool> hasRun = std::make_shared<bool>(false);
 };
+
+/// What a player sees of each answer: shown or not, and what a click on it reaches.
+QString DescribeAnswers() {
+    QStringList locSeen;
+    for (const char* locAnswer :
+         {"PromptPanelLayout.okButton", "HintsLayout.blockingHintSpeechPanel", "RewardLayout.nextButton"}) {
+        QQuickItem* locItem = drive::ItemOf(drive::FindTarget(locAnswer));
+        if (!drive::IsShown(locItem))
+            continue;
+        QStringList locReached;
+        for (const QQuickItem* locHit = engine::Stage::Get().PressTargetAt(drive::AimAt(locItem));
+             locHit && locReached.size() < 4; locHit = locHit->parentItem())
+            locReached.append(drive::PlainClassName(*locHit->metaObject()));
+        locSeen.append(QString("%1 is shown, a click on it reaches %2")
+                           .arg(locAnswer, locReached.isEmpty() ? "nothing" : locReached.join(" in ")));
+    }
+    return locSeen.isEmpty() ? "no answer shown" : locSeen.join("; ");
+}
 
 /// After a batch of damaged lines: the client still stands, and its scheduler runs what comes next. Prompts, the
 /// match's pictures and rewards keep the scheduler until the player answers them, so they are answered as a player
@@ -52,7 +72,8 @@ void ExpectSchedulerRuns(Test& parTest, const QString& parWhere) {
         ADD_FAILURE() << "The scheduler stands still " << parWhere.toStdString() << " with "
                       << (ApplicationManager::scheduler && ApplicationManager::scheduler->RunningAction()
                               ? ApplicationManager::scheduler->RunningAction()->parameters.join('|').toStdString()
-                              : std::string("nothing running"));
+                              : std::string("nothing running"))
+                      << " (" << DescribeAnswers().toStdString() << ")";
 }
 
 /// Mutated lines of every message name, sent by the world server in each screen state that a signed-in player
@@ -183,6 +204,26 @@ TEST_F(BadMatchInput, APauseOfDaysLastsAMinute) {
     Until([&] { return *locProbe->hasRun; }, 120);
     EXPECT_NEAR(engine::FrameLoop::Get().Now() - locStart, 60, 2);
     EXPECT_THAT(TakeLog(), Contains("A pause of 521528 s is cut to 60 s"));
+}
+
+TEST_F(BadMatchInput, AHatchDuringAMatchWaitsForItsEndAndARankNoLeagueHoldsFreesTheBoard) {
+    SetUpMatch();
+    BeginTurn();
+    Tell("$eggHatch", "id:3");
+    auto locProbe = MakeAction<Probe>({"probe"});
+    ApplicationManager::scheduler->QueueAction(locProbe);
+    Until([&] { return *locProbe->hasRun; }, 10);
+    EXPECT_FALSE(IsShown("RewardLayout"));
+    EXPECT_TRUE(ApplicationManager::scheduler->HasWaitingSignInAction<AvatarReward>());
+
+    // This match knows no league at all: the change fails, and its display must not stay over the board.
+    Game().hasGameEnded = true;
+    Tell("$rankState", "oldRank:7", "newRank:7", "oldStarsCount:0", "newStarsCount:1");
+    auto locSecond = MakeAction<Probe>({"probe"});
+    ApplicationManager::scheduler->QueueAction(locSecond);
+    Until([&] { return *locSecond->hasRun; }, 10);
+    EXPECT_FALSE(IsShown("RankStateController"));
+    EXPECT_TRUE(TakeLog().join('\n').contains("league of rank 7"));
 }
 
 } // namespace

@@ -42,8 +42,9 @@ engine::Routine EggHatch::ConcreteRun() {
         locScene ? qobject_cast<EggHatchingEventLayout*>(locScene->GetCommunityEventLayout()) : nullptr;
     if (locScreen && locScreen->IsActiveAndEnabled())
         co_await locScreen->PlayHatchingAnim(id);
-    ApplicationManager::scheduler->QueueAction(
-        MakeAction<AvatarReward>({"AvatarReward", "source:hatch", "modelId:" + QString::number(id)}));
+    // Like every reward it waits while the player is busy: a hatch that arrives during a match is shown after it.
+    const QStringList locParts{"AvatarReward", "source:hatch", "modelId:" + QString::number(id)};
+    co_await MakeAction<AvatarReward>(locParts)->Run();
     co_await Next(0);
 }
 

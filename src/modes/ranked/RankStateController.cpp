@@ -15,6 +15,8 @@ namespace {
 
 constexpr auto VICTORY = "RANK_STAR_VICTORY";
 constexpr auto DEFEAT = "RANK_STAR_DEFEAT";
+/// More than the row has room for; a league is sent with a handful.
+constexpr int MOST_STARS = 12;
 
 const RankInfo& LeagueOf(int parRank) {
     return engine::Require(GameStateManager::Get().GetInfoFromRank(parRank), QString("league of rank %1").arg(parRank));
@@ -146,6 +148,10 @@ void RankStateController::Initialise(int parRank, int parInitialStarCount) {
 void RankStateController::InitialiseStars(int parInitialStarCount, int parStarMaxCount) {
     if (currentVisibleStars >= parInitialStarCount)
         return;
+    if (parStarMaxCount > MOST_STARS) {
+        engine::Log::Warning(QString("A league of %1 stars shows %2").arg(parStarMaxCount).arg(MOST_STARS));
+        parStarMaxCount = MOST_STARS;
+    }
     for (AnimatedToggleLayout* locStar : std::as_const(starLayouts))
         if (locStar)
             engine::Destroy(locStar);
@@ -188,7 +194,9 @@ engine::Routine RankStateController::IncreaseStarCount(Self parSelf, int parOldS
             engine::SetActive(locReason, false);
         }
     }
-    for (int locIndex = parOldStarCount; locIndex < parNewStarCount; ++locIndex) {
+    // Each star takes its time; counts beyond the row's ends fill nothing and wait for nothing.
+    const int locRowSize = int(parSelf->starLayouts.size());
+    for (int locIndex = std::max(parOldStarCount, 0); locIndex < std::min(parNewStarCount, locRowSize); ++locIndex) {
         ++parSelf->currentVisibleStars;
         if (AnimatedToggleLayout* locStar = parSelf->Star(locIndex))
             locStar->PlayFillingAnimation();
@@ -199,7 +207,9 @@ engine::Routine RankStateController::IncreaseStarCount(Self parSelf, int parOldS
 }
 
 engine::Routine RankStateController::DecreaseStarCount(Self parSelf, int parOldStarCount, int parNewStarCount) {
-    for (int locIndex = parOldStarCount - 1; locIndex >= parNewStarCount; --locIndex) {
+    const int locRowSize = int(parSelf->starLayouts.size());
+    for (int locIndex = std::min(parOldStarCount, locRowSize) - 1; locIndex >= std::max(parNewStarCount, 0);
+         --locIndex) {
         if (AnimatedToggleLayout* locStar = parSelf->Star(locIndex))
             locStar->PlayEmptyingAnimation();
         co_await engine::Seconds{parSelf->starDownDuration};

@@ -6,6 +6,8 @@
 #include "match/QuorinGame.h"
 #include "modes/ranked/RankStateController.h"
 
+#include <QScopeGuard>
+
 namespace Kestrom {
 namespace {
 
@@ -52,10 +54,11 @@ engine::Routine RankState::ConcreteRun() {
         engine::SetActive(locGame->loseBanner, false);
         const QString locReason = reason;
         if (locDisplay) {
-            // It covers the board while it plays, and gives way to the end panel afterwards.
+            // It covers the board while it plays, and gives way to the end panel afterwards, even when a rank
+            // that no league holds ends it early.
             engine::SetActive(locDisplay, true);
+            const auto locHide = qScopeGuard([&] { engine::SetActive(locDisplay, false); });
             co_await locDisplay->HandleRankState(oldRank, newRank, oldStarsCount, newStarsCount, locReason);
-            engine::SetActive(locDisplay, false);
         }
     }
     co_await Next(0);
