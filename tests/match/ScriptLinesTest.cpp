@@ -79,6 +79,14 @@ TEST_P(ScriptLines, BlockingHintPromptHoldsTheQueueUntilConfirmed) {
     Wait(0.2);
     EXPECT_FALSE(IsShown("HintsLayout.generalHintGuiGamePrompt"));
     EXPECT_TRUE(HasQueueGoneOn(1));
+
+    // A name that no picture bears opens no empty prompt: the line fails, and the queue goes on.
+    for (const char* locName : {"HINT_NOTHING", ""})
+        Tell("~showImage", locName);
+    TellMarker();
+    EXPECT_FALSE(IsShown("HintsLayout.blockingHintSpeechPanel"));
+    EXPECT_TRUE(HasQueueGoneOn(2));
+    EXPECT_TRUE(TakeLog().join('\n').contains("No hint picture \"HINT_NOTHING\""));
 }
 
 TEST_P(ScriptLines, GuideSpeaksForHisLifetimeOrUntilClicked) {

@@ -119,8 +119,7 @@ TEST_F(RankState, CountsAndLeaguesBeyondTheRowEndWithTheRow) {
         const char* rowAtEnd;
     };
     // 21 has a row of two stars: a star count beyond it fills or empties the row, and no more.
-    for (const Damaged& locCase :
-         {Damaged{0, 2147483647, "xx"}, {2147483647, 0, ".."}, {1, -2147483647, ".."}}) {
+    for (const Damaged& locCase : {Damaged{0, 2147483647, "xx"}, {2147483647, 0, ".."}, {1, -2147483647, ".."}}) {
         SCOPED_TRACE(testing::Message() << locCase.oldStars << " to " << locCase.newStars);
         if (display)
             engine::Destroy(display);

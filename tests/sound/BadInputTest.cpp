@@ -28,12 +28,23 @@ struct Probe : SchedulableServerAction {
     std::shared_ptr<bool> hasRun = std::make_shared<bool>(false);
 };
 
-/// What a player sees of each answer: shown or not, and what a click on it reaches.
+/// What a player presses to go on, where the scheduler waits for an answer.
+constexpr std::array ANSWERS{"PromptPanelLayout.okButton", "GuiGamePrompt.gotItButton",
+                             "HintsLayout.blockingHintSpeechPanel", "RewardLayout.nextButton"};
+
+/// What a player sees of each answer: shown or what hides it, and what a click on it reaches.
 QString DescribeAnswers() {
     QStringList locSeen;
-    for (const char* locAnswer :
-         {"PromptPanelLayout.okButton", "HintsLayout.blockingHintSpeechPanel", "RewardLayout.nextButton"}) {
+    for (const char* locAnswer : ANSWERS) {
         QQuickItem* locItem = drive::ItemOf(drive::FindTarget(locAnswer));
+        if (locItem && !drive::IsShown(locItem) && locItem->isEnabled()) {
+            QQuickItem* locHidden = locItem;
+            while (locHidden->parentItem() && !locHidden->parentItem()->isVisible())
+                locHidden = locHidden->parentItem();
+            if (locHidden != locItem)
+                locSeen.append(
+                    QString("%1 is hidden by %2").arg(locAnswer, drive::PlainClassName(*locHidden->metaObject())));
+        }
         if (!drive::IsShown(locItem))
             continue;
         QStringList locReached;
@@ -62,8 +73,7 @@ void ExpectSchedulerRuns(Test& parTest, const QString& parWhere) {
             locProbe->hasRun = locHasRun;
             locScheduler->QueueAction(locProbe);
         }
-        for (const char* locAnswer :
-             {"PromptPanelLayout.okButton", "HintsLayout.blockingHintSpeechPanel", "RewardLayout.nextButton"})
+        for (const char* locAnswer : ANSWERS)
             if (parTest.IsShown(locAnswer))
                 parTest.driver->Execute(QString("click ") + locAnswer);
         parTest.driver->WaitFor([&] { return *locHasRun; }, 5);
@@ -105,9 +115,7 @@ protected:
     }
 };
 
-// Off in the normal suite, like the match run below: now and then a reward made by a damaged "$eggHatch" keeps the
-// scheduler for good. scripts/fuzz runs it.
-TEST_F(BadInput, DISABLED_LinesOfEveryNameInEveryScreenState) {
+TEST_F(BadInput, LinesOfEveryNameInEveryScreenState) {
     SignIn("Maren");
     sound::LineMutator locMutator(sound::Seed());
     const int locStates = QMetaEnum::fromType<MessageType>().keyCount();
@@ -159,10 +167,7 @@ protected:
     }
 };
 
-// Off in the normal suite: some damaged lines can still leave a match waiting for good, depending on timing
-// (a picture whose close is covered, a rank change after an ended match, a hatched egg's reward). scripts/fuzz
-// runs it.
-TEST_F(BadMatchInput, DISABLED_LinesOfEveryName) {
+TEST_F(BadMatchInput, LinesOfEveryName) {
     SetUpMatch();
     BeginTurn();
     sound::LineMutator locMutator(sound::Seed() + 1);

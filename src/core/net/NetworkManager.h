@@ -62,6 +62,8 @@ public:
     void SendEncryptedCommand(const QString& parName) { Send(parName, true, true); }
     void SendNonSequencedEncryptedCommand(const QString& parName) { Send(parName, false, true); }
 
+    /// The number that the next numbered command will carry: as many have been sent on this connection.
+    qint64 NextSequenceNumber() const { return nextMessageSequenceNumber; }
     void ClearSequencedMessagesUntil(qint64 parSequenceNumber);
     void ResendSequencedMessages(qint64 parLastReadSequenceNumber);
 

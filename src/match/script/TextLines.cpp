@@ -168,6 +168,10 @@ Routine HideText::ConcreteRun() {
 
 Routine ShowImage::ConcreteRun() {
     imageName = Parameter(1);
+    // A name that no picture bears would open an empty prompt, for the player to dismiss for nothing.
+    if (const auto* locPrompt = qobject_cast<GuiGamePrompt*>(Hints().GeneralHintPrompt());
+        !locPrompt || !locPrompt->HasHint(imageName))
+        throw engine::Failure("No hint picture \"" + imageName + "\"");
     Dialogs().ShowImagePrompt(imageName);
     const QPointer<QQuickItem> locPrompt = Hints().GeneralHintPrompt();
     while (locPrompt && engine::IsActiveSelf(locPrompt))

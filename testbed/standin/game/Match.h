@@ -79,6 +79,14 @@ public:
     const Choices& OpenChoices() const { return choices; }
     /// What the simple opponent would answer.
     const Choice& BestChoice();
+    /// What the side's client should show of it once every line has been played.
+    struct SideView {
+        int life, quorin, handSize;
+    };
+    SideView ViewOf(int parSide) const {
+        const Side& locSide = sides[parSide];
+        return {locSide.orb ? locSide.orb->life : 0, locSide.quorin, int(locSide.hand.size())};
+    }
     /// Every "gameReply" that was taken, in order.
     const QStringList& Replies() const { return replies; }
     /// What a spectator of the side needs to catch up: every line that the side was told, as seen from a

@@ -19,6 +19,7 @@ Connection::Connection(QTcpSocket& parSocket, const KeyPair& parKeys, Receiver p
 
 void Connection::Attach(QTcpSocket& parSocket) {
     socket = &parSocket;
+    input.clear();
     secondsOffline = 0;
     connect(socket, &QTcpSocket::readyRead, this, &Connection::Read);
 }
@@ -31,13 +32,40 @@ void Connection::Send(const QString& parLine) {
 void Connection::Write(qint64 parNumber, const QString& parLine) {
     if (!IsOnline())
         return;
-    socket->write(QByteArray::number(parNumber) + '|' + parLine.toUtf8() + '\n');
+    const QByteArray locBytes = QByteArray::number(parNumber) + '|' + parLine.toUtf8() + '\n';
+    if (cutSeed) {
+        socket->write(locBytes.left(1 + *cutSeed % (locBytes.size() - 1)));
+        return Cut();
+    }
+    socket->write(locBytes);
     socket->flush();
 }
 
+void Connection::CutWithinNextLine(quint32 parSeed) {
+    if (IsOnline())
+        cutSeed = parSeed;
+}
+
+void Connection::Cut() {
+    cutSeed.reset();
+    input.clear();
+    socket->flush();
+    socket->abort();
+}
+
 void Connection::Read() {
-    while (socket && !hasEnded && socket->canReadLine())
-        Treat(QString::fromUtf8(socket->readLine().chopped(1)));
+    if (!socket || !socket->isOpen())
+        return;
+    QByteArray locArrived = socket->readAll();
+    const bool locIsCut = cutSeed && !locArrived.isEmpty();
+    // Only the bytes before the cut arrive; a line that they end inside of is never read.
+    if (locIsCut)
+        locArrived.truncate(qsizetype(*cutSeed % quint32(locArrived.size())));
+    input += locArrived;
+    for (qsizetype locEnd; socket && !hasEnded && (locEnd = input.indexOf('\n')) >= 0;)
+        Treat(QString::fromUtf8(std::exchange(input, input.mid(locEnd + 1)).left(locEnd)));
+    if (locIsCut && socket)
+        Cut();
 }
 
 void Connection::Treat(const QString& parLine) {
@@ -66,6 +94,7 @@ bool Connection::IsNext(qint64 parNumber, const QString& parName) {
     if (lastReceived >= 0 && parNumber != lastReceived + 1)
         return false;
     lastReceived = parNumber;
+    received.append(parNumber);
     return true;
 }
 
@@ -81,6 +110,8 @@ void Connection::Resume(Connection& parNewcomer, qint64 parLastReceived) {
         socket->abort();
     parNewcomer.socket->disconnect(&parNewcomer);
     Attach(*std::exchange(parNewcomer.socket, nullptr));
+    // What came behind the reconnection command is this conversation's.
+    input = std::exchange(parNewcomer.input, {});
     nonce = parNewcomer.nonce;
     parNewcomer.End();
 

@@ -26,6 +26,11 @@ public:
     void End();
 
     bool IsOnline() const { return socket && socket->state() == QAbstractSocket::ConnectedState; }
+    /// Drops the socket inside the next line that goes either way, after a random number of its bytes: what came
+    /// in before that point is read, the rest is lost, as on a network that fails in the middle of a packet.
+    void CutWithinNextLine(quint32 parSeed);
+    /// The numbered commands taken from the client, in order, each at most once; reconnections aside.
+    const QList<qint64>& Received() const { return received; }
     bool HasEnded() const { return hasEnded; }
     void Tick(double parSeconds);
 
@@ -43,7 +48,12 @@ private:
 
     const KeyPair& keys;
     Receiver receiver;
+    void Cut();
+
     QPointer<QTcpSocket> socket;
+    QByteArray input;
+    std::optional<quint32> cutSeed;
+    QList<qint64> received;
     QMap<qint64, QString> unacknowledged;
     qint64 lastSent = 0;
     qint64 lastReceived = -1;

@@ -26,6 +26,11 @@ Connection* LineServer::Find(qint64 parAccountId) const {
     return nullptr;
 }
 
+void LineServer::CutWithinNextLines(QRandomGenerator& parRandom) {
+    for (Connection& locConnection : connections)
+        locConnection.CutWithinNextLine(parRandom.generate());
+}
+
 void LineServer::Tick(double parSeconds) {
     for (auto locEach = connections.begin(); locEach != connections.end();) {
         locEach->Tick(parSeconds);

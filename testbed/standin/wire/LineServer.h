@@ -3,6 +3,8 @@
 #include "standin/wire/Connection.h"
 #include "standin/wire/Listener.h"
 
+#include <QRandomGenerator>
+
 namespace standin {
 
 /// Speaks the line protocol on one port: welcomes each client, keeps it alive and hands its commands on by name.
@@ -17,6 +19,8 @@ public:
     /// The account's connection, online or waiting to be resumed; null when it has none.
     Connection* Find(qint64 parAccountId) const;
     void Tick(double parSeconds);
+    /// Cuts each online connection inside the next line that it carries, either way, at a random byte.
+    void CutWithinNextLines(QRandomGenerator& parRandom);
 
     /// Sees every command before its handler does.
     Connection::Receiver onCommand;

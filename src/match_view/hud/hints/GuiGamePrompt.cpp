@@ -30,6 +30,12 @@ void GuiGamePrompt::SetHint(const QString& parImageName) {
         engine::SetActive(locImage, !parImageName.isEmpty() && locImage->objectName() == parImageName);
 }
 
+bool GuiGamePrompt::HasHint(const QString& parImageName) const {
+    return std::ranges::any_of(hintImages, [&](const QQuickItem* parImage) {
+        return parImage && !parImageName.isEmpty() && parImage->objectName() == parImageName;
+    });
+}
+
 void GuiGamePrompt::SetText(const QString& parText) {
     engine::Require(promptText, "text of the prompt").SetText(parText);
 }

@@ -20,6 +20,8 @@ class GuiGamePrompt : public engine::Node {
 
 public:
     void SetHint(const QString& parImageName);
+    /// Whether a hint picture goes by that name.
+    bool HasHint(const QString& parImageName) const;
     void SetText(const QString& parText);
     void OnKeepButton();
     void OnRedrawButton();
