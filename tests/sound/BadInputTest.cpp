@@ -28,9 +28,11 @@ struct Probe : SchedulableServerAction {
     std::shared_ptr<bool> hasRun = std::make_shared<bool>(false);
 };
 
-/// What a player presses to go on, where the scheduler waits for an answer.
+/// What a player presses to go on, where the scheduler waits for an answer. The account prompt stands above a
+/// reward, and is put off for later.
 constexpr std::array ANSWERS{"PromptPanelLayout.okButton", "GuiGamePrompt.gotItButton",
-                             "HintsLayout.blockingHintSpeechPanel", "RewardLayout.nextButton"};
+                             "HintsLayout.blockingHintSpeechPanel", "AskAccountInfoPrompt.laterButton",
+                             "RewardLayout.nextButton"};
 
 /// What a player sees of each answer: shown or what hides it, and what a click on it reaches.
 QString DescribeAnswers() {

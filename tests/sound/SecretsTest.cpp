@@ -2,14 +2,15 @@
 #include "support/JourneyTest.h"
 
 #include <QCryptographicHash>
+#include <QRandomGenerator>
 #include <QUrlQuery>
 
 using namespace testing;
 
 namespace {
 
-/// Signs in by password and then by the kept token, fails once on the way, and looks for any secret in what the
-/// client leaves behind: the log, the error reports and the preferences.
+/// Signs in by password and then by the kept token, fails once on the way, reconnects after cuts, and looks for any
+/// secret in what the client leaves behind: the log, the error reports and the preferences.
 class SecretsAfterSignIn : public test::JourneyTest {
 protected:
     SecretsAfterSignIn() {
@@ -57,6 +58,22 @@ TEST_F(SecretsAfterSignIn, NoneIsLeftInTheLogTheReportsOrThePreferences) {
     Do("click WelcomeLayout.tokenLoginButton");
     AwaitState("HomeState");
     Wait(12);
+
+    // Reconnecting proves again who the player is: once after a cut inside a line, once after the server could not
+    // be reached for a while, so that attempts fail and are reported.
+    int locReconnections = 0;
+    server.world.onCommand = [&](standin::Connection&, const standin::Command& parCommand) {
+        locReconnections += parCommand.name == "reconnectAccount";
+    };
+    QRandomGenerator locRandom(7);
+    server.world.CutWithinNextLines(locRandom);
+    Until([&] { return locReconnections == 1; }, 60);
+    server.world.SetReachable(false);
+    Wait(6);
+    server.world.SetReachable(true);
+    Until([&] { return locReconnections == 2; }, 60);
+    Wait(3);
+    EXPECT_EQ(State(), "HomeState");
 
     QStringList locSecrets{locPassword, locToken,
                            QCryptographicHash::hash(locPassword.toUtf8(), QCryptographicHash::Sha1).toHex(),
