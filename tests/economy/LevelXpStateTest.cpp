@@ -89,4 +89,24 @@ TEST_F(ExperienceBar, ShowsTheFlourishForEachLevelAndTakesItsTimesFromTheMessage
     TakeLog();
 }
 
+TEST_F(ExperienceBar, ADamagedLineEndsInBoundedTimeWithItsLastLevels) {
+    // A flourish of centuries is cut to a minute; a bar with no step is empty.
+    EndWith("levelUpAnimationDuration:28435050484237146|oldLevel:4|oldLevelXp:5|oldNextLevelXp:0|newLevel:5|"
+            "newLevelXp:1|newNextLevelXp:2",
+            true);
+    EXPECT_NEAR(Fill(), 0, 0.01);
+    Until([this] { return Level() == "5" && !engine::IsActiveSelf(Game().levelUpFlourish) && Fill() > 0.45; }, 70);
+    EXPECT_TRUE(TakeLog().join('\n').contains("s is cut to 60 s"));
+    Tell("$stopGame");
+    Wait(2);
+
+    // Billions of levels gained show their last ten; a bar that is more than full is full.
+    EndWith("fillDuration:0.1|levelUpAnimationDuration:0.1|oldLevel:-1|oldLevelXp:9|oldNextLevelXp:3|"
+            "newLevel:2147483647|newLevelXp:0|newNextLevelXp:5",
+            true);
+    EXPECT_NEAR(Fill(), 1, 0.01);
+    Until([this] { return Level() == "2147483647" && !engine::IsActiveSelf(Game().levelUpFlourish); }, 10);
+    EXPECT_TRUE(TakeLog().join('\n').contains("Of 2147483648 levels gained the last 10 are shown"));
+}
+
 } // namespace

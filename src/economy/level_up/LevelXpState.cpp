@@ -2,6 +2,7 @@
 
 #include "core/actions/MessageTable.h"
 #include "economy/level_up/LevelUpReward.h"
+#include "engine/log/Log.h"
 #include "engine/tween/Steps.h"
 #include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
@@ -12,6 +13,26 @@
 
 namespace Kestrom {
 namespace {
+
+/// Longer steps, or more levels at once, come from a damaged line: they would hold the end of the match for good.
+constexpr double LONGEST_STEP_SECONDS = 60;
+constexpr int MOST_LEVELS_SHOWN = 10;
+
+double Bounded(double parSeconds, const char* parName) {
+    if (!(parSeconds >= 0))
+        return 0;
+    if (parSeconds > LONGEST_STEP_SECONDS) {
+        engine::Log::Warning(
+            QString("A %1 of %2 s is cut to %3 s").arg(parName).arg(parSeconds).arg(LONGEST_STEP_SECONDS));
+        return LONGEST_STEP_SECONDS;
+    }
+    return parSeconds;
+}
+
+/// How full a bar is, from 0 to 1; empty without a step.
+double Fraction(int parExperience, int parStep) {
+    return parStep > 0 ? std::clamp(double(parExperience) / parStep, 0.0, 1.0) : 0;
+}
 
 QList<AccountLayout*> Emblems(const QuorinGame& parGame) {
     QList<AccountLayout*> locEmblems;
@@ -60,7 +81,7 @@ engine::Routine LevelXpState::Run() {
     const bool locIsLocked = std::any_of(locEmblems.begin(), locEmblems.end(),
                                          [](const AccountLayout* parEmblem) { return parEmblem->IsOnSetLocked(); });
     if (locGame && !locIsLocked) {
-        SetBars(*locGame, double(oldLevelXp) / oldNextLevelXp);
+        SetBars(*locGame, Fraction(oldLevelXp, oldNextLevelXp));
         SetLevels(*locGame, oldLevel);
         for (AccountLayout* locEmblem : locEmblems) {
             locEmblem->LockOnSet();
@@ -78,8 +99,17 @@ bool LevelXpState::CanBeRun() const {
 engine::Routine LevelXpState::ConcreteRun() {
     if (newNextLevelXp == 0)
         newNextLevelXp = newLevelXp;
-    co_await StartXpIncrease(oldLevel, newLevel, float(oldLevelXp) / float(oldNextLevelXp),
-                             float(newLevelXp) / float(newNextLevelXp));
+    fillDuration = Bounded(fillDuration, "bar fill");
+    levelUpAnimationDuration = Bounded(levelUpAnimationDuration, "level-up flourish");
+    int locFrom = oldLevel;
+    if (qint64(newLevel) - locFrom > MOST_LEVELS_SHOWN) {
+        engine::Log::Warning(QString("Of %1 levels gained the last %2 are shown")
+                                 .arg(qint64(newLevel) - locFrom)
+                                 .arg(MOST_LEVELS_SHOWN));
+        locFrom = newLevel - MOST_LEVELS_SHOWN;
+    }
+    co_await StartXpIncrease(locFrom, newLevel, float(Fraction(oldLevelXp, oldNextLevelXp)),
+                             float(Fraction(newLevelXp, newNextLevelXp)));
     co_await Next(0);
 }
 
