@@ -86,9 +86,16 @@ struct Player : Program {
     void SignIn(const QString& parPassword) {
         Do("await WelcomeLayout 120");
         AwaitState("WelcomeState");
-        for (const char* locStep : {"connectWithAnotherAccountButton", "alreadyHaveAnAccountButton"})
-            if (const QString locButton = QString("WelcomeLayout.") + locStep; IsShown(locButton))
-                Do("click " + locButton);
+        // The welcome panels come in one after another, each as slowly as the machine draws: click on through them
+        // until the form shows.
+        Until(
+            [this] {
+                for (const char* locStep : {"connectWithAnotherAccountButton", "alreadyHaveAnAccountButton"})
+                    if (const QString locButton = QString("WelcomeLayout.") + locStep; IsShown(locButton))
+                        Do("click " + locButton);
+                return IsShown("WelcomeLayout.userNameInputField");
+            },
+            60);
         Fill("WelcomeLayout.userNameInputField", name);
         Fill("WelcomeLayout.passwordInputField", parPassword);
         Do("click WelcomeLayout.firstConnectionLoginButton");
