@@ -49,7 +49,7 @@ void BlueprintLayout::UpdateFields() {
     if (descriptionText)
         descriptionText->SetText(blueprint->GetLocalisedDescription());
     illustration->name = blueprint->GetImageSprite();
-    quorinAverageText->SetText(FormatInvariant("{0:F1}", blueprint->GetQuorinAverage()));
+    quorinAverageText->SetText(Format("{0:F1}", blueprint->GetQuorinAverage()));
     engine::SetActive(landCostNeutralPanel, false);
     const QList<CardColor>& locColors = blueprint->GetColors();
     engine::SetActive(landCostGreenPanel, locColors.contains(CardColor::green));

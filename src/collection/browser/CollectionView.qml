@@ -52,6 +52,7 @@ CollectionLayout {
                 id: craftButton
 
                 objectName: "craftModeButton"
+                captionSize: evenCaptions.size
                 textKeyword: "COLLECTION_CRAFT_BUTTON"
                 buttonIconSprite: "icons/anvil"
                 width: (column.width - Theme.gap) / 2
@@ -63,6 +64,7 @@ CollectionLayout {
                 id: exitCraftButton
 
                 objectName: "exitCraftModeButton"
+                captionSize: evenCaptions.size
                 textKeyword: "COLLECTION_EXIT_CRAFT_BUTTON"
                 buttonIconSprite: "icons/close"
                 visible: false
@@ -78,6 +80,7 @@ CollectionLayout {
                     id: createButton
 
                     objectName: "createDeckButton"
+                    captionSize: evenCaptions.size
                     textKeyword: "COLLECTION_NEW_DECK_BUTTON"
                     buttonIconSprite: "icons/plus"
                     isPrimary: true
@@ -95,6 +98,7 @@ CollectionLayout {
                         id: saveButton
 
                         objectName: "saveDeckButton"
+                        captionSize: evenCaptions.size
                         textKeyword: "COLLECTION_SAVE_DECK_BUTTON"
                         buttonIconSprite: "icons/check"
                         isPrimary: true
@@ -124,6 +128,9 @@ CollectionLayout {
 
         CraftPanelView { id: craft; anchors.fill: parent }
     }
+
+    // The four buttons of the row take turns in two places: all of them keep one caption size.
+    EvenCaptions { id: evenCaptions; docks: [craftButton, exitCraftButton, createButton, saveButton] }
 
     Item { id: preview; x: column.x - width - Theme.gapLarge; width: 272; height: 400; scale: Theme.isSmall ? 1.2 : 1 }
 

@@ -143,8 +143,9 @@ CraftCommonLayout {
                     Tooltipable { id: disenchantTooltip; enabled: false }
                 }
 
+                // Alone in its row where a screen offers no disenchanting, it takes the whole row.
                 Item {
-                    width: (column.width - Theme.gapSmall) / 2
+                    width: disenchantRow.visible ? (column.width - Theme.gapSmall) / 2 : column.width
                     height: Theme.controlHeight + Theme.smallSize * 1.6
 
                     QuorinButtonDock { id: craftButton; objectName: "craftButton"; textKeyword: "CRAFT_CRAFT_BUTTON"; isPrimary: true; width: parent.width; height: Theme.controlHeight }

@@ -19,6 +19,8 @@ DeckSelectionSceneLayout {
         id: tab
 
         property string key
+        readonly property alias label: faceCaption.label
+        property real captionSize: Theme.titleSize
 
         hoverSound: "sounds/ui/hover"
         implicitHeight: Theme.controlHeight
@@ -29,9 +31,9 @@ DeckSelectionSceneLayout {
             visible: tab.interactable
             control: tab
 
-            Caption { key: tab.key; color: face.captionColor }
+            Caption { id: faceCaption; key: tab.key; color: face.captionColor; label.font.pixelSize: tab.captionSize }
         }
-        TabToggle { visible: !tab.interactable; enabled: false; isOn: true; key: tab.key; anchors.fill: parent }
+        TabToggle { visible: !tab.interactable; enabled: false; isOn: true; key: tab.key; label.font.pixelSize: tab.captionSize; anchors.fill: parent }
     }
 
     DeckSelectionLayout {
@@ -124,9 +126,11 @@ DeckSelectionSceneLayout {
                         spacing: Theme.gapSmall
                         anchors.horizontalCenter: parent.horizontalCenter
 
-                        ModeTab { id: rankedTab; objectName: "rankedMode"; key: "SEARCH_MODE_RANKED"; implicitWidth: (modes.width - Theme.gap * 3) / 3 }
-                        ModeTab { id: casualTab; objectName: "casualMode"; key: "SEARCH_MODE_CASUAL"; implicitWidth: rankedTab.implicitWidth }
-                        ModeTab { id: practiceTab; objectName: "practiceMode"; key: "SEARCH_MODE_PRACTICE"; implicitWidth: rankedTab.implicitWidth }
+                        ModeTab { id: rankedTab; objectName: "rankedMode"; key: "SEARCH_MODE_RANKED"; implicitWidth: (modes.width - Theme.gap * 3) / 3; captionSize: tabCaptions.size }
+                        ModeTab { id: casualTab; objectName: "casualMode"; key: "SEARCH_MODE_CASUAL"; implicitWidth: rankedTab.implicitWidth; captionSize: tabCaptions.size }
+                        ModeTab { id: practiceTab; objectName: "practiceMode"; key: "SEARCH_MODE_PRACTICE"; implicitWidth: rankedTab.implicitWidth; captionSize: tabCaptions.size }
+
+                        EvenCaptions { id: tabCaptions; labels: [rankedTab.label, casualTab.label, practiceTab.label] }
                     }
 
                     RankMedal { id: medal; anchors.horizontalCenter: parent.horizontalCenter }

@@ -70,27 +70,38 @@ DeckLayout {
         }
     }
 
-    Panel {
-        id: incomplete
+    // A pill on the tile: as wide as its words, and never wider than the tile, whose words then shrink to fit.
+    component Pill: Panel {
+        property alias label: words
 
         visible: false
-        width: parent.width * 0.7
-        height: incompleteText.implicitHeight + Theme.gap
-        faceTop: Theme.rubyLight
-        faceBottom: Theme.rubyDark
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: parent.height * 0.3 }
+        width: Math.min(tile.width - Theme.gap * 2, words.implicitWidth + Theme.gap * 2)
+        height: words.implicitHeight + Theme.gap
+        anchors.horizontalCenter: parent.horizontalCenter
 
-        Label { id: incompleteText; text: tile.incompleteDeckText; font.bold: true; anchors.centerIn: parent }
+        Label {
+            id: words
+
+            fontSizeMode: Text.HorizontalFit
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
+        }
     }
 
-    Panel {
+    Pill {
+        id: incomplete
+
+        label { text: tile.incompleteDeckText; font.bold: true }
+        faceTop: Theme.rubyLight
+        faceBottom: Theme.rubyDark
+        anchors { top: parent.top; topMargin: parent.height * 0.3 }
+    }
+
+    Pill {
         id: signedUp
 
-        visible: false
-        width: parent.width * 0.8
-        height: signedUpText.implicitHeight + Theme.gap
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.gap }
-
-        Label { id: signedUpText; text: tile.tournamentPickedText; font.pixelSize: Theme.smallSize; anchors.centerIn: parent }
+        label { text: tile.tournamentPickedText; font.pixelSize: Theme.smallSize }
+        anchors { top: parent.top; topMargin: Theme.gap }
     }
 }

@@ -38,8 +38,8 @@ void StatPanelLayout::RefreshCardCount(const DataRoomDeck& parRoom, int parMaxDe
             locCount += locItem.count;
     UpdateCardCountText(locCount, parMaxDeckSize);
     if (quorinAverageText)
-        quorinAverageText->SetText(
-            locCount == 0 ? QString("0") : FormatInvariant("{0:F1}", double(parRoom.GetQuorinAverage()) / locCount));
+        quorinAverageText->SetText(locCount == 0 ? QString("0")
+                                                 : Format("{0:F1}", double(parRoom.GetQuorinAverage()) / locCount));
     SetActive(true);
 }
 

@@ -32,6 +32,10 @@ CardRevealFx {
         }
     }
 
+    // The tips of the card under the pointer spread over its neighbour's place: its place comes above the others.
+    HoverHandler { id: hover }
+    Binding { target: reveal.parent; property: "z"; value: 1; when: hover.hovered }
+
     Glow { id: halo; tint: Theme.choice; opacity: 0; width: parent.width * 1.5; height: parent.height * 1.3; anchors.centerIn: parent }
     Item { id: face; anchors.fill: parent }
     Sprite { id: flash; name: "chests/flash"; opacity: 0; fillMode: Sprite.Stretch; anchors { fill: parent; margins: -40 } }

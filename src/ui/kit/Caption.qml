@@ -13,6 +13,8 @@ Item {
     property real iconWidth: height * 0.52
     property real iconHeight: iconWidth
     property color color: Theme.text
+    // A size that the text keeps, for a row whose captions share one; 0 lets the height decide.
+    property real fixedSize: 0
     readonly property real iconRoom: !sprite.name ? 0 : iconWidth + (label.text ? Theme.gapSmall * 1.5 : 0)
 
     implicitWidth: iconRoom + measure.advanceWidth
@@ -34,7 +36,7 @@ Item {
         id: label
 
         color: caption.color
-        font.pixelSize: Math.max(1, Math.min(caption.height * 0.44, Theme.titleSize))
+        font.pixelSize: caption.fixedSize > 0 ? caption.fixedSize : Math.max(1, Math.min(caption.height * 0.44, Theme.titleSize))
         fontSizeMode: Text.HorizontalFit
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

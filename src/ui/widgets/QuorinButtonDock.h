@@ -38,6 +38,8 @@ class QuorinButtonDock : public engine::Node {
     SHOWN(double, buttonIconHeight, 72);
     SHOWN(bool, autoExpandIconIfNoText);
     SHOWN(double, autoExpandIconPadding, 10);
+    /// The caption's text size; 0, the default, lets the button's height decide.
+    SHOWN(double, captionSize);
     FIELD(Kestrom::Tooltipable::Anchor, tooltipDockCorrespondingCorner);
     FIELD(QString, tooltipTextKeyword);
     FIELD(bool, tooltipRequiresLocalisation, true);

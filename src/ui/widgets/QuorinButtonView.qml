@@ -36,6 +36,7 @@ QuorinButton {
 
             text: !button.dock?.textKeyword ? "" : button.dock.isRawText ? button.dock.textKeyword : Loc.tr(button.dock.textKeyword)
             color: face.captionColor
+            fixedSize: button.dock?.captionSize ?? 0
             iconWidth: iconFills ? button.width - padding * 2 : Math.min(button.dock?.buttonIconWidth ?? 0, button.iconLimit)
             iconHeight: iconFills ? button.height - padding * 2 : Math.min(button.dock?.buttonIconHeight ?? 0, button.iconLimit)
             sprite.name: button.dock?.buttonIconSprite ?? ""
