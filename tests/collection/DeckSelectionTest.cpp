@@ -1,10 +1,13 @@
 #include "collection/deck_selection/DeckSelectionLayout.h"
+#include "collection/deck_selection/DeckSelectionSceneLayout.h"
+#include "core/app/ApplicationManager.h"
 #include "data/LocalPlayerPrefs.h"
 #include "data/cards/Card.h"
 #include "data/cards/CardManager.h"
 #include "data/records/Account.h"
 #include "modes/matchmaking/PlayButton.h"
 #include "support/ScreenTest.h"
+#include "ui/widgets/QuorinButtonDock.h"
 
 namespace {
 
@@ -105,6 +108,65 @@ TEST_F(DeckSelection, WithoutADeckThePlayerIsLedToBuildOne) {
     EXPECT_FALSE(Find<PublicPlayButton>().playButton->interactable);
     Do("click text:OK");
     Until([this] { return State() == "CollectionState" && IsShown("BlueprintSelectionLayout"); });
+}
+
+TEST_F(DeckSelection, UpToThreeDecksAreSignedUpForATournamentTheFirstAfterAConfirmation) {
+    StartAtHome();
+    AddDeck(11, "Alpha", {{3, 30}});
+    AddDeck(12, "Beta", {{3, 30}});
+    AddDeck(13, "Gamma", {{3, 30}});
+    ApplicationManager::applicationManager->StartRoutine(DeckSelectionSceneLayout::SelectTournamentSignUpGui());
+    Until([this] { return IsShown("tournamentSignUp"); });
+    Settle();
+    DeckSelectionLayout& locSelection = Selection();
+    const auto SignUpKey = [&] { return QString(locSelection.tournamentSignUpButton->textKeyword); };
+    EXPECT_EQ(SignUpKey(), "TOURNAMENT_SIGNUP_DECK_1");
+    EXPECT_FALSE(IsShown("tournamentDiscard"));
+    EXPECT_FALSE(IsShown("searchButton"));
+    SentTo(world);
+
+    // A pick on this screen stays with the screen until the deck is signed up.
+    Do("click deck:Beta");
+    EXPECT_THAT(SentTo(world), IsEmpty());
+    Do("click tournamentSignUp");
+    Do("await PromptPanelLayout");
+    EXPECT_THAT(SentTo(world), IsEmpty()) << "The lead deck is confirmed first";
+    Do("click PromptPanelLayout.okButton");
+    EXPECT_THAT(SentTo(world), ElementsAre("pickDeck|mode:tournamentSignUp|deckId:12"));
+    EXPECT_FALSE(Tile(12).tournamentPickedPanel->isVisible()) << "Only the server signs a deck up";
+
+    Feed("$add|id:12|t:DECK|dr:tournamentDecks");
+    Settle();
+    EXPECT_TRUE(Tile(12).tournamentPickedPanel->isVisible());
+    EXPECT_EQ(Tile(12).tournamentPickedText, "Deck 1 of the tournament");
+    EXPECT_EQ(SignUpKey(), "TOURNAMENT_SIGNUP_DECK_2");
+    EXPECT_TRUE(IsShown("tournamentDiscard"));
+    Shot("deck-selection-tournament");
+
+    Do("click tournamentSignUp");
+    EXPECT_THAT(SentTo(world), IsEmpty());
+    EXPECT_THAT(Texts(), testing::Contains("This deck is already signed up."));
+
+    // The second deck goes without a prompt.
+    Do("click deck:Alpha");
+    Do("click tournamentSignUp");
+    EXPECT_THAT(SentTo(world), ElementsAre("pickDeck|mode:tournamentSignUp|deckId:11"));
+    Feed("$add|id:11|t:DECK|dr:tournamentDecks");
+    Settle();
+    EXPECT_EQ(Tile(11).tournamentPickedText, "Deck 2 of the tournament");
+    EXPECT_EQ(SignUpKey(), "TOURNAMENT_SIGNUP_DECK_3");
+    EXPECT_TRUE(IsShown("tournamentDiscard"));
+    Feed("$add|id:13|t:DECK|dr:tournamentDecks");
+    Settle();
+    EXPECT_EQ(SignUpKey(), "TOURNAMENT_ALREADY_SIGNED_UP");
+    EXPECT_FALSE(IsShown("tournamentDiscard"));
+
+    Feed("$remove|id:12|t:DECK|dr:tournamentDecks");
+    Settle();
+    EXPECT_FALSE(Tile(12).tournamentPickedPanel->isVisible());
+    EXPECT_EQ(SignUpKey(), "TOURNAMENT_SIGNUP_DECK_3");
+    Do("click tournamentDiscard");
+    EXPECT_THAT(SentTo(world), ElementsAre("discardTournamentDecks"));
 }
 
 } // namespace
