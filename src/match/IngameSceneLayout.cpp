@@ -9,6 +9,7 @@
 #include "match_view/board/IngameResourceManager.h"
 #include "match_view/hud/IngameLayout.h"
 #include "match_view/hud/hints/VisibleElementsManager.h"
+#include "match_view/hud/history/HistoryLogLayout.h"
 #include "ui/small_screen/MobileFriendlyTransformManager.h"
 
 namespace Kestrom {
@@ -88,6 +89,8 @@ void IngameSceneLayout::SelectIngameGui() {
         locElements->ResetUi();
     }
     TopBarLayout::Get().DisableBackButton();
+    if (HistoryLogLayout* locHistory = ingameGui->historyLogLayout)
+        locHistory->CleanHistory();
 }
 
 } // namespace Kestrom

@@ -203,6 +203,11 @@ TEST_P(ScriptLines, HistoryKeepsTheLastEventsNewestOnTop) {
     EXPECT_THAT(Log().GetShownElements(), IsEmpty());
     Tell("~history", "GAIN_QUORIN", HIM);
     EXPECT_EQ(Log().GetShownElements().first(), locShown.last());
+
+    // A match that is joined again is told its history again.
+    ASSERT_THAT(Log().GetShownElements(), Not(IsEmpty()));
+    IngameSceneLayout::Get().SelectIngameGui();
+    EXPECT_THAT(Log().GetShownElements(), IsEmpty());
 }
 
 TEST_P(ScriptLines, EmotesShowBesideTheSendersOrbForTheirTime) {
