@@ -79,6 +79,22 @@ TEST_F(MatchPointer, ACardIsDraggedUpwardsOutOfTheHandAndOntoACell) {
     EXPECT_FALSE(Arrow().isVisible());
 }
 
+TEST_F(MatchPointer, ACardLeavesTheHandOnlyPastTheDragThresholdOfItsScreen) {
+    // 30 pixels at 96 dpi; 137 at 440 dpi, of which a small screen takes a quarter.
+    for (const auto& [locIsSmall, locThreshold] : {std::pair{false, 30}, {true, 34}}) {
+        if (locIsSmall)
+            UseSmallScreen();
+        Begin();
+        Tell("~query", GAME, CREATURE);
+        On("press", CREATURE);
+        Do(QString("move 0,-%1").arg(locThreshold));
+        EXPECT_THAT(Replies(), IsEmpty());
+        Do("move 0,-1");
+        EXPECT_THAT(Replies(), ElementsAre(QString::number(CREATURE)));
+        Do("release");
+    }
+}
+
 TEST_F(MatchPointer, ATargetIsReachedThroughTheCellLastCrossedOrElseTheLastListed) {
     Begin();
     PickUp(MINE);

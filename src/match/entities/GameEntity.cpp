@@ -87,8 +87,4 @@ void GameEntity::DisableCollider() {
     engine::SetActive(collisionComponent, false);
 }
 
-bool GameEntity::IsColliderEnabled() const {
-    return collisionComponent && collisionComponent->IsActiveAndEnabled();
-}
-
 } // namespace Kestrom

@@ -35,7 +35,6 @@ public:
 
     virtual void EnableCollider();
     virtual void DisableCollider();
-    bool IsColliderEnabled() const;
 
     void TakeDestroyLock() { ++destroyLockCount; }
     void ReleaseDestroyLock() { --destroyLockCount; }

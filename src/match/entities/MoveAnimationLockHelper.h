@@ -18,9 +18,7 @@ public:
     static engine::Timeline AddLockInSequence(QQuickItem* parItem, engine::Timeline parSequence);
     void SetDoesLockMoveAnimation(bool parDoesLock) { isMoveAnimationLocked = parDoesLock; }
 
-    /// Ends at once when the lock is clear, and also when the object dies.
-    engine::Routine WaitForAnimationLock() { return WaitFor(Item()); }
-    /// The same for any item; one without a lock is never waited for.
+    /// Ends at once when the lock is clear, and also when the item dies; one without a lock is never waited for.
     static engine::Routine WaitFor(QPointer<QQuickItem> parItem);
     static bool IsLocked(QQuickItem* parItem);
 

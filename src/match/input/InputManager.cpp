@@ -35,10 +35,10 @@ InputManager& InputManager::Get() {
 
 void InputManager::OnCreate() {
     const engine::DeviceFacts& locFacts = engine::ThisDevice().facts;
-    dpiScalingFactor = locFacts.dpi > 0
-                           ? locFacts.dpi / REFERENCE_DPI
-                           : std::hypot(locFacts.screenSize.width(), locFacts.screenSize.height()) / REFERENCE_DIAGONAL;
-    minDragDistance = int(float(MIN_DRAG_DISTANCE_PIXELS_ON_96_DPI_FULLHD * dpiScalingFactor) + 0.001F);
+    const double locDpiScalingFactor =
+        locFacts.dpi > 0 ? locFacts.dpi / REFERENCE_DPI
+                         : std::hypot(locFacts.screenSize.width(), locFacts.screenSize.height()) / REFERENCE_DIAGONAL;
+    minDragDistance = int(float(MIN_DRAG_DISTANCE_PIXELS_ON_96_DPI_FULLHD * locDpiScalingFactor) + 0.001F);
     if (MobileFriendlyTransformManager::IsMobile())
         minDragDistance *= SMALL_SCREEN_FACTOR;
     handCardDrag = engine::AddComponent<HandCardDrag>(this);
@@ -116,10 +116,6 @@ bool InputManager::IsDragging() {
 
 bool InputManager::IsDragging(DragDirection parDirection) const {
     return std::abs(Along(parDirection, Input::Get().PixelPosition() - mouseDownPosition)) > minDragDistance;
-}
-
-double InputManager::GetDraggedDistance(DragDirection parDirection) {
-    return IsDragging() ? Along(parDirection, Input::Get().PixelPosition() - mouseDownPosition) : 0;
 }
 
 void InputManager::SetMouseDownPosition() {

@@ -34,8 +34,6 @@ public:
     /// Stays true from the first movement past the threshold until the next press.
     bool IsDragging();
     bool IsDragging(DragDirection parDirection) const;
-    double GetDraggedDistance(DragDirection parDirection);
-    int ToNormalisedDragDistance(double parDistance) const { return int(dpiScalingFactor * parDistance); }
     void SetMouseDownPosition();
 
     /// The entity that the current query is about.
@@ -62,7 +60,6 @@ private:
     void RefreshInputState();
     void RefreshTouch(bool parIsDragging);
 
-    double dpiScalingFactor = 1;
     Ref<GameEntity> dragSource;
     QPointF mouseDownPosition;
     bool isDragging = false;

@@ -21,7 +21,6 @@ public:
 
     /// The entities that become clickable.
     const QList<int>& GetGameObjectIds() const { return gameObjectIds; }
-    const QList<Answer>& GetGameObjectResults() const { return gameObjectResults; }
     bool IsReplyValid(int parTargetGameId) const { return IsReplyValid(parTargetGameId, NO_TARGET); }
     bool IsReplyValid(int parLocationGameId, int parTargetGameId) const {
         return gameObjectResults.contains(Answer(parLocationGameId, parTargetGameId));
