@@ -44,7 +44,7 @@ QuorinGame {
     fatiguePlayer: playerFatigue
     fatigueEnemy: opponentFatigue
     endGameLayout: endPanel
-    levelUpFlourish: endPanel.levelUpFlourish
+    levelUpObject: endPanel.levelUpFlourish
     winBanner: win
     loseBanner: lose
     hackClickCatcher: clickCatcher

@@ -82,7 +82,7 @@ class QuorinGame : public GameEntity, public CurrentMatch {
     LINK(QQuickItem, winBanner);
     LINK(QQuickItem, loseBanner);
     /// Shown while the end panel's badge gains a level.
-    LINK(QQuickItem, levelUpFlourish);
+    LINK(QQuickItem, levelUpObject);
     LINK(QQuickItem, hackClickCatcher);
     LINK(Kestrom::Clickable, mulliganConfirmButton);
     FIELD(double, changeColorDuration, 0.5);

@@ -57,7 +57,7 @@ TEST_F(ExperienceBar, FillsLevelByLevelToTheNewExperience) {
         EXPECT_NEAR(Fill(false), locCase.end, 0.01);
         EXPECT_EQ(Level(), locCase.level);
         EXPECT_EQ(Level(false), locCase.level);
-        EXPECT_FALSE(Game().levelUpFlourish->isVisible());
+        EXPECT_FALSE(Game().levelUpObject->isVisible());
         Tell("$stopGame");
         Wait(2);
         TakeLog();
@@ -70,12 +70,12 @@ TEST_F(ExperienceBar, ShowsTheFlourishForEachLevelAndTakesItsTimesFromTheMessage
             "newLevelXp:30|newNextLevelXp:200",
             true);
     Until([this] { return Level() == "5"; }, 10);
-    EXPECT_TRUE(engine::IsActiveSelf(Game().levelUpFlourish));
+    EXPECT_TRUE(engine::IsActiveSelf(Game().levelUpObject));
     EXPECT_NEAR(Fill(), 1, 0.01);
     Wait(0.2);
     Shot("level-up");
     Wait(0.4);
-    EXPECT_FALSE(engine::IsActiveSelf(Game().levelUpFlourish));
+    EXPECT_FALSE(engine::IsActiveSelf(Game().levelUpObject));
     EXPECT_LT(Fill(), 0.3) << "The next level starts empty";
     Wait(0.6);
     EXPECT_EQ(Level(), "5") << "A whole bar takes the message's second";
@@ -84,7 +84,7 @@ TEST_F(ExperienceBar, ShowsTheFlourishForEachLevelAndTakesItsTimesFromTheMessage
     // Its flourish, then a final fill that lasts in proportion to the fill.
     Wait(0.8);
     EXPECT_NEAR(Fill(), 0.15, 0.01);
-    EXPECT_FALSE(engine::IsActiveSelf(Game().levelUpFlourish));
+    EXPECT_FALSE(engine::IsActiveSelf(Game().levelUpObject));
     Shot("experience");
     TakeLog();
 }
@@ -95,7 +95,7 @@ TEST_F(ExperienceBar, ADamagedLineEndsInBoundedTimeWithItsLastLevels) {
             "newLevelXp:1|newNextLevelXp:2",
             true);
     EXPECT_NEAR(Fill(), 0, 0.01);
-    Until([this] { return Level() == "5" && !engine::IsActiveSelf(Game().levelUpFlourish) && Fill() > 0.45; }, 70);
+    Until([this] { return Level() == "5" && !engine::IsActiveSelf(Game().levelUpObject) && Fill() > 0.45; }, 70);
     EXPECT_TRUE(TakeLog().join('\n').contains("s is cut to 60 s"));
     Tell("$stopGame");
     Wait(2);
@@ -105,7 +105,7 @@ TEST_F(ExperienceBar, ADamagedLineEndsInBoundedTimeWithItsLastLevels) {
             "newLevel:2147483647|newLevelXp:0|newNextLevelXp:5",
             true);
     EXPECT_NEAR(Fill(), 1, 0.01);
-    Until([this] { return Level() == "2147483647" && !engine::IsActiveSelf(Game().levelUpFlourish); }, 10);
+    Until([this] { return Level() == "2147483647" && !engine::IsActiveSelf(Game().levelUpObject); }, 10);
     EXPECT_TRUE(TakeLog().join('\n').contains("Of 2147483648 levels gained the last 10 are shown"));
 }
 

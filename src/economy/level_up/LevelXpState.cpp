@@ -127,12 +127,12 @@ engine::Routine LevelXpState::StartXpIncrease(int parInitialLevel, int parNewLev
         co_await engine::Seconds{locFill};
         if (!locGame)
             co_return;
-        engine::SetActive(locGame->levelUpFlourish, true);
+        engine::SetActive(locGame->levelUpObject, true);
         SetLevels(*locGame, ++locLevel);
         co_await engine::Seconds{levelUpAnimationDuration};
         if (!locGame)
             co_return;
-        engine::SetActive(locGame->levelUpFlourish, false);
+        engine::SetActive(locGame->levelUpObject, false);
         SetBars(*locGame, 0);
     }
     // Not a number when the new level has neither experience nor a step: then the bars stay empty.
