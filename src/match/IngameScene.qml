@@ -20,7 +20,7 @@ IngameSceneLayout {
 
     IngameResources { id: resources }
 
-    GameNetworkManager { id: connection; reconnectionPanel: reconnection }
+    GameNetworkManager { id: connection }
 
     Backdrop {}
 
@@ -46,5 +46,4 @@ IngameSceneLayout {
     }
 
     IngameHud { id: hud; visible: false; anchors.fill: parent }
-    ReconnectionPanel { id: reconnection; visible: false }
 }

@@ -49,6 +49,9 @@ void IngameSceneLayout::OnCreate() {
     gameCamera->SetActive(false);
     gameCamera->orthographicSize = GetCameraOrthographicSize();
     InputManager::Get().dragArrow = dragArrow;
+    // While the game connection reconnects, the match's display shows its own panel.
+    if (gameNetworkManager && ingameGui)
+        gameNetworkManager->reconnectionPanel = ingameGui->gameReconnectionPanel;
 }
 
 void IngameSceneLayout::OnDestroy() {

@@ -172,6 +172,26 @@ TEST_P(MatchPlay, LandsCreaturesMovesAndBlowsComeFromTheServersLines) {
     }));
 }
 
+TEST_P(MatchPlay, TheGameConnectionCoversTheMatchWithItsPanelWhileItReconnects) {
+    SetUpMatch();
+    BeginTurn();
+    IngameLayout& locHud = *IngameSceneLayout::Get().GetIngameGui();
+    locHud.ShowUi();
+    Wait(1);
+    const QPointer<QQuickItem> locPanel = locHud.gameReconnectionPanel;
+    ASSERT_TRUE(locPanel && !locPanel->isVisible());
+    SentTo(game);
+
+    game.Cut();
+    Until([&] { return locPanel->isVisible(); }, 5);
+    Picture("reconnecting");
+    Until([&] { return !locPanel->isVisible(); }, 10);
+    const QStringList locSent = SentTo(game);
+    EXPECT_TRUE(std::ranges::any_of(locSent, [](const QString& parCommand) {
+        return parCommand.startsWith("reconnectPlayer|gameId:7000000001|");
+    })) << locSent.join('\n').toStdString();
+}
+
 std::string NameOf(const TestParamInfo<Screen>& parInfo) {
     static const std::map<std::string, std::string> NAMES{{"720p", "Hd"},
                                                           {"4k", "Uhd"},

@@ -46,6 +46,7 @@ IngameLayout {
     timesUpFx: timesUp
     playerLostConnectionLayout: lostConnection
     playerLostConnectionText: lostConnectionText
+    gameReconnectionPanel: gameReconnection
     blockEmotesButton: muteEmotes
     emoteContextMenu: emoteMenuOptions
     puzzleRetryButton: retry
@@ -247,4 +248,7 @@ IngameLayout {
     // Beside the player's panel and above its deck pile, clear of both.
     EmoteMenuView { id: emotes; visible: false; anchors { left: playerDock.right; bottom: playerDock.top; leftMargin: Theme.gap; bottomMargin: Theme.gap } }
     HintLayer { id: hintLayer; z: 100 }
+
+    // Drawn over the whole scene, so that it is seen also before the display slides in.
+    ReconnectionPanel { id: gameReconnection; visible: false; parent: hud.parent; z: 200 }
 }
