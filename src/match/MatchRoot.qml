@@ -12,8 +12,16 @@ QuorinGame {
     property vector3d viewPosition
     readonly property real halfWidth: width / 2 / pixelsPerUnit
     readonly property real halfHeight: height / 2 / pixelsPerUnit
-    // A small screen has no room for a hand above the opponent's orb.
-    readonly property real farHandX: Theme.isSmall ? 4.2 : 0
+    // The hand at the far edge stands beside the opponent's orb, low enough to be seen as cards.
+    readonly property real farHandX: Theme.isSmall ? 4.2 : 3.2
+    readonly property real farHandY: halfHeight - 0.55
+
+    // A small screen's panels reach further down: the cards to choose from stand lower, with their banner.
+    readonly property real mulliganDrop: Theme.isSmall ? 40 : 0
+    readonly property real mulliganBannerHeight: Theme.isSmall ? 80 : 104
+    readonly property real mulliganBannerOffset: Theme.isSmall ? -268 : -350
+
+    readonly property real zoomY: 0.6 - 85 / pixelsPerUnit
 
     function uniform(factor) { return Qt.vector3d(factor, factor, factor) }
 
@@ -94,7 +102,7 @@ QuorinGame {
             id: opponentHand
 
             sortingOrder: 10
-            localPosition: Qt.vector3d(game.farHandX, game.halfHeight + 0.15, 9)
+            localPosition: Qt.vector3d(game.farHandX, game.farHandY, 9)
             localEulerAngles: Qt.vector3d(180, 0, 0)
             localScale: game.uniform(0.45)
             fanRadius: 28
@@ -107,7 +115,7 @@ QuorinGame {
             id: judgedHand
 
             sortingOrder: 10
-            localPosition: Qt.vector3d(game.farHandX, game.halfHeight + 0.1, 9)
+            localPosition: Qt.vector3d(game.farHandX, game.farHandY - 0.05, 9)
             localScale: game.uniform(0.45)
             handScreenRatio: 8
             cardOffsetZ: -0.3
@@ -123,7 +131,7 @@ QuorinGame {
             id: playerMulligan
 
             sortingOrder: 40
-            localPosition: Qt.vector3d(0, 0.1, 7)
+            localPosition: Qt.vector3d(0, 0.1 - game.mulliganDrop / game.pixelsPerUnit, 7)
             maximumWidth: game.halfWidth * 2
             buttonPanel: mulliganPanel
             backgroundSprite: mulliganShade
@@ -151,8 +159,9 @@ QuorinGame {
             cardsZoomOutInitialPositionOffset: Qt.vector3d(0, 0.1, 0)
         }
 
-        WorldNode { id: playedCard; sortingOrder: 60; localPosition: Qt.vector3d(2.9 - game.halfWidth, 0.6, 5); localScale: game.uniform(1.2) }
-        TokenHoverZoom { id: hoveredCard; sortingOrder: 60; localPosition: Qt.vector3d(2.9 - game.halfWidth, 0.6, 4); localScale: game.uniform(1.2) }
+        // Left of the board, low enough that the keyword tips beside the card stand between the two wells.
+        WorldNode { id: playedCard; sortingOrder: 60; localPosition: Qt.vector3d(2.9 - game.halfWidth, game.zoomY, 5); localScale: game.uniform(1.2) }
+        TokenHoverZoom { id: hoveredCard; sortingOrder: 60; localPosition: Qt.vector3d(2.9 - game.halfWidth, game.zoomY, 4); localScale: game.uniform(1.2) }
         DeckPile { id: playerDeck }
         DeckPile { id: opponentDeck }
         FxFatigue { id: playerFatigue; localPosition: playerDeck.localPosition }
@@ -176,8 +185,9 @@ QuorinGame {
     EventBanner { id: yourTurn; isBrief: true }
     EventBanner { id: pandoraOpens; isBrief: true }
     EventBanner { id: artifactFound; isBrief: true }
-    EventBanner { id: playerOrder; anchors.verticalCenterOffset: -350 }
-    EventBanner { id: stillChoosing; dialogText: Loc.tr("OPPONENT_STILL_CHOOSING"); anchors.verticalCenterOffset: -350 }
+    // Above the row of cards to choose from, and below the opponent's panel.
+    EventBanner { id: playerOrder; height: mulliganBannerHeight; anchors.verticalCenterOffset: mulliganBannerOffset }
+    EventBanner { id: stillChoosing; height: mulliganBannerHeight; dialogText: Loc.tr("OPPONENT_STILL_CHOOSING"); anchors.verticalCenterOffset: mulliganBannerOffset }
     Hitbox { id: clickCatcher; anchors.fill: parent }
     Rectangle { visible: endPanel.visible; color: Theme.veil; anchors.fill: parent }
     EndPanel { id: endPanel; visible: false }

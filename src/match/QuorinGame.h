@@ -118,6 +118,8 @@ public:
     void ReEnableEntities();
     void DisableAllGameEntities() override;
     void DisableAllZoomedCards();
+    /// Also the card under the pointer, and the card of a token: a match that has ended takes no more pointing.
+    void ZoomOutEveryCard();
 
     using GameEntity::SendGameReply;
     /// These drop a reply that the current query does not accept.

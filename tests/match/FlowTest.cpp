@@ -6,8 +6,10 @@
 #include "match/IngameSceneLayout.h"
 #include "match/entities/TokenComponent.h"
 #include "match/zones/Zone.h"
+#include "match_view/cards/CardZoomComponent.h"
 #include "match_view/cards/IngameCardLayout.h"
 #include "match_view/cards/PowerLifeComponent.h"
+#include "match_view/cards/TokenHoverZoom.h"
 #include "match_view/hud/EndGameLayout.h"
 #include "match_view/hud/GameInfoGuiLayout.h"
 #include "match_view/hud/IngameLayout.h"
@@ -193,6 +195,23 @@ TEST_F(MatchLines, ADoubleKnockOutShowsTheLossWithoutItsBanner) {
     TakeLog();
 }
 
+TEST_F(MatchLines, TheEndOfTheMatchLetsGoOfTheCardsThatThePointerHadZoomed) {
+    Begin();
+    On("hover", TOKEN);
+    Wait(0.6);
+    On("hover", CARD);
+    Wait(0.6);
+    const auto* locHandZoom = engine::GetComponent<CardZoomComponent>(&Entity(CARD));
+    ASSERT_TRUE(locHandZoom->IsZoomed());
+    ASSERT_EQ(Game().tokenHoverZoom->GetCurrentGameCard(), &Entity(TOKEN));
+
+    Tell("#GameOver");
+    Wait(0.1);
+    EXPECT_FALSE(locHandZoom->IsZoomed());
+    EXPECT_EQ(Game().tokenHoverZoom->GetCurrentGameCard(), nullptr);
+    TakeLog();
+}
+
 TEST_F(MatchLines, TheEndOfATurnAnnouncesTheNextOneOnlyWhenItIsThePlayers) {
     Begin();
     // After the player's own turn the next line follows soon, without a banner.
@@ -352,14 +371,21 @@ TEST_P(MatchFlow, ALongNameIsElidedBeforeItsSideWordAndClearOfTheQuorinBadge) {
     Wait(3);
     const QString locLong = "Captain Iskra of the Farthest Shore";
     for (GameInfoGuiLayout* locPanel : {Hud().playerGameInfoGuiLayout, Hud().opponentGameInfoGuiLayout}) {
-        locPanel->playerName = locLong;
-        Wait(0.1);
         const QList<engine::Label*> locLabels = locPanel->findChildren<engine::Label*>();
         const auto locFind = [&](const QString& parText) {
             const auto locFound = std::ranges::find_if(
                 locLabels, [&](const engine::Label* parLabel) { return parLabel->ShownText() == parText; });
             return locFound == locLabels.end() ? nullptr : *locFound;
         };
+        // A name a little too long for its room is shown whole, a little smaller.
+        locPanel->playerName = "Captain Iskra";
+        Wait(0.1);
+        const engine::Label* locFitted = locFind("Captain Iskra");
+        ASSERT_TRUE(locFitted);
+        EXPECT_FALSE(locFitted->property("truncated").toBool());
+
+        locPanel->playerName = locLong;
+        Wait(0.1);
         const engine::Label* locName = locFind(locLong);
         const engine::Label* locSide = locFind(locPanel == Hud().playerGameInfoGuiLayout ? "You" : "Rival");
         ASSERT_TRUE(locName && locSide);

@@ -1,4 +1,6 @@
+#include "engine/scene/Stage.h"
 #include "match/zones/MulliganZone.h"
+#include "match_view/hud/EventTextLayout.h"
 #include "support/MatchTest.h"
 
 using namespace Kestrom;
@@ -20,6 +22,18 @@ TEST_P(MatchMulligan, CardsAreMarkedByClicksUntilTheChoiceIsConfirmed) {
     Wait(1.5);
     EXPECT_THAT(Texts(), Contains(GetParam() ? "You play second" : "You play first"));
     EXPECT_THAT(SentTo(game), ElementsAre("mulliganTimerSet"));
+    // The banner is seen whole: neither the row of cards, its shade nor the player panels cover its words.
+    const QQuickItem* locCanvas = engine::Stage::Get().Canvas();
+    const QQuickItem* locBanner = Game().playerOrderEventText;
+    const QQuickItem* locWords = drive::ItemOf(drive::FindTarget("text:" + Game().playerOrderEventText->dialogText));
+    ASSERT_TRUE(locWords);
+    for (const double locAcross : {0.02, 0.5, 0.98}) {
+        const QPointF locPoint =
+            locWords->mapToItem(locCanvas, {locWords->width() * locAcross, locWords->height() / 2});
+        const QQuickItem* locSeen = test::TopItemAt(locCanvas, locPoint);
+        EXPECT_TRUE(locSeen && locBanner->isAncestorOf(locSeen))
+            << locAcross << " " << (locSeen ? locSeen->metaObject()->className() : "nothing");
+    }
 
     for (const int locId : {200, 201, 200})
         On("click", locId);

@@ -17,19 +17,8 @@
 namespace {
 
 using Kestrom::Localise;
+using test::TopItemAt;
 using testing::IsEmpty;
-
-/// The item that is seen at this point of the window: the last drawn of the shown items that draw something there.
-const QQuickItem* TopItemAt(const QQuickItem* parItem, QPointF parPoint) {
-    QList<QQuickItem*> locChildren = parItem->childItems();
-    std::stable_sort(locChildren.begin(), locChildren.end(),
-                     [](const QQuickItem* parA, const QQuickItem* parB) { return parA->z() < parB->z(); });
-    for (auto locChild = locChildren.crbegin(); locChild != locChildren.crend(); ++locChild)
-        if ((*locChild)->isVisible() && (*locChild)->opacity() > 0)
-            if (const QQuickItem* locFound = TopItemAt(*locChild, parItem->mapToItem(*locChild, parPoint)))
-                return locFound;
-    return parItem->flags().testFlag(QQuickItem::ItemHasContents) && parItem->contains(parPoint) ? parItem : nullptr;
-}
 
 struct Arrangement {
     const char* name;
@@ -99,6 +88,21 @@ protected:
     }
 
     void ClickText(const QString& parKey) { Do("click \"text:" + Localise(parKey) + "\""); }
+
+    /// Checks that nothing is drawn over this shown text, from its first letter to its last.
+    void ExpectSeenWhole(const QString& parText) {
+        SCOPED_TRACE(qPrintable(parText));
+        const QQuickItem* locWords = drive::ItemOf(drive::FindTarget("text:" + parText));
+        ASSERT_TRUE(locWords != nullptr);
+        const QQuickItem* locCanvas = engine::Stage::Get().Canvas();
+        for (const double locAcross : {0.02, 0.5, 0.98}) {
+            const QPointF locPoint =
+                locWords->mapToItem(locCanvas, {locWords->width() * locAcross, locWords->height() / 2});
+            const QQuickItem* locSeen = TopItemAt(locCanvas, locPoint);
+            EXPECT_TRUE(locSeen == locWords || (locSeen && locWords->isAncestorOf(locSeen)))
+                << locAcross << ": " << (locSeen ? locSeen->metaObject()->className() : "nothing");
+        }
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(, ScreenWalk, testing::ValuesIn(ARRANGEMENTS),
@@ -269,7 +273,11 @@ TEST_P(ScreenWalk, AMatchItsPanelsItsEndAndANewLevel) {
     AccountOf("Maren").fields["levelXp"] = "790";
     SignIn();
     StartMatch("casualMode");
+    // The banner of who plays first comes a moment after the cards.
+    Do("await QuorinGame.playerOrderEventText 10");
+    Wait(0.5);
     Look("mulligan", "TopBarLayout");
+    ExpectSeenWhole(Localise(Texts().contains(Localise("YOU_PLAY_FIRST")) ? "YOU_PLAY_FIRST" : "YOU_PLAY_SECOND"));
     ClickText("MULLIGAN_CONFIRM");
     Wait(3);
     Look("match", "TopBarLayout");

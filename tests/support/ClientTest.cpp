@@ -125,4 +125,15 @@ void WriteFile(const QString& parPath, const QByteArray& parContent) {
     locFile.write(parContent);
 }
 
+const QQuickItem* TopItemAt(const QQuickItem* parItem, QPointF parPoint) {
+    QList<QQuickItem*> locChildren = parItem->childItems();
+    std::stable_sort(locChildren.begin(), locChildren.end(),
+                     [](const QQuickItem* parA, const QQuickItem* parB) { return parA->z() < parB->z(); });
+    for (auto locChild = locChildren.crbegin(); locChild != locChildren.crend(); ++locChild)
+        if ((*locChild)->isVisible() && (*locChild)->opacity() > 0)
+            if (const QQuickItem* locFound = TopItemAt(*locChild, parItem->mapToItem(*locChild, parPoint)))
+                return locFound;
+    return parItem->flags().testFlag(QQuickItem::ItemHasContents) && parItem->contains(parPoint) ? parItem : nullptr;
+}
+
 } // namespace test

@@ -75,5 +75,7 @@ private:
 QString SourceFolder();
 /// Makes the folders too.
 void WriteFile(const QString& parPath, const QByteArray& parContent);
+/// The item that is seen at this point of the item: the last drawn of the shown items that draw something there.
+const QQuickItem* TopItemAt(const QQuickItem* parItem, QPointF parPoint);
 
 } // namespace test

@@ -124,8 +124,11 @@ Routine StartGame::ConcreteRun() {
 
 Routine GameOver::ConcreteRun() {
     QPointer<QuorinGame> locGame = IngameSceneLayout::GetQuorinGame();
-    if (locGame)
+    if (locGame) {
         locGame->hasGameEnded = true;
+        // The pointer no longer reaches the board, so nothing would let go of what it was pointing at.
+        locGame->ZoomOutEveryCard();
+    }
     Hud().DisableEmoteMenu();
     WorldNetworkManager& locWorld = Require(ApplicationManager::worldNetworkManager, "world connection");
     if (!locWorld.IsConnected()) {

@@ -12,6 +12,7 @@
 #include "match/input/InputManager.h"
 #include "match/query/Query.h"
 #include "match_view/cards/CardZoomComponent.h"
+#include "match_view/cards/TokenHoverZoom.h"
 #include "match_view/hud/IngameLayout.h"
 #include "match_view/hud/hints/AttentionComponent.h"
 #include "ui/sound/SoundManager.h"
@@ -76,6 +77,14 @@ void QuorinGame::DisableAllZoomedCards() {
         if (auto* locZoom = engine::GetComponent<CardZoomComponent>(locEntity);
             locZoom && locZoom->IsZoomed() && !locZoom->IsCursorOnCard())
             locZoom->ZoomOut();
+}
+
+void QuorinGame::ZoomOutEveryCard() {
+    for (GameEntity* locEntity : GetGameEntities())
+        if (auto* locZoom = engine::GetComponent<CardZoomComponent>(locEntity); locZoom && locZoom->IsZoomed())
+            locZoom->ZoomOut();
+    if (tokenHoverZoom)
+        tokenHoverZoom->Release(tokenHoverZoom->GetCurrentGameCard());
 }
 
 void QuorinGame::SendGameReply(int parGameReply) {

@@ -96,8 +96,11 @@ GameInfoGuiLayout {
 
                 text: panel.playerName
                 font.pixelSize: Theme.headingSize
+                // A long name gives up some of its size before it gives up letters.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(Theme.headingSize * 0.72)
                 elide: Text.ElideRight
-                width: Math.min(implicitWidth, parent.width - side.implicitWidth - Theme.gapSmall)
+                width: parent.width - side.implicitWidth - Theme.gapSmall
             }
             // Right after the letters, which an elided name leaves short of its box.
             Label {
