@@ -128,7 +128,7 @@ public:
 
     // The layers above fill these in.
     std::function<engine::Routine()> enterHome;
-    /// Makes the picture of an avatar or an orb below the dock. Without it, badges show a plain one.
+    /// Makes the picture of an avatar or an orb below the dock.
     std::function<QQuickItem*(CosmeticItemType parType, int parItemId, QQuickItem* parDock)> createCosmeticVisual;
 
 signals:

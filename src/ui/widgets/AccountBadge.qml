@@ -14,7 +14,6 @@ AccountLayout {
     level: levelDisc.label
     point: points
     xpBar: bar
-    plainVisualTemplate: Component { Sprite { name: "ui/wayfarer"; anchors.fill: parent } }
     width: Math.min(parent?.width ?? 0, parent?.height ?? 0) || 112
     height: width
     anchors.centerIn: parent

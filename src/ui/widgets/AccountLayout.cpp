@@ -75,8 +75,9 @@ void AccountLayout::RefreshVisual(Visual& parVisual, QQuickItem* parDock, Cosmet
     if (parType == CosmeticItemType::AVATAR && parItemId < 0)
         return;
     const auto& locCreate = GuiManager::Get().createCosmeticVisual;
-    parVisual = {locCreate ? locCreate(parType, parItemId, parDock) : engine::Instantiate(plainVisualTemplate, parDock),
-                 parItemId};
+    if (!locCreate)
+        throw engine::Failure("Missing cosmetic item catalogue");
+    parVisual = {locCreate(parType, parItemId, parDock), parItemId};
 }
 
 void AccountLayout::Remove(Visual& parVisual) {

@@ -24,8 +24,6 @@ class AccountLayout : public DataLayout {
     LINK(engine::Label, point);
     /// Anything with a `value` from 0 to 1.
     LINK(QQuickItem, xpBar);
-    /// Stands in for an avatar or an orb while there is no catalogue of cosmetic items.
-    LINK(QQmlComponent, plainVisualTemplate);
 
 public:
     void SetData(Data* parData) override;
