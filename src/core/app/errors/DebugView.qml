@@ -2,12 +2,13 @@ import QtQuick
 import Quorin.Core
 import Quorin.Ui
 
-// It cannot be closed, so it lets the game show through and takes no clicks but its own.
+// It lets the game show through and takes no clicks but its own; the player may put it aside and play on.
 DebugLayout {
     id: layout
 
     visible: false
     exitButton: exit
+    closeButton: close
     width: Theme.isSmall ? 1300 : 1000
     height: report.y + report.height + Theme.gapLarge
 
@@ -41,6 +42,15 @@ DebugLayout {
         width: Theme.isSmall ? 280 : 220
         height: Theme.controlHeight
         anchors { right: parent.right; rightMargin: Theme.gapLarge; verticalCenter: heading.verticalCenter }
+    }
+
+    QuorinButtonDock {
+        id: close
+
+        textKeyword: "ERROR_PANEL_CLOSE"
+        width: exit.width
+        height: Theme.controlHeight
+        anchors { right: exit.left; rightMargin: Theme.gap; verticalCenter: heading.verticalCenter }
     }
 
     ScrollPanel {
