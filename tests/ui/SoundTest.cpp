@@ -1,9 +1,14 @@
 #include "core/app/ApplicationManager.h"
+#include "core/screens/GameStateManager.h"
+#include "core/screens/intro/IntroOpeningLayout.h"
+#include "core/screens/intro/IntroSceneLayout.h"
 #include "engine/scene/Stage.h"
 #include "support/ClientTest.h"
 #include "ui/GuiManager.h"
+#include "ui/notices/NotificationsLayout.h"
 #include "ui/options/OptionsLayout.h"
 #include "ui/sound/SoundManager.h"
+#include "ui/tooltips/CustomContextMenu.h"
 
 #include <QDataStream>
 #include <QDirIterator>
@@ -21,9 +26,14 @@ class SoundTest : public test::ClientTest {
 protected:
     static constexpr double FULL = 0.05;
 
-    SoundTest() {
+    SoundTest() : SoundTest({}) {}
+
+    /// The packaged clips of the given names are replaced by tones too.
+    explicit SoundTest(std::initializer_list<std::pair<const char*, int>> parClips) {
         for (const int locHertz : {2000, 3000, 4000, 5000})
-            WriteTone(locHertz);
+            WriteTone(locHertz, QString::number(locHertz));
+        for (const auto& [locClip, locHertz] : parClips)
+            WriteTone(locHertz, locClip);
         configuration.Set("resources", folder.path());
         audio = Audio::Output::RECORDING;
         StartGame();
@@ -31,7 +41,7 @@ protected:
         Wait(3);
     }
 
-    void WriteTone(int parHertz) {
+    void WriteTone(int parHertz, const QString& parClip) {
         constexpr int RATE = Audio::RECORDING_RATE, SAMPLES = RATE * 8;
         QByteArray locFile;
         QDataStream locOut(&locFile, QIODevice::WriteOnly);
@@ -42,7 +52,8 @@ protected:
         locOut << SAMPLES * 2;
         for (int locIndex = 0; locIndex < SAMPLES; ++locIndex)
             locOut << qint16(32000 * std::sin(2 * std::numbers::pi * parHertz * locIndex / RATE));
-        test::WriteFile(folder.filePath(QString("%1.wav").arg(parHertz)), locFile);
+        QDir(folder.path()).mkpath(QFileInfo(folder.filePath(parClip)).path());
+        test::WriteFile(folder.filePath(parClip + ".wav"), locFile);
     }
 
     /// Waits, and then records a moment.
@@ -59,6 +70,14 @@ protected:
             locSum += double(heard[locIndex]) *
                       std::polar(1.0, 2 * std::numbers::pi * parHertz * double(locIndex) / Audio::RECORDING_RATE);
         return 2 * std::abs(locSum) / double(heard.size());
+    }
+
+    /// Clearly above the music of the screen below: at its own pitch, or, for a source that varies it, within 10 %.
+    bool Hears(int parHertz, bool parVariesPitch = false) const {
+        double locLevel = Level(parHertz);
+        for (int locShifted = parHertz * 9 / 10; parVariesPitch && locShifted <= parHertz * 11 / 10; locShifted += 5)
+            locLevel = std::max(locLevel, Level(locShifted));
+        return locLevel > FULL / 5;
     }
 
     /// The tones that can be heard after the wait.
@@ -165,6 +184,88 @@ TEST_F(SoundTest, EveryClipThatTheSourcesNameIsPackaged) {
             continue;
         for (const QRegularExpressionMatch& locMatch : CLIP.globalMatch(QString(locFile.readAll())))
             EXPECT_GT(Audio::Get().ClipLength(locMatch.captured(1)), 0) << qPrintable(locMatch.captured(1));
+    }
+}
+
+/// The triggers where the scenes place them, each clip a tone of its own.
+class SceneSounds : public SoundTest {
+protected:
+    static constexpr int MENU = 600, TICK = 800, HOP = 1000, LAND = 1300, BUBBLE = 1700, BREEZE = 2200, SHINE = 2700,
+                         RIPPLE = 3900, COMET = 4400, ORB = 5200, GALE = 6000;
+
+    SceneSounds()
+        : SoundTest({{"sounds/ui/open", MENU},
+                     {"sounds/ui/tick", TICK},
+                     {"sounds/guide/hop", HOP},
+                     {"sounds/guide/land", LAND},
+                     {"sounds/ui/bubble", BUBBLE},
+                     {"sounds/intro/smallWind", BREEZE},
+                     {"sounds/ui/shine", SHINE},
+                     {"sounds/intro/waterRipple", RIPPLE},
+                     {"sounds/intro/comet", COMET},
+                     {"sounds/intro/orb", ORB},
+                     {"sounds/intro/bigWind", GALE}}) {}
+};
+
+TEST_F(SceneSounds, PanelsSoundAsTheyOpenAndAsTheirDotsStartAgain) {
+    auto& locMenu = *qobject_cast<CustomContextMenu*>(Create("ContextMenuPanel {}", &GuiManager::Get()));
+    for (int locOpening = 0; locOpening < 2; ++locOpening) {
+        locMenu.ClearMenuItems();
+        locMenu.AddMenuItem("REFUSE", [] {});
+        locMenu.ShowAt({400, 400});
+        Listen(0.1);
+        EXPECT_TRUE(Hears(MENU, true)) << locOpening;
+        locMenu.Hide();
+        Listen(0.1);
+        EXPECT_FALSE(Hears(MENU, true));
+    }
+
+    QQuickItem* locReconnection = GuiManager::Get().notificationsLayout->worldReconnectionPanel;
+    engine::SetActive(locReconnection, true);
+    Listen(0.1);
+    EXPECT_TRUE(Hears(TICK));
+    engine::SetActive(locReconnection, false);
+    Listen(0.1);
+    EXPECT_FALSE(Hears(TICK));
+
+    // Twenty dots, one each half second, and then the row starts again.
+    GuiManager::Get().ShowLoadingScreen();
+    Listen(9.5);
+    EXPECT_FALSE(Hears(TICK, true));
+    Listen(1.5);
+    EXPECT_TRUE(Hears(TICK, true));
+    GuiManager::Get().HideLoadingScreen();
+}
+
+TEST_F(SceneSounds, TheGuideHopsLandsAndSpeaks) {
+    QQuickItem* locGuide = Create("Item { width: 300; height: 300; GuideCharacter {} }");
+    Listen(0.1);
+    EXPECT_TRUE(Hears(HOP));
+    EXPECT_FALSE(Hears(LAND) || Hears(BUBBLE));
+    Listen(0.5);
+    EXPECT_TRUE(Hears(HOP) && Hears(LAND) && Hears(BUBBLE));
+    // He hops again each time he comes back.
+    engine::SetActive(locGuide, false);
+    Listen(0.1);
+    engine::SetActive(locGuide, true);
+    Listen(0.1);
+    EXPECT_TRUE(Hears(HOP));
+    EXPECT_FALSE(Hears(LAND));
+}
+
+TEST_F(SceneSounds, TheLongIntroSoundsEachCueAtItsMoment) {
+    const auto locStart = GameStateManager::Get().StartRoutine(GameStateManager::Get().StartIntro());
+    const std::pair<double, int> CUES[] = {
+        {0.3, BREEZE}, {5.5, SHINE}, {10, int(SHINE * 1.12)}, {14.5, int(SHINE * 1.26)}, {19, RIPPLE}, {23, COMET},
+        {26, ORB},     {30, GALE}};
+    Until([] { return IntroSceneLayout::Find() && IntroSceneLayout::Find()->introOpeningLayout->isVisible(); });
+    double locClock = 0;
+    for (const auto& [locTime, locHertz] : CUES) {
+        Listen(locTime - 0.3 - locClock);
+        EXPECT_FALSE(Hears(locHertz)) << locTime;
+        Listen(0.4);
+        EXPECT_TRUE(Hears(locHertz)) << locTime;
+        locClock = locTime + 0.5;
     }
 }
 

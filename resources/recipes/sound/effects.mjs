@@ -48,6 +48,9 @@ effect("match/move", [[0, whoosh(500, 1100, 0.2), 0.5], [0.18, knock(240)]], SOF
 effect("match/harvest", [[0, drop(500), 0.7], ...run(bell, "B5 E6", 0.07, { start: 0.05 })], { peak: 0.6 });
 effect("match/spell", [[0, whoosh(500, 3800, 0.55), 0.7], ...run(bell, "E5 G5 B5 D6 F#6", 0.06, { start: 0.1, level: 0.5 })], { ...GRAND, peak: 0.75 });
 
+effect("guide/hop", [[0, whoosh(260, 900, 0.22), 0.7], [0.02, drop(300), 0.5]], SOFT);
+effect("guide/land", [[0, thump(95, 0.2)], [0.01, knock(210), 0.5]], SOFT);
+
 effect("intro/smallWind", [[0, whoosh(300, 700, 3), 1, -0.4], [1, whoosh(650, 350, 3, 2), 0.7, 0.4]], { peak: 0.4 });
 effect("intro/bigWind", [[0, whoosh(160, 1400, 5.5), 1, -0.4], [0.5, whoosh(240, 1900, 5, 2), 0.7, 0.4]], { peak: 0.7 });
 effect("intro/waterRipple", [[0, whoosh(350, 1300, 2)], ...[420, 610, 350, 520, 700].map((pitch, i) => [0.9 + i * 0.27, drop(pitch), 0.4])], { peak: 0.6 });

@@ -1,9 +1,15 @@
 import QtQuick
+import Quorin.Engine
 import Quorin.Ui
 
 // Covers the game while a lost connection is being resumed.
 Item {
     anchors.fill: parent
+    onVisibleChanged: if (visible) ticks.ResetLoopCount()
+
+    // Three ticks as it appears, like a clock that waits.
+    SoundLoopController { id: ticks; mySound: tick; loopCount: 3 }
+    AudioSource { id: tick; clip: "sounds/ui/tick" }
 
     Veil {}
 

@@ -14,8 +14,8 @@ void LoadingDialog::OnFrame() {
     const double locNow = engine::FrameLoop::Get().RealTime();
     if (locNow - timeSinceLastUpdate <= speed)
         return;
-    currentDotCount = (currentDotCount + 1) % (dotCount + 1);
-    loadingDotText->SetText(QString(currentDotCount, '.'));
+    currentDotCount = (*currentDotCount + 1) % (dotCount + 1);
+    loadingDotText->SetText(QString(*currentDotCount, '.'));
     timeSinceLastUpdate = locNow;
 }
 

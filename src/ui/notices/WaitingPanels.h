@@ -15,6 +15,8 @@ class LoadingDialog : public engine::Node {
     /// Seconds between two dots.
     FIELD(double, speed, 0.5);
     FIELD(int, dotCount, 20);
+    /// The dots shown now.
+    SHOWN(int, currentDotCount);
 
 protected:
     void OnEnable() override;
@@ -22,7 +24,6 @@ protected:
 
 private:
     double timeSinceLastUpdate = 0;
-    int currentDotCount = 0;
 };
 
 /// The player's place in the login queue.

@@ -5,6 +5,12 @@
 // Behaviours with which scene files and their animations make sound without code of their own.
 namespace Kestrom {
 
+/// An animation may call for a sound that its scene left out.
+inline void PlaySource(engine::AudioSource* parSource) {
+    if (parSource)
+        parSource->Play();
+}
+
 /// Plays an effect each time that its object is shown.
 class SoundFxTrigger : public engine::Behaviour {
     Q_OBJECT
@@ -80,6 +86,46 @@ class PlaySoundOnParticleDeath : public engine::Behaviour {
 
 protected:
     void OnFrame() override;
+};
+
+/// The guide's sounds, for the moments of his animation that call them.
+class PlayWendikSounds : public engine::Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+
+    LINK(engine::AudioSource, wendikBubble);
+    LINK(engine::AudioSource, frogJump);
+    LINK(engine::AudioSource, frogStomp);
+
+public:
+    Q_INVOKABLE void PlayWendikBubble() const { PlaySource(wendikBubble); }
+    Q_INVOKABLE void PlayFrogJump() const { PlaySource(frogJump); }
+    Q_INVOKABLE void PlayFrogStomp() const { PlaySource(frogStomp); }
+};
+
+/// The sounds of the long intro, for the cues of its animation.
+class PlaySoundsAnimationTrasition : public engine::Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+
+    LINK(engine::AudioSource, orbSound);
+    LINK(engine::AudioSource, shine01);
+    LINK(engine::AudioSource, shine02);
+    LINK(engine::AudioSource, shine03);
+    LINK(engine::AudioSource, waterRipple);
+    LINK(engine::AudioSource, smallWind);
+    LINK(engine::AudioSource, bigWind);
+    LINK(engine::AudioSource, cometFarAway);
+
+public:
+    Q_INVOKABLE void PlayOrbSound() const { PlaySource(orbSound); }
+    Q_INVOKABLE void PlayShine01() const { PlaySource(shine01); }
+    Q_INVOKABLE void PlayShine02() const { PlaySource(shine02); }
+    Q_INVOKABLE void PlayShine03() const { PlaySource(shine03); }
+    Q_INVOKABLE void PlayWaterRipple() const { PlaySource(waterRipple); }
+    Q_INVOKABLE void PlaySmallWind() const { PlaySource(smallWind); }
+    Q_INVOKABLE void PlayBigWind() const { PlaySource(bigWind); }
+    Q_INVOKABLE void PlayCometFarAway() const { PlaySource(cometFarAway); }
 };
 
 } // namespace Kestrom

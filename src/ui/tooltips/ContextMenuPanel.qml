@@ -1,4 +1,5 @@
 import QtQuick
+import Quorin.Engine
 import Quorin.Ui
 
 // Declare it where nothing clips it, and leave its position to the code that opens it.
@@ -21,6 +22,10 @@ CustomContextMenu {
             MenuRow { id: row; anchors.fill: parent }
         }
     }
+
+    // It opens with a pop, a little higher or lower each time.
+    SoundRandomPitch { audioSource: pop; deltaPitch: 0.08 }
+    AudioSource { id: pop; clip: "sounds/ui/open" }
 
     Halo { color: "black"; reach: 24 }
     Panel { anchors.fill: parent }

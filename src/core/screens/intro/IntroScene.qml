@@ -37,7 +37,17 @@ IntroSceneLayout {
                 name: "StartGame"
                 duration: opening.longAnimationDuration
                 Track { target: opening; property: "time"; values: [0, opening.longAnimationDuration]; easing: Easing.Linear }
+                Cue { name: "PlaySmallWind"; time: 0.3 }
+                Cue { name: "PlayShine01"; time: 5.5 }
+                Cue { name: "PlayShine02"; time: 10 }
+                Cue { name: "PlayShine03"; time: 14.5 }
+                Cue { name: "PlayWaterRipple"; time: 19 }
+                Cue { name: "PlayCometFarAway"; time: 23 }
+                Cue { name: "PlayOrbSound"; time: 26 }
+                Cue { name: "PlayBigWind"; time: 30 }
             }
+
+            onOnCue: name => sounds[name]()
         }
 
         IntroVista {
@@ -86,7 +96,26 @@ IntroSceneLayout {
             }
         }
 
-        PlaySoundsAnimationTrasition { time: opening.time }
+        PlaySoundsAnimationTrasition {
+            id: sounds
+
+            orbSound: orb
+            shine01: shineLow
+            shine02: shineMid
+            shine03: shineHigh
+            waterRipple: ripple
+            smallWind: breeze
+            bigWind: gale
+            cometFarAway: comet
+        }
+        AudioSource { id: orb; clip: "sounds/intro/orb" }
+        AudioSource { id: shineLow; clip: "sounds/ui/shine" }
+        AudioSource { id: shineMid; clip: "sounds/ui/shine"; pitch: 1.12 }
+        AudioSource { id: shineHigh; clip: "sounds/ui/shine"; pitch: 1.26 }
+        AudioSource { id: ripple; clip: "sounds/intro/waterRipple" }
+        AudioSource { id: breeze; clip: "sounds/intro/smallWind" }
+        AudioSource { id: gale; clip: "sounds/intro/bigWind" }
+        AudioSource { id: comet; clip: "sounds/intro/comet" }
 
         Rectangle {
             id: white

@@ -16,6 +16,25 @@ Item {
         textPanelDock: speechDock
     }
 
+    // Each time he appears he hops up, lands, and then his bubble pops open.
+    Animator {
+        entry: "Hop"
+
+        Clip {
+            name: "Hop"
+            duration: 0.6
+            Cue { name: "PlayFrogJump"; time: 0 }
+            Cue { name: "PlayFrogStomp"; time: 0.4 }
+            Cue { name: "PlayWendikBubble"; time: 0.55 }
+        }
+
+        onOnCue: name => sounds[name]()
+    }
+    PlayWendikSounds { id: sounds; wendikBubble: bubble; frogJump: hop; frogStomp: landing }
+    AudioSource { id: hop; clip: "sounds/guide/hop" }
+    AudioSource { id: landing; clip: "sounds/guide/land" }
+    AudioSource { id: bubble; clip: "sounds/ui/bubble" }
+
     Glow { tint: Theme.amberLight; opacity: 0.45; anchors { fill: portrait; margins: -40 } }
     Medallion {
         id: portrait
