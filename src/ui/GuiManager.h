@@ -126,8 +126,13 @@ public:
     double ShowSceneLoadingScreen(double parDuration);
     double HideSceneLoadingScreen(double parDuration);
 
+    /// A panel that has the keyboard takes this while it is shown, so that Return does not open the chat behind it.
+    void TakeChatKeyReactionsLock() const { ChangeChatKeyReactionsLock(true); }
+    void ReleaseChatKeyReactionsLock() const { ChangeChatKeyReactionsLock(false); }
+
     // The layers above fill these in.
     std::function<engine::Routine()> enterHome;
+    std::function<void(bool parIsTaken)> changeChatKeyReactionsLock;
     /// Makes the picture of an avatar or an orb below the dock.
     std::function<QQuickItem*(CosmeticItemType parType, int parItemId, QQuickItem* parDock)> createCosmeticVisual;
 
@@ -143,6 +148,10 @@ protected:
 
 private:
     engine::Routine TimeLoadingScreenOut();
+    void ChangeChatKeyReactionsLock(bool parIsTaken) const {
+        if (changeChatKeyReactionsLock)
+            changeChatKeyReactionsLock(parIsTaken);
+    }
 
     engine::RoutineHandle loadingTimeout;
     engine::Tween sceneLoadingSequence;

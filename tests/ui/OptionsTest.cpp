@@ -1,8 +1,11 @@
 #include "core/FakeMatch.h"
 #include "core/app/ApplicationManager.h"
+#include "data/records/Account.h"
 #include "engine/Engine.h"
 #include "engine/scene/Stage.h"
 #include "engine/time/FrameLoop.h"
+#include "modes/chat/ChatLayout.h"
+#include "support/JourneyTest.h"
 #include "support/ScriptedServer.h"
 #include "ui/GuiManager.h"
 #include "ui/kit/Slider.h"
@@ -82,6 +85,25 @@ TEST_F(OptionsTest, ChangesApplyAtOnceAndSurviveARestart) {
     Do("click OptionsLayout.closeButton");
     EXPECT_FALSE(IsShown("OptionsLayout"));
     EXPECT_FALSE(IsShown("DialogManager.genericModalBackground"));
+}
+
+using MenusAndChat = test::JourneyTest;
+
+TEST_F(MenusAndChat, KeysTypedInTheMenusDoNotReachTheChat) {
+    SignIn();
+    const ChatLayout& locChat = *GuiManager::Get().GetChatGui();
+    GuiManager::Get().GetSettingGui()->Toggle(true);
+    Wait(0.3);
+    for (const char* locNext : {"SettingsLayout.optionsButton", "OptionsLayout.closeButton"}) {
+        Do("key Return");
+        Wait(0.3);
+        EXPECT_EQ(locChat.GetWindowState(), ChatLayout::WindowState::HIDDEN) << locNext;
+        Do(QString("click ") + locNext);
+        Wait(0.4);
+    }
+    Do("key Return");
+    Wait(0.3);
+    EXPECT_EQ(locChat.GetWindowState(), ChatLayout::WindowState::ACTIVE);
 }
 
 TEST_F(OptionsTest, TheWindowKeepsThePlayersSize) {

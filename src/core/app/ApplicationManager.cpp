@@ -17,6 +17,7 @@
 #include "core/signin/EventTrackingManager.h"
 #include "data/ResourceManager.h"
 #include "data/localisation/LocalisationManager.h"
+#include "data/records/Account.h"
 #include "data/store/DataManager.h"
 #include "economy/cosmetics/CosmeticItemManager.h"
 #include "economy/store/StoreManager.h"
@@ -26,6 +27,7 @@
 #include "home/hints/OutgameHintManager.h"
 #include "home/tutorial/TutorialManager.h"
 #include "match/input/InputManager.h"
+#include "modes/chat/ChatLayout.h"
 #include "ui/GuiManager.h"
 #include "ui/options/OptionsLayout.h"
 #include "ui/options/ResolutionManager.h"
@@ -108,6 +110,10 @@ void ApplicationManager::ConnectInterface() {
     worldNetworkManager->reconnectionPanel = locBanner->worldReconnectionPanel;
     AnnounceLossOf(*worldNetworkManager);
     guiManager->createCosmeticVisual = &CosmeticItemManager::CreateVisualIn;
+    guiManager->changeChatKeyReactionsLock = [](bool parIsTaken) {
+        if (ChatLayout* locChat = GuiManager::Get().GetChatGui())
+            parIsTaken ? locChat->TakeKeyReactionsLock() : locChat->ReleaseKeyReactionsLock();
+    };
     guiManager->enterHome = [] {
         engine::Require(gameStateManager, "state machine").HandleMessage(MessageType::GO_TO_HOME);
         return SceneLayout::WaitUntilInitialised(SceneLayout::SceneType::HOME);

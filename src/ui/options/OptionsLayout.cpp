@@ -159,11 +159,13 @@ void OptionsLayout::OnEnable() {
     InitialiseGraphicQualityDropdown();
     InitialiseGraphicSettings();
     InitialiseResolutionsDropdown();
+    GuiManager::Get().TakeChatKeyReactionsLock();
     showDeckHandInfoToggle->SetIsOnWithoutNotify(GetIsDeckHandInfoShown());
 }
 
 void OptionsLayout::OnDisable() {
     GuiManager::Get().GetDialogManager()->HideGenericModalBacground(this);
+    GuiManager::Get().ReleaseChatKeyReactionsLock();
 }
 
 void OptionsLayout::InitialiseAudioSettings() {

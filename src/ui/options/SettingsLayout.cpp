@@ -38,6 +38,7 @@ void SettingsLayout::Toggle(bool parIsBarReduced) {
 
 void SettingsLayout::OnEnable() {
     Dialogs().ShowGenericModalBackground({this, [this] { CloseSettingPanel(); }});
+    GuiManager::Get().TakeChatKeyReactionsLock();
     const CurrentMatch* locMatch = CurrentMatch::Get();
     const GameNetworkManager* locGame = GameNetworkManager::Current();
     const bool locIsConnected = locMatch && locGame && locGame->IsConnected();
@@ -48,6 +49,7 @@ void SettingsLayout::OnEnable() {
 
 void SettingsLayout::OnDisable() {
     Dialogs().HideGenericModalBacground(this);
+    GuiManager::Get().ReleaseChatKeyReactionsLock();
 }
 
 void SettingsLayout::OnOptionButton() {
