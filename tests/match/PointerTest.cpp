@@ -7,6 +7,7 @@
 #include "match/zones/PickZone.h"
 #include "match_view/cards/CardZoomComponent.h"
 #include "support/MatchTest.h"
+#include "ui/GuiManager.h"
 
 #include <QTest>
 
@@ -109,6 +110,28 @@ TEST_F(MatchPointer, ATargetIsReachedThroughTheCellLastCrossedOrElseTheLastListe
     Tell("~query", MINE, CANCEL, "122>203", "133>203");
     On("click", HIS);
     EXPECT_THAT(Replies(), ElementsAre("133>203"));
+}
+
+TEST_F(MatchPointer, ThePointerShowsWhatADropWouldDo) {
+    Begin();
+    const auto locCursorOver = [&](int parId) {
+        On("move", parId);
+        return engine::Stage::Get().CursorName();
+    };
+    Tell("~query", GAME, MINE, END_TURN);
+    EXPECT_EQ(locCursorOver(MINE), "cursors/highlight");
+    EXPECT_EQ(locCursorOver(FAR), "cursors/normal");
+    PickUp(MINE);
+    AskWhereToMove();
+    EXPECT_EQ(locCursorOver(AHEAD), "cursors/pressed");
+    EXPECT_EQ(locCursorOver(HIS), "cursors/pressed");
+    EXPECT_EQ(locCursorOver(FAR), "cursors/cancel");
+
+    // Without a picture for a state, the pointer stays as it was.
+    GuiManager::Get().cursorCancel.clear();
+    EXPECT_EQ(locCursorOver(AHEAD), "cursors/pressed");
+    EXPECT_EQ(locCursorOver(FAR), "cursors/pressed");
+    Do("release");
 }
 
 TEST_F(MatchPointer, AWrongDropOrARightClickCancelsWhereCancellingIsAllowed) {

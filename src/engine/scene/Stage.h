@@ -32,6 +32,7 @@ public:
 
     /// Shows the sprite as the pointer; the hot spot is a fraction of its size. No name restores the system's.
     void SetCursor(const QString& parSpriteName, QPointF parHotSpot);
+    const QString& CursorName() const { return cursorName; }
 
 signals:
     void onFocusChanged(bool parHasFocus);

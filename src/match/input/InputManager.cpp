@@ -155,7 +155,9 @@ void InputManager::SetCursorState(CursorState parState) {
         return;
     const std::array locPictures{&locGui->cursorNormal, &locGui->cursorMouseDown, &locGui->cursorHighlight,
                                  &locGui->cursorCancel};
-    engine::Stage::Get().SetCursor(*locPictures[int(parState)], locGui->cursorHotspot);
+    // A state without a picture keeps the pointer as it is.
+    if (const QString& locPicture = *locPictures[int(parState)]; !locPicture.isEmpty())
+        engine::Stage::Get().SetCursor(locPicture, locGui->cursorHotspot);
 }
 
 } // namespace Kestrom
