@@ -27,10 +27,10 @@ struct Arrangement {
     const char* language;
 };
 
-const Arrangement ARRANGEMENTS[] = {{"Desktop720English", {1280, 720}, 96, "English"},
-                                    {"Desktop720French", {1280, 720}, 96, "French"},
-                                    {"Desktop1080French", {1920, 1080}, 96, "French"},
-                                    {"SmallScreenFrench", {1920, 1080}, 440, "French"}};
+const Arrangement ARRANGEMENTS[] = {
+    {"Desktop720English", {1280, 720}, 96, "English"},    {"Desktop720French", {1280, 720}, 96, "French"},
+    {"Desktop1080French", {1920, 1080}, 96, "French"},    {"Wide1080French", {2560, 1080}, 96, "French"},
+    {"SmallScreenEnglish", {1920, 1080}, 440, "English"}, {"SmallScreenFrench", {1920, 1080}, 440, "French"}};
 
 class PanelGallery : public test::ClientTest, public testing::WithParamInterface<Arrangement> {
 protected:
