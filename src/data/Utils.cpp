@@ -1,7 +1,5 @@
 #include "data/Utils.h"
 
-#include "engine/scene/Objects.h"
-
 #include <QCryptographicHash>
 #include <QRegularExpression>
 
@@ -30,24 +28,6 @@ QString ToUpperCamelCase(const QString& parName, bool parCapitalisesFirst) {
         locIsCapital = locLetter == '_';
     }
     return locResult;
-}
-
-QString ConvertToRomanNumber(int parNumber) {
-    constexpr std::pair<int, const char*> NUMERALS[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"},
-                                                        {90, "XC"},  {50, "L"},   {40, "XL"}, {10, "X"},   {9, "IX"},
-                                                        {5, "V"},    {4, "IV"},   {1, "I"}};
-    QString locResult;
-    for (const auto& [locValue, locNumeral] : NUMERALS)
-        for (; parNumber >= locValue; parNumber -= locValue)
-            locResult += QLatin1String(locNumeral);
-    return locResult;
-}
-
-QString GetTransformPath(const QQuickItem* parItem) {
-    QStringList locNames;
-    for (; parItem; parItem = engine::ParentOf(parItem))
-        locNames.prepend(parItem->objectName().isEmpty() ? parItem->metaObject()->className() : parItem->objectName());
-    return locNames.join('/');
 }
 
 } // namespace Kestrom::Utils

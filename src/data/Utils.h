@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class QQuickItem;
-
 // Small helpers for texts.
 namespace Kestrom::Utils {
 
@@ -14,9 +12,5 @@ bool ContainsCaseInsensitive(const QString& parSource, const QString& parPart);
 QString ToMacroCase(QString parName);
 /// "CARD_BACK" gives "CardBack" or "cardBack".
 QString ToUpperCamelCase(const QString& parName, bool parCapitalisesFirst);
-/// Empty for 0 or less.
-QString ConvertToRomanNumber(int parNumber);
-/// The names of the item's ancestors and its own, joined by "/".
-QString GetTransformPath(const QQuickItem* parItem);
 
 } // namespace Kestrom::Utils

@@ -15,7 +15,10 @@ namespace {
 class LocalisationTest : public test::ClientTest {
 protected:
     LocalisationTest() {
-        Put("English/items", "HELLO;Hello {0}\nONLY_ENGLISH;Plain {{x}}\nHOW;Just {click}\nHELLO;Second");
+        // A keyword's words may hold the tag of a keyword after it in the file.
+        Put("English/platformSpecific", "CLICK_PC;click\nCLICK_TABLET;tap\nAIM_PC;{press} it\nAIM_TABLET;{press} "
+                                        "it\nPRESS_PC;click\nPRESS_TABLET;hold");
+        Put("English/items", "HELLO;Hello {0}\nONLY_ENGLISH;Plain {{x}}\nHOW;Just {click}\nHELLO;Second\nAIM;{aim}");
         Put("French/items", "HELLO;Salut {0}");
         Put("English/market", "CRATE;Crate");
         Put("English/Quests/trial", "TRIAL;Trial");
@@ -52,6 +55,7 @@ TEST_F(LocalisationTest, FallsBackToEnglishAndThenToTheKeyAndWarnsOnce) {
                             "<b>CRATE</b> does not exists in default dictionary : English"));
     EXPECT_EQ(Localise("market.CRATE"), "Crate");
     EXPECT_EQ(Localise("HOW"), "Just tap");
+    EXPECT_EQ(Localise("AIM"), "hold it");
 }
 
 TEST_F(LocalisationTest, AChangeReachesTheScreenAndSurvivesARestart) {
@@ -89,8 +93,6 @@ TEST(UtilsTest, ConvertsNamesNumbersAndColours) {
         {Utils::ToMacroCase("ABCD"), "A_BC_D"},
         {Utils::ToUpperCamelCase("CARD_BACK", true), "CardBack"},
         {Utils::ToUpperCamelCase("CARD_BACK", false), "cardBack"},
-        {Utils::ConvertToRomanNumber(1949), "MCMXLIX"},
-        {Utils::ConvertToRomanNumber(-3), ""},
         {Utils::ComputeSha1Hash("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d"},
         {ColorUtils::ConvertToHtml(QColor::fromRgbF(0.4f, 1, 0.04f, 0.5f)), "#66FF0A"},
         {engine::EnumName(ColorUtils::ConvertToCurrency(CardColor::yellow)), "yellow"},

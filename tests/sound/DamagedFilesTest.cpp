@@ -33,7 +33,10 @@ TEST_F(DamagedFiles, TablesAndLanguageFiles) {
                                "cosmetic_items_avatar.txt",
                                "loading_hints_random.txt",
                                "Languages/French/ui.txt",
-                               "Languages/English/cards.txt"};
+                               "Languages/English/cards.txt",
+                               "Languages/English/platformSpecific.txt",
+                               "Languages/languages.txt",
+                               "Languages/languagesNativeNames.txt"};
     const int locRounds = std::max(1, qEnvironmentVariableIntValue("QUORIN_FUZZ_ROUNDS"));
     for (int locRound = 0; locRound < locRounds; ++locRound)
         for (const QString& locFile : locFiles) {

@@ -5,6 +5,11 @@
 #include "engine/resources/Resources.h"
 
 namespace Kestrom {
+namespace {
+
+constexpr QStringView COMPUTER_SUFFIX = u"_PC";
+
+} // namespace
 
 void LanguageDictionary::LoadLanguage(const QString& parLanguage, const QString& parPlatformName) {
     *this = {};
@@ -26,22 +31,21 @@ void LanguageDictionary::LoadFile(const QString& parFileName, const QString& par
     for (auto& [locKey, locText] : ReadLanguageFile(*locContent)) {
         for (const auto& [locTag, locWords] : platformTags)
             locText.replace(locTag, locWords);
-        if (const QString locFullKey = parKeyPrefix + locKey; !texts.contains(locFullKey))
+        if (const QString locFullKey = parKeyPrefix + locKey; !texts.contains(locFullKey)) {
             texts.insert(locFullKey, locText);
-        else
+            if (locFullKey.endsWith(COMPUTER_SUFFIX))
+                computerKeys.append(locFullKey);
+        } else
             engine::Log::Warning(locKey + " appear twice in file " + locPath);
     }
     loadedFiles.append(parFileName);
 }
 
 void LanguageDictionary::AddPlatformTags(const QString& parPlatformName) {
-    constexpr QStringView SUFFIX = u"_PC";
-    for (const auto& [locKey, locText] : texts.asKeyValueRange()) {
-        if (!locKey.endsWith(SUFFIX))
-            continue;
-        const QString locKeyword = locKey.chopped(SUFFIX.size());
+    for (const QString& locKey : std::as_const(computerKeys)) {
+        const QString locKeyword = locKey.chopped(COMPUTER_SUFFIX.size());
         platformTags.append(
-            {'{' + locKeyword.toLower() + '}', texts.value(locKeyword + '_' + parPlatformName, locText)});
+            {'{' + locKeyword.toLower() + '}', texts.value(locKeyword + '_' + parPlatformName, texts.value(locKey))});
     }
 }
 

@@ -27,6 +27,9 @@ private:
     void AddPlatformTags(const QString& parPlatformName);
 
     QHash<QString, QString> texts;
+    /// The keys of the words for a computer, in the order of the files: a keyword's tag is replaced before those
+    /// of the keywords after it.
+    QStringList computerKeys;
     /// Each tag, such as "{click}", with the words for it on this platform.
     QList<std::pair<QString, QString>> platformTags;
     QStringList loadedFiles;

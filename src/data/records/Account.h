@@ -71,10 +71,7 @@ public:
     /// As the player chose it, so escape it for a label. All guests go by one localised name.
     QString GetUserName() const;
     bool IsValidated() const { return status == AccountStatus::VALIDATED; }
-    bool IsAutomaticPlay() const { return false; }
 
-    int GetRank() const { return constructedRank; }
-    int GetStarCount() const { return constructedStars; }
     int GetGodRank() const { return constructedGodRank; }
     int GetPreviousGodRank() const { return previousConstructedGodRank; }
     void ClearPreviousGodRank() { previousConstructedGodRank = constructedGodRank; }
@@ -85,7 +82,6 @@ public:
     /// Null when the server has sent no counter for that kind.
     AccountChest* GetAccountChest(AccountChest::ChestType parChestType) const;
 
-    int GetArenaPoints() const { return arenaPoints; }
     int GetArenaTicketCount() const;
     bool IsKeyAvailable(KeyCommandType parKeyCommand) const;
     bool IsPandoraTutorialActive() const;

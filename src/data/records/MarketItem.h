@@ -37,8 +37,6 @@ public:
     /// Also takes a currency's name followed by "Price": "gemPrice".
     void SetProperty(const QString& parKey, const QString& parValue) override;
     void SetEffectiveStorePrice(int parPrice, const QString& parCurrencySymbol);
-    int GetEffectiveStorePrice() const { return effectiveStorePrice; }
-    QString GetEffectiveStoreCurrencySymbol() const { return effectiveStoreCurrencySymbol; }
 };
 
 } // namespace Kestrom

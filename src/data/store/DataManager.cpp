@@ -124,13 +124,6 @@ void DataManager::ClearDataRoom(const QString& parRoomName) {
         engine::Log::Warning("Tried to clear dataroom " + parRoomName);
 }
 
-void DataManager::ClearDataRooms() {
-    datas.removeIf([](const auto& parEntry) { return parEntry.key().first != &Card::staticMetaObject; });
-    for (const QPointer<Room>& locRoom : rooms.values())
-        if (locRoom)
-            locRoom->Clear();
-}
-
 void DataManager::SetDataRoom(const QString& parName, DataRoomDeck* parRoom) {
     parRoom->roomName = parName;
     rooms.insert(parName, parRoom);

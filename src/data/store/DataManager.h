@@ -106,10 +106,8 @@ public:
     /// Lookups no longer find the record, but it stays alive for the rooms and screens that hold it.
     void RemoveData(qint64 parId, DataType parType) { datas.remove({parType, parId}); }
     void ClearDataRoom(const QString& parRoomName);
-    void ClearDataRooms();
     /// The room stays its deck's.
     void SetDataRoom(const QString& parName, DataRoomDeck* parRoom);
-    void RemoveDataRoom(const QString& parName) { rooms.remove(parName); }
     void NewLandCard(Card* parCard);
 
 signals:

@@ -45,10 +45,13 @@ void TopBarLayout::BindAccount() {
     UpdateAccountFields(*locAccount);
 
     if (const AccountChest* locChests = locAccount->GetAccountChest(AccountChest::ChestType::BLUE)) {
-        const auto locUpdate = [=, this] { blueChestQuantityText->SetText(QString::number(locChests->count)); };
-        WhileEnabled(Subscribe(locChests, &Data::onSet, this, locUpdate));
-        locUpdate();
+        WhileEnabled(Subscribe(locChests, &Data::onSet, this, [=, this] { UpdateAccountBlueBoxesField(*locChests); }));
+        UpdateAccountBlueBoxesField(*locChests);
     }
+}
+
+void TopBarLayout::UpdateAccountBlueBoxesField(const AccountChest& parChests) {
+    blueChestQuantityText->SetText(QString::number(parChests.count));
 }
 
 void TopBarLayout::UpdateAccountFields(const Account& parAccount) {

@@ -28,10 +28,7 @@ void TopBarLayout::OnCreate() {
     shopButton->AddClickListener(this, &TopBarLayout::OnShopButton);
     collectionButton->AddClickListener(this, &TopBarLayout::OnCollectionButton);
     chestButton->AddClickListener(this, &TopBarLayout::OnChestButton);
-    buyMoreGemsButton->AddClickListener(this, [] {
-        if (GemPurchasePanelLayout* locGems = GuiManager::Get().GetGemPurchasePanelLayout())
-            locGems->Show(false, nullptr);
-    });
+    buyMoreGemsButton->AddClickListener(this, &TopBarLayout::OnBuyMoreGemsButton);
     backButton->AddClickListener(this, &TopBarLayout::OnBackButton);
     reducedBackButton->AddClickListener(this, &TopBarLayout::OnBackButton);
     settingsButton->AddClickListener(this, &TopBarLayout::OnSettingsButton);
@@ -148,6 +145,11 @@ void TopBarLayout::OnDailyQuestButton() {
     HideMobileMainMenu();
     if (DailyQuestMenuLayout* locMenu = GuiManager::Get().GetDailyQuestGui())
         locMenu->OnDailyQuestButton();
+}
+
+void TopBarLayout::OnBuyMoreGemsButton() {
+    if (GemPurchasePanelLayout* locGems = GuiManager::Get().GetGemPurchasePanelLayout())
+        locGems->Show(false, nullptr);
 }
 
 void TopBarLayout::OnMobileMenuButton() {

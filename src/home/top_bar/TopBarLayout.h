@@ -15,6 +15,7 @@ class Label;
 namespace Kestrom {
 
 class Account;
+class AccountChest;
 class AccountLayout;
 class GameSearchingLayout;
 
@@ -112,6 +113,7 @@ public:
     void OnSettingsButton();
     void OnFriendsButton();
     void OnDailyQuestButton();
+    void OnBuyMoreGemsButton();
     void OnMobileMenuButton();
 
     void ShowMobileMainMenu();
@@ -156,6 +158,7 @@ private:
 
     void BindAccount();
     void UpdateAccountFields(const Account& parAccount);
+    void UpdateAccountBlueBoxesField(const AccountChest& parChests);
     void UpdateFriendAccountOnSetEvent();
     void UpdateOnlineFriendCount();
 
