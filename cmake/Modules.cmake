@@ -35,12 +35,13 @@ function(add_module name uri)
 
   string(REPLACE "." "/" path ${uri})
   qt_add_library(${name} STATIC)
-  # QML is compiled when first loaded, never at build time: byte code compiled ahead leaves `Type.Value` in a
-  # binding to be looked up when it runs, and that lookup lets the first import win, so `Sprite.Stretch` would
-  # name the Sprite of QtQuick and be undefined. Loaded from source, the same value is resolved like the object
-  # types, by the last import, in every preset alike.
-  qt_add_qml_module(${name} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qml NO_LINT NO_CACHEGEN DEPENDENCIES QtQuick
+  # QML is compiled to byte code at build time, so that a screen's first load only creates its objects. A
+  # `Type.Value` that compiled code looks up when it runs lets the first import win: `Sprite.Stretch` would name the
+  # Sprite of QtQuick. Scenes that need the engine's enumerations qualify them (`import Quorin.Engine as Engine`).
+  # Byte code only: the C++ that Qt 6.4 makes of bindings crashes on some that hold a script value.
+  qt_add_qml_module(${name} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qml NO_LINT DEPENDENCIES QtQuick
     OUTPUT_DIRECTORY ${QT_QML_OUTPUT_DIRECTORY}/${path} SOURCES ${sources} QML_FILES ${scenes})
+  set_target_properties(${name} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC Qt6::Quick Qt6::QuickPrivate Qt6::Network)
   target_precompile_headers(${name} REUSE_FROM common_headers)

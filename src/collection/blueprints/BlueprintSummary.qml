@@ -1,6 +1,7 @@
 import QtQuick
 import Quorin.Collection
 import Quorin.Engine
+import Quorin.Engine as Engine
 import Quorin.Ui
 
 // A blueprint's picture, name, average cost and lands.
@@ -20,7 +21,7 @@ BlueprintLayout {
     component Land: Icon { size: 40; visible: false }
 
     Panel { anchors.fill: parent }
-    Sprite { id: picture; x: 3; y: 3; width: parent.width - 6; height: 170; fillMode: Sprite.Crop; opacity: 0.9 }
+    Sprite { id: picture; x: 3; y: 3; width: parent.width - 6; height: 170; fillMode: Engine.Sprite.Crop; opacity: 0.9 }
     Title { id: name; x: Theme.gap; y: 178; width: parent.width - Theme.gap * 2; font.pixelSize: Theme.headingSize * 0.9; elide: Text.ElideRight }
     Label {
         id: description

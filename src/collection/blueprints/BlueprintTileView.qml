@@ -1,6 +1,7 @@
 import QtQuick
 import Quorin.Collection
 import Quorin.Engine
+import Quorin.Engine as Engine
 import Quorin.Home
 import Quorin.Ui
 
@@ -36,7 +37,7 @@ BlueprintItemLayout {
         Panel { anchors.fill: parent; edgeTop: button.isHovered && button.interactable ? Theme.choice : Theme.goldLight }
     }
 
-    Sprite { id: picture; x: 3; y: 3; width: parent.width - 6; height: parent.height * 0.58; fillMode: Sprite.Crop }
+    Sprite { id: picture; x: 3; y: 3; width: parent.width - 6; height: parent.height * 0.58; fillMode: Engine.Sprite.Crop }
 
     Row {
         x: Theme.gap

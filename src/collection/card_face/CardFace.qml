@@ -2,6 +2,7 @@ import QtQuick
 import Quorin.Collection
 import Quorin.Data
 import Quorin.Engine
+import Quorin.Engine as Engine
 import Quorin.MatchView
 import Quorin.Ui
 
@@ -74,7 +75,7 @@ CardLayout {
 
         Sheet { name: highlight.name; opacity: face.lift; visible: opacity > 0; detail: 0.5 }
         Sheet { id: highlight; visible: false; opacity: 0.85; detail: 0.5 }
-        Sprite { id: illustration; x: 12; y: 10; width: 248; height: 200; fillMode: Sprite.Crop }
+        Sprite { id: illustration; x: 12; y: 10; width: 248; height: 200; fillMode: Engine.Sprite.Crop }
         Sheet { id: frame }
         Sheet { id: sheen; name: "cards/gold_sheen"; visible: false }
 

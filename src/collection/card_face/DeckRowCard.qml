@@ -1,6 +1,7 @@
 import QtQuick
 import Quorin.Collection
 import Quorin.Engine
+import Quorin.Engine as Engine
 import Quorin.Ui
 
 CardMiniLayout {
@@ -20,7 +21,7 @@ CardMiniLayout {
     cardsMissingBorderPanel: missingBorder
     missingCardsQuantityColor: Theme.danger
 
-    Sprite { id: illustration; anchors { fill: parent; margins: 1 } fillMode: Sprite.Crop }
+    Sprite { id: illustration; anchors { fill: parent; margins: 1 } fillMode: Engine.Sprite.Crop }
 
     Rectangle {
         id: countPlate
@@ -47,7 +48,7 @@ CardMiniLayout {
         elide: Text.ElideRight
     }
 
-    Sprite { id: grayMask; anchors.fill: parent; name: illustration.name; fillMode: Sprite.Crop; tint: Theme.seaDark; opacity: 0.6; visible: false }
+    Sprite { id: grayMask; anchors.fill: parent; name: illustration.name; fillMode: Engine.Sprite.Crop; tint: Theme.seaDark; opacity: 0.6; visible: false }
     Border { border { width: 1.5; color: Theme.slateLight } }
     Border { id: goldBorder; visible: false; border { width: 3; color: Theme.gold } }
     Border { id: missingBorder; visible: false; border { width: 3; color: Theme.danger } }

@@ -1,6 +1,7 @@
 import QtQuick
 import Quorin.Collection
 import Quorin.Engine
+import Quorin.Engine as Engine
 import Quorin.Ui
 
 // A deck to pick: the picture of its strongest card, its name and its average cost.
@@ -35,7 +36,7 @@ DeckLayout {
 
             Sprite {
                 name: tile.deckIllustation
-                fillMode: Sprite.Crop
+                fillMode: Engine.Sprite.Crop
                 anchors { fill: parent; margins: face.edge; bottomMargin: caption.height }
 
                 // A deck without cards has no picture of its own.

@@ -1,6 +1,7 @@
 import QtQuick
 import Quorin.Collection
 import Quorin.Engine
+import Quorin.Engine as Engine
 import Quorin.Home
 import Quorin.Ui
 
@@ -55,7 +56,7 @@ DeckMiniListLayout {
                     height: width
                     anchors.verticalCenter: parent.verticalCenter
 
-                    Sprite { name: tile.deckIllustation; fillMode: Sprite.Crop; visible: name !== ""; anchors { fill: parent; margins: Theme.edge } }
+                    Sprite { name: tile.deckIllustation; fillMode: Engine.Sprite.Crop; visible: name !== ""; anchors { fill: parent; margins: Theme.edge } }
                     Icon { icon: "cards"; size: parent.width * 0.62; tint: Theme.goldLight; visible: tile.deckIllustation === ""; anchors.centerIn: parent }
                 }
 

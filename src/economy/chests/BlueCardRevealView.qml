@@ -1,6 +1,7 @@
 import QtQuick
 import Quorin.Economy
 import Quorin.Engine
+import Quorin.Engine as Engine
 import Quorin.Ui
 
 // A card of a tide chest, face down: it glows by its rarity under the pointer and turns over at a click.
@@ -35,7 +36,7 @@ BlueChestCardRevealFx {
         Clip { name: "RevealCard"; duration: 0.45; Track { target: reveal; property: "flip"; values: [0, 1] } Track { target: flash; property: "opacity"; values: [0, 0.9, 0] } }
     }
 
-    Sprite { id: trail; name: "ui/glow"; visible: false; tint: Theme.choice; opacity: 0.6; fillMode: Sprite.Stretch; width: parent.width * 1.6; height: parent.height * 0.5; anchors.centerIn: parent }
+    Sprite { id: trail; name: "ui/glow"; visible: false; tint: Theme.choice; opacity: 0.6; fillMode: Engine.Sprite.Stretch; width: parent.width * 1.6; height: parent.height * 0.5; anchors.centerIn: parent }
     Glow { id: glow; visible: false; tint: reveal.glowColor; width: parent.width * 1.7; height: parent.height * 1.5; anchors.centerIn: parent }
     Glow { id: legendaryGlow; visible: false; tint: "#ffb347"; width: parent.width * 2; height: parent.height * 1.8; anchors.centerIn: parent }
 
@@ -66,14 +67,14 @@ BlueChestCardRevealFx {
         SequentialAnimation on opacity { running: pulse.visible; loops: Animation.Infinite; NumberAnimation { from: 0.3; to: 0.9; duration: 700 } NumberAnimation { from: 0.9; to: 0.3; duration: 700 } }
     }
 
-    Sprite { id: flash; name: "chests/flash"; opacity: 0; fillMode: Sprite.Stretch; anchors { fill: parent; margins: -40 } }
+    Sprite { id: flash; name: "chests/flash"; opacity: 0; fillMode: Engine.Sprite.Stretch; anchors { fill: parent; margins: -40 } }
 
     Sprite {
         id: reroll
 
         visible: false
         name: "chests/flash"
-        fillMode: Sprite.Stretch
+        fillMode: Engine.Sprite.Stretch
         anchors { fill: parent; margins: -30 }
         NumberAnimation on opacity { running: reroll.visible; from: 1; to: 0; duration: 600 }
     }

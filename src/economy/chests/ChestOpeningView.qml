@@ -1,6 +1,7 @@
 import QtQuick
 import Quorin.Economy
 import Quorin.Engine
+import Quorin.Engine as Engine
 import Quorin.Ui
 
 // The chest screen: the chosen chest in the middle, the chest buttons at the side, and the row where the contents
@@ -48,7 +49,7 @@ ChestOpeningLayout {
 
             name: "chests/flash"
             visible: false
-            fillMode: Sprite.Stretch
+            fillMode: Engine.Sprite.Stretch
             anchors { fill: parent; margins: -60 }
             NumberAnimation on opacity { running: appearance.visible; from: 0.9; to: 0; duration: 900 }
         }

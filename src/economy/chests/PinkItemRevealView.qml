@@ -2,6 +2,7 @@ import QtQuick
 import Quorin.Collection
 import Quorin.Economy
 import Quorin.Engine
+import Quorin.Engine as Engine
 import Quorin.Ui
 
 // A keepsake of a coral chest: a glowing pearl that bursts at a click and shows the gold card or the item inside.
@@ -55,7 +56,7 @@ PinkChestItemRevealFx {
             opacity: 1 - reveal.burst
             anchors.centerIn: parent
         }
-        Sprite { name: "chests/flash"; opacity: Math.sin(reveal.burst * Math.PI); fillMode: Sprite.Stretch; anchors { fill: parent; margins: -50 } }
+        Sprite { name: "chests/flash"; opacity: Math.sin(reveal.burst * Math.PI); fillMode: Engine.Sprite.Stretch; anchors { fill: parent; margins: -50 } }
     }
 
     Item { id: cardPlace; visible: false; anchors.fill: parent }

@@ -1,6 +1,7 @@
 import QtQuick
 import Quorin.Economy
 import Quorin.Engine
+import Quorin.Engine as Engine
 import Quorin.Ui
 
 // One emote slot of the profile: the words on a scroll, greyed while the player lacks the emote.
@@ -15,7 +16,7 @@ EmoteProfileItemLayout {
     width: Theme.isSmall ? 260 : 220
     height: Theme.isSmall ? 96 : 78
 
-    Sprite { id: scroll; fillMode: Sprite.Stretch; anchors.fill: parent }
+    Sprite { id: scroll; fillMode: Engine.Sprite.Stretch; anchors.fill: parent }
 
     Label {
         id: words

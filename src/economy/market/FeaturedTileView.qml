@@ -1,6 +1,7 @@
 import QtQuick
 import Quorin.Economy
 import Quorin.Engine
+import Quorin.Engine as Engine
 import Quorin.Ui
 
 // A featured item of the slider: its wide picture beside its name, description and prices.
@@ -39,7 +40,7 @@ FeaturedMarketItemLayout {
         id: picture
 
         visible: false
-        fillMode: Sprite.Stretch
+        fillMode: Engine.Sprite.Stretch
         width: parent.height * 1.7
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: Theme.edge * 2 }
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import Quorin.Engine
+import Quorin.Engine as Engine
 import Quorin.Match
 import Quorin.MatchView
 import Quorin.Ui
@@ -35,7 +36,7 @@ GameEntity {
         width: 190
         height: 170
 
-        Sprite { anchors.fill: parent; name: "fx/glow"; tint: Theme.seaDark; fillMode: Sprite.Stretch; detail: 0.5 }
+        Sprite { anchors.fill: parent; name: "fx/glow"; tint: Theme.seaDark; fillMode: Engine.Sprite.Stretch; detail: 0.5 }
     }
 
     WorldNode {

@@ -1,6 +1,7 @@
 import QtQuick
 import Quorin.Economy
 import Quorin.Engine
+import Quorin.Engine as Engine
 import Quorin.Ui
 
 // One offered card: it rises into its place with a flash of light.
@@ -38,5 +39,5 @@ CardRevealFx {
 
     Glow { id: halo; tint: Theme.choice; opacity: 0; width: parent.width * 1.5; height: parent.height * 1.3; anchors.centerIn: parent }
     Item { id: face; anchors.fill: parent }
-    Sprite { id: flash; name: "chests/flash"; opacity: 0; fillMode: Sprite.Stretch; anchors { fill: parent; margins: -40 } }
+    Sprite { id: flash; name: "chests/flash"; opacity: 0; fillMode: Engine.Sprite.Stretch; anchors { fill: parent; margins: -40 } }
 }

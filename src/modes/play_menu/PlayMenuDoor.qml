@@ -1,5 +1,6 @@
 import QtQuick
 import Quorin.Engine
+import Quorin.Engine as Engine
 import Quorin.Ui
 
 // One way into a game: its picture with its name across the bottom.
@@ -20,7 +21,7 @@ QuorinButtonDock {
             control: button
             edge: 3
 
-            Sprite { name: button.dock?.buttonIconSprite ?? ""; fillMode: Sprite.Stretch; anchors { fill: parent; margins: face.edge } }
+            Sprite { name: button.dock?.buttonIconSprite ?? ""; fillMode: Engine.Sprite.Stretch; anchors { fill: parent; margins: face.edge } }
 
             Rectangle {
                 radius: face.radius - face.edge

@@ -1,6 +1,7 @@
 import QtQuick
 import Quorin.Data
 import Quorin.Engine
+import Quorin.Engine as Engine
 import Quorin.Modes
 import Quorin.Ui
 
@@ -27,7 +28,7 @@ PandoraBoxLayout {
     victoryParticleAnimator: victoryAnimator
     boxAnimator: boxAnimator
 
-    component Spark: Sprite { name: "ui/glow"; tint: Theme.goldLight; fillMode: Sprite.Stretch; width: 60; height: 60; opacity: 0 }
+    component Spark: Sprite { name: "ui/glow"; tint: Theme.goldLight; fillMode: Engine.Sprite.Stretch; width: 60; height: 60; opacity: 0 }
     component BanOrb: Sprite { width: 200; height: 200; opacity: 0; anchors.horizontalCenter: parent.horizontalCenter; y: 330 }
 
     Animator {

@@ -1,5 +1,6 @@
 import QtQuick
 import Quorin.Engine
+import Quorin.Engine as Engine
 import Quorin.Modes
 import Quorin.Ui
 
@@ -24,7 +25,7 @@ ActLayout {
 
     Panel { anchors.fill: parent }
 
-    Sprite { id: cover; fillMode: Sprite.Crop; anchors { fill: parent; margins: Theme.edge * 2 } }
+    Sprite { id: cover; fillMode: Engine.Sprite.Crop; anchors { fill: parent; margins: Theme.edge * 2 } }
     Rectangle {
         radius: Theme.radius
         anchors { fill: parent; margins: Theme.edge * 2 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Quorin.Engine
+import Quorin.Engine as Engine
 import Quorin.Modes
 import Quorin.Ui
 
@@ -42,7 +43,7 @@ QuestLayout {
         clip: true
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.edge * 2 }
 
-        Sprite { id: picture; fillMode: Sprite.Crop; anchors.fill: parent }
+        Sprite { id: picture; fillMode: Engine.Sprite.Crop; anchors.fill: parent }
         Rectangle {
             anchors.fill: parent
             gradient: Gradient {

@@ -1,5 +1,6 @@
 import QtQuick
 import Quorin.Engine
+import Quorin.Engine as Engine
 import Quorin.MatchView
 import Quorin.Ui
 
@@ -25,7 +26,7 @@ Surface {
         styleColor: Theme.seaDark
         font { pixelSize: 66; weight: Font.Black }
 
-        Sprite { anchors { fill: parent; margins: -34 } z: -1; opacity: 0.65; name: "fx/glow"; tint: Theme.seaDark; fillMode: Sprite.Stretch; detail: 0.5 }
+        Sprite { anchors { fill: parent; margins: -34 } z: -1; opacity: 0.65; name: "fx/glow"; tint: Theme.seaDark; fillMode: Engine.Sprite.Stretch; detail: 0.5 }
     }
 
     Animator {

@@ -1,5 +1,6 @@
 import QtQuick
 import Quorin.Engine
+import Quorin.Engine as Engine
 import Quorin.MatchView
 import Quorin.Ui
 
@@ -24,7 +25,7 @@ CardAttributeModificationFx {
         width: 280
         height: 408
 
-        Sprite { anchors.fill: parent; name: "fx/sheen"; tint: fx.hue; fillMode: Sprite.Stretch; detail: 0.5 }
+        Sprite { anchors.fill: parent; name: "fx/sheen"; tint: fx.hue; fillMode: Engine.Sprite.Stretch; detail: 0.5 }
     }
 
     // The effect shrinks it to a fifth.

@@ -1,5 +1,6 @@
 import QtQuick
 import Quorin.Engine
+import Quorin.Engine as Engine
 import Quorin.MatchView
 import Quorin.Ui
 
@@ -36,7 +37,7 @@ HistoryElementLayout {
             Sprite {
                 visible: !entry.sourceSprite.startsWith("icons/")
                 name: visible ? entry.sourceSprite : ""
-                fillMode: Sprite.Crop
+                fillMode: Engine.Sprite.Crop
                 anchors.fill: parent
             }
         }
