@@ -198,6 +198,28 @@ TEST_F(SceneTest, TexturesAreSharedWhileShownAndKeptWithinABudgetOnceNot) {
     EXPECT_FALSE(locDropped.back().expired()) << "The latest stay for a screen that comes back";
 }
 
+TEST_F(SceneTest, SpritesThatShowTogetherEachShowTheirOwnPicture) {
+    Engine::Get().SetDrawing(true);
+    // Pictures that a new screen shows at once are drawn side by side; each must reach its own sprite.
+    const QStringList locTints{"#ff4040", "#40ff40", "#4040ff", "#ffffff", "#ffd020"};
+    Create(QString(R"(Rectangle {
+        width: 500; height: 100; color: "black"
+        Row { Repeater { model: ["%1"]; Sprite { name: "ui/emblem"; width: 100; height: 100; tint: modelData } } }
+    })")
+               .arg(locTints.join(R"(", ")")));
+    Frames(2);
+    const QImage locShown = Stage::Get().grabWindow();
+    for (int locIndex = 0; locIndex < locTints.size(); ++locIndex) {
+        const QImage locDrawn = Pictures::Get().Draw("ui/emblem", {100, 100}, QColor(locTints[locIndex]));
+        const QRgb locExpected = locDrawn.pixel(50, 50), locActual = locShown.pixel(100 * locIndex + 50, 50);
+        ASSERT_GT(qRed(locExpected) + qGreen(locExpected) + qBlue(locExpected), 60)
+            << "The picture shows at its centre";
+        for (const int locShift : {16, 8, 0})
+            EXPECT_NEAR(int(locActual >> locShift & 0xff), int(locExpected >> locShift & 0xff), 12)
+                << locTints[locIndex].toStdString() << " shows #" << std::hex << locActual << ", not #" << locExpected;
+    }
+}
+
 TEST_F(SceneTest, AQuickTouchIsAPressAndThenAReleaseAndClicksAButton) {
     auto* locButton = qobject_cast<Kestrom::Clickable*>(Create("TextButton {}"));
     int locClicks = 0;

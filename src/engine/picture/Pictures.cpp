@@ -8,6 +8,8 @@
 #include <QQuickWindow>
 #include <QSGTexture>
 #include <QSvgRenderer>
+#include <QThreadPool>
+#include <latch>
 
 namespace engine {
 namespace {
@@ -23,6 +25,10 @@ void Tint(QImage& parImage, QColor parTint) {
         parPixel = qRgba(qRed(parPixel) * qRed(locTint) / 255, qGreen(parPixel) * qGreen(locTint) / 255,
                          qBlue(parPixel) * qBlue(locTint) / 255, qAlpha(parPixel) * qAlpha(locTint) / 255);
     });
+}
+
+QString KeyOf(const QString& parName, QSize parPixels, QColor parTint) {
+    return QString("%1 %2 %3 ").arg(parPixels.width()).arg(parPixels.height()).arg(parTint.rgba()) + parName;
 }
 
 int Kilobytes(const QSGTexture& parTexture) {
@@ -62,15 +68,15 @@ QImage Pictures::Draw(const QString& parName, QSize parPixels, QColor parTint) c
 
 std::shared_ptr<QSGTexture> Pictures::Texture(QQuickWindow& parWindow, const QString& parName, QSize parPixels,
                                               QColor parTint) {
-    const QString locKey =
-        QString("%1 %2 %3 ").arg(parPixels.width()).arg(parPixels.height()).arg(parTint.rgba()) + parName;
+    const QString locKey = KeyOf(parName, parPixels, parTint);
     if (const auto* locCached = textures.object(locKey))
         return *locCached;
     if (std::shared_ptr<QSGTexture> locShown = shown.value(locKey).lock()) {
         textures.insert(locKey, new auto(locShown), Kilobytes(*locShown));
         return locShown;
     }
-    const QImage locImage = Draw(parName, parPixels, parTint);
+    const QImage locDrawnAhead = drawnAhead.take(locKey);
+    const QImage locImage = locDrawnAhead.isNull() ? Draw(parName, parPixels, parTint) : locDrawnAhead;
     if (locImage.isNull())
         return nullptr;
     std::shared_ptr<QSGTexture> locTexture(
@@ -82,6 +88,42 @@ std::shared_ptr<QSGTexture> Pictures::Texture(QQuickWindow& parWindow, const QSt
     shown.insert(locKey, locTexture);
     textures.insert(locKey, new auto(locTexture), Kilobytes(*locTexture));
     return locTexture;
+}
+
+void Pictures::DrawAhead() {
+    struct Drawing {
+        QString key, name;
+        QSize pixels;
+        QColor tint;
+        QImage image;
+    };
+    std::vector<Drawing> locDrawings;
+    QSet<QString> locKeys;
+    for (Sprite* locSprite : std::as_const(sprites)) {
+        if (!locSprite->isPictureDue || !locSprite->window())
+            continue;
+        locSprite->isPictureDue = false;
+        if (!locSprite->ShowsPicture())
+            continue;
+        const QSize locPixels = locSprite->SettlePixels();
+        QString locKey = KeyOf(locSprite->name, locPixels, locSprite->tint);
+        if (!textures.contains(locKey) && shown.value(locKey).expired() && !locKeys.contains(locKey)) {
+            locKeys.insert(locKey);
+            locDrawings.push_back({std::move(locKey), locSprite->name, locPixels, locSprite->tint, {}});
+        }
+    }
+    // One picture is drawn where it is asked for, as fast as here.
+    if (locDrawings.size() < 2)
+        return;
+    std::latch locDrawn(std::ptrdiff_t(locDrawings.size()));
+    for (Drawing& locDrawing : locDrawings)
+        QThreadPool::globalInstance()->start([this, &locDrawing, &locDrawn] {
+            locDrawing.image = Draw(locDrawing.name, locDrawing.pixels, locDrawing.tint);
+            locDrawn.count_down();
+        });
+    locDrawn.wait();
+    for (Drawing& locDrawing : locDrawings)
+        drawnAhead.insert(locDrawing.key, std::move(locDrawing.image));
 }
 
 void Pictures::ReviewSprites() {

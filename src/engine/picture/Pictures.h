@@ -27,10 +27,16 @@ public:
     void ReleaseTextures() {
         textures.clear();
         shown.clear();
+        drawnAhead.clear();
     }
 
     /// Lets the sprites follow their size on screen. Called before each draw.
     void ReviewSprites();
+    /// Draws side by side, on all cores, the pictures that the sprites will ask for in this synchronisation and that
+    /// no texture holds yet: a new screen asks for dozens at once. Called as the synchronisation begins.
+    void DrawAhead();
+    /// Drops what was drawn ahead and not asked for. Called once the synchronisation is over.
+    void ForgetDrawnAhead() { drawnAhead.clear(); }
 
 private:
     friend class Sprite;
@@ -42,6 +48,8 @@ private:
     /// Every texture that is alive, so that sprites share it whether or not the cache still holds it.
     QHash<QString, std::weak_ptr<QSGTexture>> shown;
     QSet<Sprite*> sprites;
+    /// Pictures drawn ahead for this synchronisation, by the key of their texture.
+    QHash<QString, QImage> drawnAhead;
 };
 
 } // namespace engine

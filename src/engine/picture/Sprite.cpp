@@ -34,9 +34,8 @@ Sprite::Sprite() {
     setFlag(ItemHasContents);
     Pictures::Get().sprites.insert(this);
     connect(this, &Sprite::nameChanged, this, &Sprite::OnNameChanged);
-    connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::update);
     for (const auto locSignal : {&Sprite::tintChanged, &Sprite::fillModeChanged, &Sprite::fillAmountChanged})
-        connect(this, locSignal, this, &QQuickItem::update);
+        connect(this, locSignal, this, &Sprite::Redraw);
 }
 
 Sprite::~Sprite() {
@@ -50,13 +49,25 @@ void Sprite::OnNameChanged() {
         Log::Warning("No picture is named " + *name);
     setImplicitSize(naturalSize.width(), naturalSize.height());
     pixels = {};
+    Redraw();
+}
+
+void Sprite::Redraw() {
+    isPictureDue = true;
     update();
+}
+
+void Sprite::itemChange(ItemChange parChange, const ItemChangeData& parData) {
+    QQuickItem::itemChange(parChange, parData);
+    // Through the virtual step rather than the signal, which also comes while the item is destroyed.
+    if (parChange == ItemVisibleHasChanged)
+        Redraw();
 }
 
 void Sprite::geometryChange(const QRectF& parNew, const QRectF& parOld) {
     QQuickItem::geometryChange(parNew, parOld);
     if (parNew.size() != parOld.size())
-        update();
+        Redraw();
 }
 
 QRectF Sprite::PictureRect() const {
@@ -88,21 +99,34 @@ void Sprite::ReviewDetail() {
         pixels = locAtRest;
     else if (locNeeded.width() > pixels.width() * 1.5 || locNeeded.height() > pixels.height() * 1.5)
         pixels = RoundUp(locNeeded, 1);
-    update();
+    Redraw();
     window()->requestUpdate();
 }
 
-QSGNode* Sprite::updatePaintNode(QSGNode* parNode, UpdatePaintNodeData*) {
-    const QRectF locPicture = PictureRect();
-    QRectF locShown = locPicture & boundingRect();
+QRectF Sprite::ShownRect(const QRectF& parPicture) const {
+    QRectF locShown = parPicture & boundingRect();
     locShown.setWidth(locShown.width() * std::clamp(*fillAmount, 0.0, 1.0));
-    std::shared_ptr<QSGTexture> locTexture;
+    return locShown;
+}
+
+bool Sprite::ShowsPicture() const {
     // Qt also asks hidden items; drawing their pictures can wait until they show.
-    if (!naturalSize.isEmpty() && !locShown.isEmpty() && isVisible()) {
-        if (pixels.isEmpty())
-            pixels = RoundUp(SizeOnScreen(), STEPS_PER_DOUBLING_AT_REST);
-        locTexture = Pictures::Get().Texture(*window(), name, pixels, tint);
-    }
+    return !naturalSize.isEmpty() && isVisible() && !ShownRect(PictureRect()).isEmpty();
+}
+
+QSize Sprite::SettlePixels() {
+    if (pixels.isEmpty())
+        pixels = RoundUp(SizeOnScreen(), STEPS_PER_DOUBLING_AT_REST);
+    return pixels;
+}
+
+QSGNode* Sprite::updatePaintNode(QSGNode* parNode, UpdatePaintNodeData*) {
+    isPictureDue = false;
+    const QRectF locPicture = PictureRect();
+    const QRectF locShown = ShownRect(locPicture);
+    std::shared_ptr<QSGTexture> locTexture;
+    if (ShowsPicture())
+        locTexture = Pictures::Get().Texture(*window(), name, SettlePixels(), tint);
     if (!locTexture) {
         delete parNode;
         return nullptr;

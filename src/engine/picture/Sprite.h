@@ -33,10 +33,20 @@ public:
 
 protected:
     QSGNode* updatePaintNode(QSGNode* parNode, UpdatePaintNodeData*) override;
+    void itemChange(ItemChange parChange, const ItemChangeData& parData) override;
     void geometryChange(const QRectF& parNew, const QRectF& parOld) override;
 
 private:
+    friend class Pictures;
+
     void OnNameChanged();
+    /// Asks for a new drawing of the node, which may need a new picture.
+    void Redraw();
+    bool ShowsPicture() const;
+    /// The pixels of the picture, chosen at its first drawing.
+    QSize SettlePixels();
+    /// Where the picture shows, within the item.
+    QRectF ShownRect(const QRectF& parPicture) const;
     /// Where the whole picture lies, which for `Crop` reaches beyond the item.
     QRectF PictureRect() const;
     QSizeF SizeOnScreen() const;
@@ -44,6 +54,7 @@ private:
     QSizeF naturalSize;
     QSizeF lastSizeOnScreen;
     QSize pixels;
+    bool isPictureDue = true;
 };
 
 } // namespace engine
