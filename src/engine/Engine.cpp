@@ -12,6 +12,8 @@
 #include "engine/world/Surface.h"
 #include "engine/world/World.h"
 
+#include <malloc.h>
+
 namespace engine {
 
 /// In the order in which they need one another.
@@ -38,6 +40,12 @@ Engine::Engine(const EngineSetup& parSetup) : services(std::make_unique<Services
     Stage& locStage = services->stage;
     QObject::connect(&services->loop, &FrameLoop::onFrame, &locStage, [this] { RunFrame(); });
     QObject::connect(&locStage, &QQuickWindow::afterAnimating, &locStage, [] { Pictures::Get().ReviewSprites(); });
+    QObject::connect(
+        &locStage, &QQuickWindow::beforeSynchronizing, &locStage, [] { Pictures::Get().DrawAhead(); },
+        Qt::DirectConnection);
+    QObject::connect(
+        &locStage, &QQuickWindow::afterSynchronizing, &locStage, [] { Pictures::Get().ForgetDrawnAhead(); },
+        Qt::DirectConnection);
     QObject::connect(&locStage, &QQuickWindow::sceneGraphInvalidated, &locStage,
                      [] { Pictures::Get().ReleaseTextures(); });
 }
@@ -78,6 +86,11 @@ void Engine::RunFrame() {
 Application::Application(int& parCount, char** parArguments) : QGuiApplication(parCount, parArguments) {
     // The threaded render loop would install an animation driver of its own.
     qputenv("QSG_RENDER_LOOP", "basic");
+    // Pictures and textures are large blocks that come and go with the screens. By default the allocator raises the
+    // size from which a block is mapped apart each time such a block is freed, so that the later ones land among the
+    // small blocks of the heap and of the drawing threads, where their memory stays after them: the game grew by
+    // tens of megabytes over a few sign-outs. At a fixed size, every large block goes back when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     Log::CaptureQtMessages();
 }
 
