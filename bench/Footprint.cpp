@@ -41,6 +41,8 @@ void SignIn() {
 /// From deck selection, a match against the simple opponent that the player gives up, back to deck selection.
 /// Gives the memory while the board was on screen.
 double PlayMatch() {
+    // A busy machine may take a while to slide the screen in.
+    Do("await searchButton 60");
     Do("click searchButton");
     AwaitState("IngameState");
     Do("await text:Confirm 90");
@@ -62,6 +64,13 @@ double PlayMatch() {
     }
     AwaitState("DeckSelectionState");
     return locInMatch;
+}
+
+/// The resident memory once the game has given back what the screens that it left held, a few seconds after the last
+/// change of screen: measured sooner, the figure would count memory that is about to go.
+double SettledMegabytes() {
+    Do("wait 3");
+    return bench::ResidentMegabytes();
 }
 
 void SignOutAndIn() {
@@ -123,10 +132,10 @@ int main(int argc, char** argv) {
     SignIn();
     // The sign-outs and the still screen come first, so that their figures stand even if a match goes wrong.
     SignOutAndIn();
-    const double locAfterFirstSignOut = bench::ResidentMegabytes();
+    const double locAfterFirstSignOut = SettledMegabytes();
     for (int locTime = 1; locTime < SIGN_OUTS; ++locTime)
         SignOutAndIn();
-    PrintGrowth("memory over 20 sign-outs", locAfterFirstSignOut, bench::ResidentMegabytes());
+    PrintGrowth("memory over 20 sign-outs", locAfterFirstSignOut, SettledMegabytes());
 
     const double locShare = ProcessorShare(20) * 100;
     std::printf("%-46s %9.2f %% of a core  (target: at most 1 %%)%s\n", "processor on a still home screen", locShare,
@@ -137,18 +146,17 @@ int main(int argc, char** argv) {
     AwaitState("PlayMenuState");
     Do("click battleButton");
     AwaitState("DeckSelectionState");
-    double locInFifthMatch = 0, locAfterFifth = 0;
+    double locAfterFifth = 0, locAfterLast = 0;
     for (int locMatch = 1; locMatch <= MATCHES; ++locMatch) {
         const double locInMatch = PlayMatch();
-        std::fprintf(stderr, "match %d: %.1f MB in the match, %.1f MB after it\n", locMatch, locInMatch,
-                     bench::ResidentMegabytes());
+        const double locAfter = locMatch == 5 || locMatch == MATCHES ? SettledMegabytes() : bench::ResidentMegabytes();
+        std::fprintf(stderr, "match %d: %.1f MB in the match, %.1f MB after it\n", locMatch, locInMatch, locAfter);
         if (locMatch == 5) {
-            locInFifthMatch = locInMatch;
-            locAfterFifth = bench::ResidentMegabytes();
-            bench::PrintRatio("memory in a match, against an empty window's", locInFifthMatch, locWindowMemory, "MB",
-                              1.6);
+            locAfterFifth = locAfter;
+            bench::PrintRatio("memory in a match, against an empty window's", locInMatch, locWindowMemory, "MB", 1.6);
         }
+        locAfterLast = locAfter;
     }
-    PrintGrowth("memory from the 5th to the 50th match", locAfterFifth, bench::ResidentMegabytes());
+    PrintGrowth("memory from the 5th to the 50th match", locAfterFifth, locAfterLast);
     std::_Exit(0);
 }
