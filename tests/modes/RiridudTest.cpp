@@ -1,7 +1,9 @@
+#include "collection/editor/DeckContentLayout.h"
 #include "data/cards/Card.h"
 #include "data/records/Account.h"
 #include "economy/chests/CardRevealFx.h"
 #include "economy/market/MarketItemLayout.h"
+#include "engine/picture/Sprite.h"
 #include "engine/text/Label.h"
 #include "modes/draft/CardDraftRevealController.h"
 #include "modes/riridud/PandoraModeLayout.h"
@@ -16,8 +18,10 @@ namespace {
 
 using namespace Kestrom;
 using testing::Contains;
+using testing::DoubleEq;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 
 constexpr int DECK = 500;
 
@@ -151,6 +155,40 @@ TEST_F(Riridud, ARunStartedHereBansALandAndDraftsUntilTheDeckIsFull) {
     SentTo(world);
     EXPECT_TRUE(IsShown("riridudRun")) << "The deck is full";
     EXPECT_THAT(Texts("draftCount"), ElementsAre("2/2"));
+}
+
+TEST_F(Riridud, TheDeckStatisticsFillEachLandsBarWithItsShareOfTheCopiesAndMarkTheBannedLand) {
+    // Two copies of a forest card and one of a mountain card.
+    Feed({QString("$sset|id:%1|t:DECK|dr:decks|name:ARENA_RUN_DECK_NAME|isHidden:True").arg(DECK),
+          QString("$setQuantity|t:CARD|dr:deck%1|25:2|69:1").arg(DECK)});
+    FeedState(0, 0, 3, 4);
+    Open();
+    const StatPanelLayout& locStats = *Screen().statPanelLayout;
+    const auto Shares = [&] {
+        std::map<Currency, double> locShares;
+        for (const CurrencyPanel* locPanel : locStats.currencyPanels)
+            locShares[locPanel->first] = locPanel->second->fillAmount;
+        return locShares;
+    };
+    const auto Banned = [&] {
+        QList<Currency> locBanned;
+        for (const CurrencyPanel* locPanel : locStats.banCurrencyPanels)
+            if (engine::IsActiveSelf(locPanel->second))
+                locBanned << locPanel->first;
+        return locBanned;
+    };
+    EXPECT_THAT(Shares(), ElementsAre(Pair(Currency::human, 0.0), Pair(Currency::green, DoubleEq(2.0 / 3)),
+                                      Pair(Currency::blue, 0.0), Pair(Currency::red, DoubleEq(1.0 / 3)),
+                                      Pair(Currency::yellow, 0.0)));
+    EXPECT_THAT(Banned(), ElementsAre(Currency::red));
+    Feed("$queryDraft|ids:70|goldIds:");
+    Wait(0.6);
+    EXPECT_THAT(Texts("draftCount"), ElementsAre("3/4"));
+    Do("click draftCard0");
+    EXPECT_DOUBLE_EQ(Shares().at(Currency::red), 0.5) << "A drafted card counts at once";
+    EXPECT_DOUBLE_EQ(Shares().at(Currency::green), 0.5);
+    EXPECT_THAT(Texts("draftCount"), ElementsAre("4/4"));
+    Shot("riridud-deck-statistics");
 }
 
 TEST_F(Riridud, OpeningTheScreenOnAnUnfinishedDraftAsksForTheNextOfferAndShowsItAtOnce) {

@@ -328,11 +328,6 @@ void DeckSelectionLayout::UpdateTournamentButtons(int parSignedUpDecksCount) {
     engine::SetActive(tournamentSignUpButton, true);
 }
 
-void DeckSelectionLayout::UpdateDeckLayout(Deck* parDeck) {
-    if (QPointer<DeckLayout> locTile = deckLayouts.take(-1))
-        deckLayouts.insert(parDeck->id, locTile);
-}
-
 void DeckSelectionLayout::OnNoDeckFoundPromptConfirmed() {
     // The routine belongs to the root, since this screen goes while the collection comes.
     engine::Require(ApplicationManager::applicationManager, "application root").StartRoutine([]() -> engine::Routine {

@@ -70,7 +70,6 @@ public:
     DataRoomDecks* GetDataRoomDecks() const;
     /// The decks that the current mode lists.
     DataRoomDecks* GetDecksDataRoom() const;
-    void UpdateDeckLayout(Deck* parDeck);
     DeckLayout* GetDeckLayout(qint64 parDeckId) const { return deckLayouts.value(parDeckId); }
 
 protected:

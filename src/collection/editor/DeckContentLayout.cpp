@@ -5,9 +5,11 @@
 #include "collection/card_face/CardMiniLayout.h"
 #include "collection/card_face/CardZoomLayout.h"
 #include "core/net/WorldNetworkManager.h"
+#include "data/ColorUtils.h"
 #include "data/cards/Card.h"
 #include "data/localisation/Localise.h"
 #include "data/store/DataManager.h"
+#include "engine/picture/Sprite.h"
 #include "engine/text/Format.h"
 #include "engine/text/Label.h"
 #include "ui/kit/MobileFriendlyTextInput.h"
@@ -30,6 +32,42 @@ QString ShownDeckName(const QString& parName) {
 }
 
 } // namespace
+
+void StatPanelLayout::Initialise() {
+    SetActive(false);
+    if (!statPanels.isEmpty())
+        return;
+    for (const CurrencyPanel* locPanel : currencyPanels)
+        statPanels.insert(locPanel->first, locPanel->second);
+    for (const CurrencyPanel* locPanel : banCurrencyPanels)
+        banStatPanels.insert(locPanel->first, locPanel->second);
+}
+
+void StatPanelLayout::RefreshForDraft(const DataRoomDeck& parRoom, CardColor parBannedColor) {
+    static constexpr Currency LANDS[] = {Currency::human, Currency::green, Currency::blue, Currency::red,
+                                         Currency::yellow};
+    QMap<Currency, int> locTally;
+    for (Currency locLand : LANDS)
+        locTally.insert(locLand, 0);
+    int locTotal = 0;
+    for (const Kestrom::Item& locItem : parRoom.GetItems()) {
+        if (!locItem.card)
+            continue;
+        locTotal += locItem.count;
+        // A card counts for the first land that it costs, and a card of no land for the human one.
+        const CostTable& locCosts = locItem.card->GetCosts();
+        const auto locLand =
+            std::ranges::find_if(LANDS, [&](Currency parLand) { return locCosts.value(parLand) >= 1; });
+        locTally[locLand == std::end(LANDS) ? Currency::human : *locLand] += locItem.count;
+    }
+    SetActive(true);
+    const Currency locBanned = ColorUtils::ConvertToCurrency(parBannedColor);
+    for (auto locPanel = banStatPanels.cbegin(); locPanel != banStatPanels.cend(); ++locPanel)
+        engine::SetActive(locPanel.value(), locPanel.key() == locBanned);
+    for (auto locLand = locTally.cbegin(); locLand != locTally.cend(); ++locLand)
+        if (engine::Sprite* locBar = statPanels.value(locLand.key()))
+            locBar->fillAmount = locTotal == 0 ? 0.0 : double(locLand.value()) / locTotal;
+}
 
 void StatPanelLayout::RefreshCardCount(const DataRoomDeck& parRoom, int parMaxDeckSize) {
     int locCount = 0;
@@ -124,8 +162,11 @@ void DeckContentLayout::DraftDeckIn(Card* parCard) {
     RefreshStats();
 }
 
-void DeckContentLayout::UpdateDraftStat(CardColor) {
-    RefreshStats();
+void DeckContentLayout::UpdateDraftStat(CardColor parBannedColor) {
+    if (!statPanel)
+        return;
+    statPanel->RefreshForDraft(tmpDataRoomDeck, parBannedColor);
+    statPanel->RefreshCardCount(tmpDataRoomDeck, deckSize);
 }
 
 void DeckContentLayout::EditDeck(Deck* parDeck) {

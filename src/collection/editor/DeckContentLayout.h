@@ -8,11 +8,13 @@ Q_MOC_INCLUDE("collection/card_face/CardZoomLayout.h")
 Q_MOC_INCLUDE("ui/kit/ScrollView.h")
 Q_MOC_INCLUDE("ui/kit/MobileFriendlyTextInput.h")
 Q_MOC_INCLUDE("engine/text/Label.h")
+Q_MOC_INCLUDE("engine/picture/Sprite.h")
 Q_MOC_INCLUDE("ui/widgets/QuorinButtonDock.h")
 
 namespace engine {
 class Label;
-}
+class Sprite;
+} // namespace engine
 
 namespace Kestrom {
 
@@ -25,18 +27,35 @@ class MobileFriendlyTextInput;
 class QuorinButtonDock;
 class ScrollView;
 
-/// The number of cards of a deck against its size, and their average quorin cost.
+/// A land and its picture among a deck's statistics: a bar that fills with the land's share, or a banned mark.
+class CurrencyPanel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    FIELD(Kestrom::Currency, first);
+    LINK(engine::Sprite, second);
+};
+
+/// The number of cards of a deck against its size, their average quorin cost, and for a draft the share of each land.
 class StatPanelLayout : public engine::Node {
     Q_OBJECT
     QML_ELEMENT
 
     LINK(engine::Label, cardCountText);
     LINK(engine::Label, quorinAverageText);
+    LIST(Kestrom::CurrencyPanel, currencyPanels);
+    LIST(Kestrom::CurrencyPanel, banCurrencyPanels);
 
 public:
-    void Initialise() { SetActive(false); }
+    void Initialise();
     void RefreshCardCount(const DataRoomDeck& parRoom, int parMaxDeckSize);
     void UpdateCardCountText(int parCardCount, int parMax);
+    /// Each land's bar filled with its share of the copies, and the banned land marked.
+    void RefreshForDraft(const DataRoomDeck& parRoom, CardColor parBannedColor);
+
+private:
+    QMap<Currency, engine::Sprite*> statPanels;
+    QMap<Currency, engine::Sprite*> banStatPanels;
 };
 
 /// A deck's rows of cards. While a deck is edited, changes go to a room of its own at once and to the server as
@@ -68,7 +87,7 @@ public:
     void AddCard(Card* parCard) { tmpDataRoomDeck.AddData(parCard, 1); }
     /// A drafted card joins the panel's copy of the run deck and its rows.
     void DraftDeckIn(Card* parCard);
-    /// The count of a draft against `deckSize`; the banned colour is shown by the draft screen itself.
+    /// The count of a draft against `deckSize`, and the share of each land with the banned one marked.
     void UpdateDraftStat(CardColor parBannedColor);
     void RemoveCard(Card* parCard) { tmpDataRoomDeck.RemoveData(parCard, 1); }
     void OnSaveDeck();
@@ -82,7 +101,6 @@ public:
     DataRoomDeck* GetDataRoomDeck() { return &tmpDataRoomDeck; }
     int GetCurrentDeckSize() const { return tmpDataRoomDeck.GetSize(); }
     Deck* GetEditedDeck() const { return editedDeck; }
-    QList<Card*> GetAllCards() const { return cardMiniLayouts.keys(); }
     CardMiniLayout* GetRow(Card* parCard) const { return cardMiniLayouts.value(parCard); }
     void AddBlueprintCard(Card* parCard, int parOwnedQuantity, int parBlueprintQuantity,
                           std::function<void(Card*)> parOnClickAction);

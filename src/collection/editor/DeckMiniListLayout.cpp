@@ -75,11 +75,6 @@ void DeckMiniListLayout::RemoveDeck(qint64 parDeckId) {
     }
 }
 
-void DeckMiniListLayout::UpdateDeck(Deck* parDeck) {
-    if (DeckMiniLayout* locTile = deckMiniLayouts.value(Require(parDeck, "deck").id))
-        locTile->SetData(parDeck);
-}
-
 void DeckMiniListLayout::ClearDecks() {
     for (const qint64 locId : deckMiniLayouts.keys())
         RemoveDeck(locId);

@@ -51,7 +51,6 @@ public:
     void AddDeck(Deck* parDeck, const Handler& parOnDeckClick, const Handler& parOnDeckEditClick,
                  const Handler& parOnDeckDeleteClick);
     void RemoveDeck(qint64 parDeckId);
-    void UpdateDeck(Deck* parDeck);
     void ClearDecks();
     DeckMiniLayout* GetDeckMiniLayout(qint64 parDeckId) const { return deckMiniLayouts.value(parDeckId); }
 

@@ -336,24 +336,78 @@ PandoraModeLayout {
             StatPanelLayout {
                 id: stats
 
+                readonly property real headHeight: Theme.controlHeight * 0.7
+
                 cardCountText: countText
                 quorinAverageText: averageText
+                currencyPanels: [
+                    CurrencyPanel { first: "human"; second: humanShare.bar },
+                    CurrencyPanel { first: "green"; second: greenShare.bar },
+                    CurrencyPanel { first: "blue"; second: blueShare.bar },
+                    CurrencyPanel { first: "red"; second: redShare.bar },
+                    CurrencyPanel { first: "yellow"; second: yellowShare.bar }
+                ]
+                banCurrencyPanels: [
+                    CurrencyPanel { first: "human"; second: humanShare.ban },
+                    CurrencyPanel { first: "green"; second: greenShare.ban },
+                    CurrencyPanel { first: "blue"; second: blueShare.ban },
+                    CurrencyPanel { first: "red"; second: redShare.ban },
+                    CurrencyPanel { first: "yellow"; second: yellowShare.ban }
+                ]
                 x: Theme.gap
                 y: drawerHandle.height + Theme.gap
                 width: parent.width - Theme.gap * 2
-                height: Theme.controlHeight * 0.7
+                height: headHeight + Theme.gapSmall + shares.height
+
+                // One land's share of the drafted copies, crossed out for the banned land.
+                component LandShare: Item {
+                    property alias bar: fill
+                    property alias ban: banned
+                    property color hue
+
+                    width: (stats.width - Theme.gapSmall * 4) / 5
+                    height: Theme.textSize
+
+                    Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.slateDark; border { width: 1; color: Qt.darker(hue, 1.6) } }
+                    Sprite {
+                        id: fill
+
+                        objectName: "landShare"
+                        anchors.fill: parent
+                        Rectangle { width: parent.width * Math.max(0, Math.min(1, fill.fillAmount)); height: parent.height; radius: height / 2; color: hue }
+                    }
+                    Sprite { id: banned; name: "riridud/ban"; visible: false; width: parent.height * 1.6; height: width; anchors.centerIn: parent }
+                }
+
+                Item {
+                    width: parent.width
+                    height: stats.headHeight
+
+                    Row {
+                        spacing: Theme.gapSmall
+                        anchors.verticalCenter: parent.verticalCenter
+                        Icon { icon: "cards"; size: stats.headHeight * 0.7; tint: Theme.goldLight; anchors.verticalCenter: parent.verticalCenter }
+                        Label { id: countText; objectName: "draftCount"; font { pixelSize: Theme.textSize; bold: true } anchors.verticalCenter: parent.verticalCenter }
+                    }
+                    Row {
+                        spacing: Theme.gapSmall
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        Label { key: "DECK_QUORIN_AVERAGE"; color: Theme.textMuted; font.pixelSize: Theme.smallSize; anchors.verticalCenter: parent.verticalCenter }
+                        Label { id: averageText; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
+                    }
+                }
 
                 Row {
+                    id: shares
+
+                    y: stats.headHeight + Theme.gapSmall
                     spacing: Theme.gapSmall
-                    anchors.verticalCenter: parent.verticalCenter
-                    Icon { icon: "cards"; size: stats.height * 0.7; tint: Theme.goldLight; anchors.verticalCenter: parent.verticalCenter }
-                    Label { id: countText; objectName: "draftCount"; font { pixelSize: Theme.textSize; bold: true } anchors.verticalCenter: parent.verticalCenter }
-                }
-                Row {
-                    spacing: Theme.gapSmall
-                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                    Label { key: "DECK_QUORIN_AVERAGE"; color: Theme.textMuted; font.pixelSize: Theme.smallSize; anchors.verticalCenter: parent.verticalCenter }
-                    Label { id: averageText; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
+
+                    LandShare { id: humanShare; hue: Theme.prairie }
+                    LandShare { id: greenShare; hue: Theme.forest }
+                    LandShare { id: blueShare; hue: Theme.lake }
+                    LandShare { id: redShare; hue: Theme.mountain }
+                    LandShare { id: yellowShare; hue: Theme.desert }
                 }
             }
         }
