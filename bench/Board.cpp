@@ -2,6 +2,7 @@
 #include "BenchMain.h"
 #include "core/actions/MessageTable.h"
 #include "data/store/DataManager.h"
+#include "engine/scene/Stage.h"
 #include "engine/time/Random.h"
 #include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QQuickWindow>
 
 #include <ctime>
 
@@ -111,27 +113,79 @@ void PlayEffect(int parNumber) {
     }
 }
 
-struct Frame {
-    double milliseconds;
-    /// What this thread spent, without the time it waited for the processor on a busy machine.
-    double threadMilliseconds;
-};
-
 double ThreadMilliseconds() {
     timespec locTime{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &locTime);
     return double(locTime.tv_sec) * 1e3 + double(locTime.tv_nsec) * 1e-6;
 }
 
+/// The steps of a drawn frame, each in the time that this thread spent on it: the game's own work with Qt's
+/// layouts, handing the items to the scene graph, the scene graph's drawing calls, and showing the picture.
+enum Step { OWN, SYNC, RENDER, SHOW, STEPS };
+
+struct Frame {
+    double milliseconds;
+    /// What this thread spent, without the time it waited for the processor on a busy machine.
+    double threadMilliseconds;
+    std::array<double, STEPS> steps{};
+};
+
+/// Splits drawn frames at the window's signals, which the basic render loop sends on this thread.
+class StepClock {
+public:
+    StepClock() {
+        const auto locAt = [this](auto parSignal, Step parEnded) {
+            connections.push_back(QObject::connect(
+                &Stage::Get(), parSignal, &Stage::Get(), [this, parEnded] { End(parEnded); }, Qt::DirectConnection));
+        };
+        locAt(&QQuickWindow::beforeSynchronizing, OWN);
+        locAt(&QQuickWindow::afterSynchronizing, SYNC);
+        locAt(&QQuickWindow::afterRendering, RENDER);
+        locAt(&QQuickWindow::frameSwapped, SHOW);
+    }
+    ~StepClock() {
+        for (const QMetaObject::Connection& locConnection : connections)
+            QObject::disconnect(locConnection);
+    }
+
+    void Start(Frame& parFrame) {
+        frame = &parFrame;
+        last = ThreadMilliseconds();
+    }
+    void Stop() { frame = nullptr; }
+
+private:
+    void End(Step parStep) {
+        if (!frame)
+            return;
+        const double locNow = ThreadMilliseconds();
+        frame->steps[parStep] += locNow - std::exchange(last, locNow);
+    }
+
+    std::vector<QMetaObject::Connection> connections;
+    Frame* frame = nullptr;
+    double last = 0;
+};
+
 /// One measured frame, by itself so that a profiler can count just these: `--toggle-collect=*MeasureFrame*`.
-[[gnu::noinline]] Frame MeasureFrame(int parNumber) {
+[[gnu::noinline]] Frame MeasureFrame(int parNumber, StepClock& parClock) {
+    Frame locFrame{};
     QElapsedTimer locWatch;
     locWatch.start();
     const double locThreadStart = ThreadMilliseconds();
+    parClock.Start(locFrame);
     if (parNumber % FRAMES_BETWEEN_EFFECTS == 0)
         PlayEffect(parNumber / FRAMES_BETWEEN_EFFECTS);
     bench::driver->RunFrame();
-    return {double(locWatch.nsecsElapsed()) * 1e-6, ThreadMilliseconds() - locThreadStart};
+    parClock.Stop();
+    locFrame.milliseconds = double(locWatch.nsecsElapsed()) * 1e-6;
+    locFrame.threadMilliseconds = ThreadMilliseconds() - locThreadStart;
+    return locFrame;
+}
+
+double Median(std::vector<double> parValues) {
+    std::ranges::nth_element(parValues, parValues.begin() + qsizetype(parValues.size() / 2));
+    return parValues[parValues.size() / 2];
 }
 
 void PlayFrames(benchmark::State& parState, bool parDraws, double parTargetMs) {
@@ -143,8 +197,9 @@ void PlayFrames(benchmark::State& parState, bool parDraws, double parTargetMs) {
         FillBoard();
     Engine::Get().SetDrawing(parDraws);
     std::vector<Frame> locFrames;
+    StepClock locClock;
     for (auto _ : parState)
-        locFrames.push_back(MeasureFrame(int(locFrames.size())));
+        locFrames.push_back(MeasureFrame(int(locFrames.size()), locClock));
     // With QUORIN_SHOTS set, the board with its last effects, to compare the look of one build with another's.
     if (const QString locShots = qEnvironmentVariable("QUORIN_SHOTS"); parDraws && !locShots.isEmpty())
         bench::driver->Execute("shot " + QDir(locShots).filePath("bench-board.png"));
@@ -161,6 +216,16 @@ void PlayFrames(benchmark::State& parState, bool parDraws, double parTargetMs) {
     parState.counters["p99_ms"] = locWall[FRAMES * 99 / 100];
     parState.counters["thread_median_ms"] = locThread[FRAMES / 2];
     parState.counters["thread_p99_ms"] = locThread[FRAMES * 99 / 100];
+    if (parDraws) {
+        static constexpr std::array<const char*, STEPS> NAMES{"thread_own_ms", "thread_sync_ms", "thread_render_ms",
+                                                              "thread_show_ms"};
+        for (int locStep = 0; locStep < STEPS; ++locStep) {
+            std::vector<double> locTimes;
+            for (const Frame& locFrame : locFrames)
+                locTimes.push_back(locFrame.steps[size_t(locStep)]);
+            parState.counters[NAMES[size_t(locStep)]] = Median(locTimes);
+        }
+    }
     parState.SetLabel(QString("target: %1 at most %2 ms%3")
                           .arg(parDraws ? "median" : "p99")
                           .arg(parTargetMs)

@@ -7,6 +7,8 @@
 #include "support/ClientTest.h"
 #include "ui/kit/Clickable.h"
 
+#include <private/qquickitem_p.h>
+
 using namespace engine;
 using testing::ElementsAre;
 
@@ -66,6 +68,68 @@ TEST_F(WorldTest, SurfacesAreProjectedAndStackedByDepthAcrossBranches) {
 
     SetActive(Named("dock"), false);
     EXPECT_FALSE(Named("cellFace")->isVisible());
+}
+
+TEST_F(WorldTest, SurfacesAreDrawnFarthestFirstAsTheyMoveAndAppear) {
+    auto* locWorld = scene->findChild<World*>();
+    Camera* locCamera = locWorld->camera;
+    auto* locNear = Named<WorldNode>("near");
+    std::vector<WorldNode*> locNodes{locNear, Named<WorldNode>("cell")};
+    const auto locFaceOf = [](WorldNode* parNode) { return parNode->findChild<Surface*>()->Content(); };
+    const auto locDrawn = [&] {
+        QList<QQuickItem*> locOrder;
+        for (QQuickItem* locChild : QQuickItemPrivate::get(locWorld)->paintOrderChildItems())
+            for (WorldNode* locNode : locNodes)
+                if (locFaceOf(locNode) == locChild)
+                    locOrder.append(locChild);
+        return locOrder;
+    };
+    const auto locFarthestFirst = [&] {
+        std::vector<WorldNode*> locSorted = locNodes;
+        std::ranges::stable_sort(locSorted, std::greater{},
+                                 [&](WorldNode* parNode) { return locCamera->DepthOf(parNode->Position()); });
+        QList<QQuickItem*> locOrder;
+        for (WorldNode* locNode : locSorted)
+            locOrder.append(locFaceOf(locNode));
+        return locOrder;
+    };
+    const auto locAdd = [&](const char* parPosition) {
+        locNodes.push_back(qobject_cast<WorldNode*>(
+            Create(QString("WorldNode { localPosition: \"%1\"; Surface { width: 50; height: 50 } }").arg(parPosition),
+                   locWorld)));
+    };
+    // Moves that keep the order and moves that change it, then surfaces that appear among those that moved.
+    const std::vector<std::pair<const char*, std::function<void()>>> locChanges{
+        {"the near one moves a little",
+         [&] {
+             locNear->SetLocalPosition({0, 0, -0.4F});
+         }},
+        {"the near one goes behind",
+         [&] {
+             locNear->SetLocalPosition({0, 0, 3});
+         }},
+        {"one appears in between", [&] { locAdd("0,0,2"); }},
+        {"the near one comes back in front",
+         [&] {
+             locNear->SetLocalPosition({0, 0, 0.5F});
+         }},
+        {"the near one moves a little back",
+         [&] {
+             locNear->SetLocalPosition({0, 0, 0.6F});
+         }},
+        {"one appears where the near one was", [&] { locAdd("0,0,0.55"); }},
+        {"one appears in front of all", [&] { locAdd("0,0,-3"); }},
+        {"the camera goes round to the other side",
+         [&] {
+             locCamera->SetLocalPosition({0, 10, 10});
+             locCamera->SetLocalEulerAngles({45, 180, 0});
+         }},
+    };
+    for (const auto& [locWhat, locChange] : locChanges) {
+        locChange();
+        Frames(1);
+        EXPECT_EQ(locDrawn(), locFarthestFirst()) << locWhat;
+    }
 }
 
 TEST_F(WorldTest, SurfacesFollowEveryChangeAboveThem) {

@@ -12,8 +12,13 @@ MatrixTransform& MatrixTransform::Of(QQuickItem& parItem) {
 }
 
 void MatrixTransform::SetMatrix(const QMatrix4x4& parMatrix) {
-    if (std::exchange(matrix, parMatrix) != parMatrix)
-        update();
+    if (matrix == parMatrix)
+        return;
+    matrix = parMatrix;
+    // A matrix made from a QTransform is marked as one that may do anything, and the scene graph then draws each
+    // picture below it with a call of its own. Marked for what it does, a flat one lets like pictures share calls.
+    matrix.optimize();
+    update();
 }
 
 } // namespace engine
