@@ -138,3 +138,21 @@ TEST_F(RankState, CountsAndLeaguesBeyondTheRowEndWithTheRow) {
     ASSERT_EQ(locLog.size(), 1);
     EXPECT_TRUE(locLog[0].contains("A league of 100000 stars shows 12")) << qPrintable(locLog[0]);
 }
+
+TEST_F(RankState, ALeagueBelowTheLastMedalIsShownWithTheLastMedal) {
+    Feed("$setRankValues|name:L30|stars:2|maxRank:30");
+    // A star within the seventh league, then the climb out of it into the sixth.
+    for (const auto& [locOldRank, locNewRank, locOldStars, locNewStars] : {std::tuple(28, 28, 0, 1), {26, 25, 1, 0}}) {
+        SCOPED_TRACE(testing::Message() << locOldRank << " to " << locNewRank);
+        engine::Destroy(display);
+        display = qobject_cast<RankStateController*>(Create("import Quorin.Modes\nRankStateDisplay {}"));
+        const engine::RoutineHandle locRun = display->StartRoutine(
+            display->HandleRankState(locOldRank, locNewRank, locOldStars, locNewStars, "RANK_STAR_VICTORY"));
+        Until([&] { return !locRun.IsRunning(); }, 10);
+        EXPECT_FALSE(locRun.IsRunning());
+        ASSERT_TRUE(display->GetCurrentMedal());
+        EXPECT_EQ(display->GetCurrentMedal()->property("league").toInt(), 6);
+        EXPECT_EQ(display->rankText->Text(), QString::number(locNewRank));
+    }
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}

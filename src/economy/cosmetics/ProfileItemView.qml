@@ -56,9 +56,10 @@ ProfileItemLayout {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.gapSmall }
     }
 
+    // Hung under the preview, so that a name without a rarity line stands where the others do.
     Column {
         spacing: 2
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gapSmall }
+        anchors { left: parent.left; right: parent.right; top: preview.bottom; margins: Theme.gapSmall }
 
         Title {
             id: name

@@ -8,18 +8,22 @@ import Quorin.Ui
 DailyRewardPanelLayout {
     id: panel
 
-    // A stamp pressed onto a cell: a tilted ring with a mark.
+    // A stamp pressed onto a cell: a tilted ring with a mark. It covers the reward's picture and the amount hung
+    // under it, so that nothing of a day already taken shows around the stamp.
     component StampMark: Medallion {
         property string mark: "check"
+        property real cellWidth
 
         icon: mark
-        hue: Qt.alpha(Theme.rubyDark, 0.88)
+        size: cellWidth * 0.6
+        anchors { centerIn: parent; verticalCenterOffset: Theme.gapSmall + cellWidth * 0.05 }
+        hue: Theme.rubyDark
         edgeTop: Theme.rubyLight
         edgeBottom: Theme.rubyDark
         iconTint: Theme.goldLight
         iconScale: 0.62
         rotation: -14
-        opacity: 0.94
+        opacity: 1
     }
 
     cellsDock: grid
@@ -73,7 +77,7 @@ DailyRewardPanelLayout {
                 }
             }
 
-            StampMark { id: stamped; visible: false; mark: cell.stampSprite; size: parent.height * 0.62; anchors { centerIn: parent; verticalCenterOffset: Theme.gapSmall } }
+            StampMark { id: stamped; visible: false; mark: cell.stampSprite; cellWidth: cell.width }
         }
     }
     stampTemplate: Component {
@@ -83,13 +87,13 @@ DailyRewardPanelLayout {
             anchors.fill: parent
             onVisibleChanged: if (visible) press.restart()
 
-            StampMark { id: mark; mark: "check"; size: landing.height * 0.62; anchors { centerIn: parent; verticalCenterOffset: Theme.gapSmall } }
+            StampMark { id: mark; mark: "check"; cellWidth: landing.width }
 
             ParallelAnimation {
                 id: press
 
                 NumberAnimation { target: mark; property: "scale"; from: 2.4; to: 1; duration: Theme.calmMs * 2; easing.type: Easing.InQuad }
-                NumberAnimation { target: mark; property: "opacity"; from: 0; to: 0.94; duration: Theme.calmMs * 2 }
+                NumberAnimation { target: mark; property: "opacity"; from: 0; to: 1; duration: Theme.calmMs * 2 }
             }
         }
     }

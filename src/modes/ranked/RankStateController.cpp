@@ -128,8 +128,13 @@ engine::Routine RankStateController::HandleRankState(Self parSelf, int parOldRan
 void RankStateController::Initialise(int parRank, int parInitialStarCount) {
     const RankInfo& locRow = LeagueOf(parRank);
     if (!currentMedal && medalDock) {
-        QQmlComponent* locTemplate = leagueChangeMedalTemplates.value(locRow.leagueIndex);
+        // A league below those the scene has medals for takes the last medal, told which league it stands for.
+        const qsizetype locLast = leagueChangeMedalTemplates.size() - 1;
+        QQmlComponent* locTemplate = leagueChangeMedalTemplates.value(
+            std::clamp<qsizetype>(locRow.leagueIndex, 0, std::max<qsizetype>(locLast, 0)));
         currentMedal = engine::InstantiateItem(&engine::Require(locTemplate, "medal of that league"), medalDock.data());
+        if (locRow.leagueIndex > locLast && currentMedal->property("league").isValid())
+            currentMedal->setProperty("league", locRow.leagueIndex);
     }
     if (locRow.leagueIndex <= 0) {
         engine::SetActive(starsDock, false);
