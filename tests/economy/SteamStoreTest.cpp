@@ -1,4 +1,5 @@
 #include "economy/store/SteamStore.h"
+#include "engine/log/Log.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -6,6 +7,8 @@ namespace {
 using namespace Kestrom;
 using engine::PurchaseFailureReason;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 struct FakeSteam : SteamClient {
     void SubscribeMicroTxnAuthorizationResponse(Authorisation parOnAnswer) override { answer = std::move(parOnAnswer); }
@@ -50,13 +53,18 @@ TEST_F(SteamStore, TheStoreKnowsOnlyMarketItemsAndAnswersThroughTheOverlay) {
     // Without the overlay's answer there is no purchase; an answer closes the oldest one started.
     locStore.InitiatePurchase("avatarlanternfox", "62|999");
     locStore.InitiatePurchase("avatarlanternfox", "62|999");
-    steam->answer(480, 77, true);
+    QStringList locWritten;
+    QObject locListener;
+    QObject::connect(&engine::Log::Get(), &engine::Log::onEntry, &locListener,
+                     [&](const QString& parText) { locWritten.append(parText); });
+    steam->answer(480, 918273645, true);
     steam->answer(480, 78, false);
     const QString locUnavailable =
         QString("failed avatarlanternfox %1").arg(int(PurchaseFailureReason::PurchasingUnavailable));
     EXPECT_THAT(listener.events,
-                ElementsAre("ready", locUnavailable, locUnavailable, "bought avatarlanternfox 480|77",
+                ElementsAre("ready", locUnavailable, locUnavailable, "bought avatarlanternfox 480|918273645",
                             QString("failed avatarlanternfox %1").arg(int(PurchaseFailureReason::UserCancelled))));
+    EXPECT_THAT(locWritten.join('\n').toStdString(), Not(HasSubstr("918273645"))) << "An order id is payment data";
     locStore.ConfirmPendingPurchase("avatarlanternfox");
     EXPECT_EQ(locStore.PendingCount(), 1);
 }

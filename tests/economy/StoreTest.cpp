@@ -242,6 +242,31 @@ TEST_F(Store, TheChestQuantityIsClampedAndItsTotalDoesNotOverflow) {
     EXPECT_THAT(Texts("GemPurchasePanelLayout"), testing::Contains("You need more gems"));
 }
 
+TEST_F(Store, AGemPackShinesWithTheShineOfItsReferenceAMomentAfterItShows) {
+    StartShop();
+    GemPurchasePanelLayout& locShop = *GuiManager::Get().GetGemPurchasePanelLayout();
+    locShop.Show(false, nullptr);
+    Frames(2);
+    QMap<QString, GemMarketItemLayout*> locTiles;
+    for (MarketItemLayout* locTile : std::as_const(locShop.marketItemLayouts))
+        if (auto* locPack = qobject_cast<GemMarketItemLayout*>(locTile); locPack && locPack->GetMarketItem())
+            locTiles.insert(locPack->GetMarketItem()->reference, locPack);
+    ASSERT_EQ(locTiles.size(), 4);
+    EXPECT_FALSE(locTiles["GemPouch"]->GetGemAnimation()) << "The smallest pack has no shine";
+    const QPointer<QQuickItem> locShine = locTiles["GemHoard"]->GetGemAnimation();
+    ASSERT_TRUE(locShine);
+    EXPECT_EQ(locShine->parentItem(), locTiles["GemHoard"]->animationDock);
+    Wait(1.05);
+    EXPECT_TRUE(locShine->isVisible());
+
+    // A change of the pack makes its shine again: the old one goes.
+    Feed("$set|id:103|usdPrice:4999|t:MARKET_ITEM");
+    Frames(2);
+    EXPECT_FALSE(locShine);
+    EXPECT_TRUE(locTiles["GemHoard"]->GetGemAnimation());
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
 TEST(GemPacks, TheBaseAmountFollowsTheDollarPrice) {
     const std::pair<int, int> locCases[]{{199, 500}, {399, 1000}, {0, 2}, {-1, 0}, {1999, 5000}};
     for (const auto& [locUsd, locBase] : locCases)

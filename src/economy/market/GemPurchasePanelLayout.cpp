@@ -145,7 +145,7 @@ void GemPurchasePanelLayout::OnTransactionFailed(const QString& parFailureReason
 }
 
 void GemPurchasePanelLayout::OnProductsLoadingFailed(engine::InitializationFailureReason parReason) {
-    engine::Log::Warning("Could not initialise the marketplace: " + StoreManager::FailureKey(parReason));
+    engine::Log::Warning("Could not initialise the marketplace: " + StoreManager::ReasonName(parReason));
     engine::SetActive(loadingScreen, false);
     GuiManager::Get().GetDialogManager()->ShowOkPrompt(Localise("MARKET_TRANSACTION_PURCHASING_UNAVAILABLE"),
                                                        {this, [this] { Hide(); }}, true);

@@ -16,7 +16,13 @@ GemMarketItemLayout {
     realMoneyCostPanel: money
     gemBaseAmount: base
     gemTotalAmount: total
-    gemAnimation: shine
+    animationDock: shineDock
+    // The bigger the pack, the brighter it shines; the smallest has no shine.
+    animationTemplates: [
+        GemItemAnimationPair { reference: "GemSack"; animation: Component { Shine { strength: 0.55 } } },
+        GemItemAnimationPair { reference: "GemChest"; animation: Component { Shine { strength: 0.8 } } },
+        GemItemAnimationPair { reference: "GemHoard"; animation: Component { Shine { strength: 1; tint: "#ffe6a8" } } }
+    ]
     rarityColor: Theme.goldDark
     width: Theme.isSmall ? 330 : 250
     height: Theme.isSmall ? 470 : 370
@@ -25,7 +31,24 @@ GemMarketItemLayout {
 
     ButtonFace { control: hit; edge: 3 }
 
-    Glow { id: shine; visible: false; tint: "#ffd0f0"; width: parent.width * 0.8; height: width; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top } }
+    // A light behind the gems that breathes slowly.
+    component Shine: Glow {
+        property real strength: 1
+
+        tint: "#ffd0f0"
+        width: parent ? parent.width * (0.6 + 0.3 * strength) : 0
+        height: width
+        anchors.centerIn: parent
+
+        SequentialAnimation on opacity {
+            running: true
+            loops: Animation.Infinite
+            NumberAnimation { from: 0.45; to: 1; duration: Theme.calmMs * 4; easing.type: Easing.InOutSine }
+            NumberAnimation { from: 1; to: 0.45; duration: Theme.calmMs * 4; easing.type: Easing.InOutSine }
+        }
+    }
+
+    Item { id: shineDock; width: parent.width * 0.8; height: width; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top } }
 
     Sprite {
         id: picture

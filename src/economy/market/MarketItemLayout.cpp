@@ -195,8 +195,18 @@ void GemMarketItemLayout::UpdateFields() {
         SetText(gemBaseAmount, engine::Format("{0:N0}", locBase));
         SetText(itemDescriptionText, Localise("GEM_BONUS_AMOUNT", engine::Format("{0:N0}", locBonus)));
     }
-    engine::SetActive(gemAnimation, false);
-    if (gemAnimation && IsActiveAndEnabled())
+    if (gemAnimation)
+        engine::Destroy(gemAnimation);
+    const auto locPair = std::ranges::find_if(animationTemplates, [this](const GemItemAnimationPair* parPair) {
+        return parPair && parPair->reference == marketItem->reference;
+    });
+    if (locPair == animationTemplates.end() || !(*locPair)->animation)
+        return;
+    gemAnimation = engine::InstantiateItem((*locPair)->animation, animationDock ? animationDock.data() : this,
+                                           {{"visible", false}});
+    gemAnimation->setScale(1);
+    gemAnimation->setRotation(0);
+    if (IsActiveAndEnabled())
         StartRoutine(DelayedShineRoutine(engine::random::Real(0, 1)));
 }
 

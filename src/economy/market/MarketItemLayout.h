@@ -70,6 +70,15 @@ public:
     void UpdateFields() override;
 };
 
+/// The shine of the gem pack of one reference.
+class GemItemAnimationPair : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    FIELD(QString, reference);
+    LINK(QQmlComponent, animation);
+};
+
 /// A gem pack, with its bonus over the base rate.
 class GemMarketItemLayout : public MarketItemLayout {
     Q_OBJECT
@@ -78,15 +87,19 @@ class GemMarketItemLayout : public MarketItemLayout {
     LINK(engine::Label, gemBaseAmount);
     LINK(engine::Label, gemTotalAmount);
     LINK(QQuickItem, animationDock);
-    /// Shown a moment after the tile, so that the packs do not shine all at once.
-    LINK(QQuickItem, gemAnimation);
+    LIST(Kestrom::GemItemAnimationPair, animationTemplates);
 
 public:
     static int BaseAmount(int parUsdPrice);
     void UpdateFields() override;
+    QQuickItem* GetGemAnimation() const { return gemAnimation; }
 
 private:
     engine::Routine DelayedShineRoutine(double parDelay);
+
+    /// The shine of the pack shown, made from its template; shown a moment after the tile, so that the packs do not
+    /// shine all at once.
+    QPointer<QQuickItem> gemAnimation;
 };
 
 } // namespace Kestrom

@@ -193,7 +193,7 @@ void MarketLayout::PopulateMarketItems() {
 }
 
 void MarketLayout::OnProductsLoadingFailed(engine::InitializationFailureReason parReason) {
-    engine::Log::Warning("Could not initialise the marketplace: " + StoreManager::FailureKey(parReason));
+    engine::Log::Warning("Could not initialise the marketplace: " + StoreManager::ReasonName(parReason));
     engine::SetActive(loadingScreen, false);
     GuiManager::Get().GetDialogManager()->ShowOkPrompt(
         Localise("MARKET_TRANSACTION_PURCHASING_UNAVAILABLE"),

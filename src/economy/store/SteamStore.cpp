@@ -89,7 +89,8 @@ void SteamStoreImpl::OnAuthorisation(quint32 parAppId, quint64 parOrderId, bool 
         engine::Log::Info("No Steam connection");
         return storeCallback->OnPurchaseFailed(locProduct, engine::PurchaseFailureReason::PurchasingUnavailable);
     }
-    engine::Log::Info(QString("AppId : %1 - OrderId : %2").arg(parAppId).arg(parOrderId));
+    // The order id is the purchase's receipt: it goes to the server, never into the log.
+    engine::Log::Info(QString("AppId : %1 - an order was authorised").arg(parAppId));
     locProduct.receipt = QString("%1|%2").arg(parAppId).arg(parOrderId);
     locProduct.transactionId = QString::number(parOrderId);
     storeCallback->ProcessPurchase(locProduct);

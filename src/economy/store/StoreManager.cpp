@@ -44,19 +44,7 @@ QString ProductId(const QString& parReference) {
     return parReference.toLower();
 }
 
-QString ReasonName(InitializationFailureReason parReason) {
-    switch (parReason) {
-    case InitializationFailureReason::PurchasingUnavailable:
-        return "PurchasingUnavailable";
-    case InitializationFailureReason::NoProductsAvailable:
-        return "NoProductsAvailable";
-    case InitializationFailureReason::AppNotKnown:
-        break;
-    }
-    return "AppNotKnown";
-}
-
-QString ReasonName(PurchaseFailureReason parReason) {
+QString PurchaseReasonName(PurchaseFailureReason parReason) {
     static const QMap<PurchaseFailureReason, QString> NAMES{
         {PurchaseFailureReason::PurchasingUnavailable, "PurchasingUnavailable"},
         {PurchaseFailureReason::ExistingPurchasePending, "ExistingPurchasePending"},
@@ -78,6 +66,18 @@ void PassFailure(const QString& parReason) {
 }
 
 } // namespace
+
+QString StoreManager::ReasonName(InitializationFailureReason parReason) {
+    switch (parReason) {
+    case InitializationFailureReason::PurchasingUnavailable:
+        return "PurchasingUnavailable";
+    case InitializationFailureReason::NoProductsAvailable:
+        return "NoProductsAvailable";
+    case InitializationFailureReason::AppNotKnown:
+        break;
+    }
+    return "AppNotKnown";
+}
 
 StoreManager& StoreManager::Get() {
     return engine::Require(ApplicationManager::storeManager, QStringLiteral("store manager"));
@@ -108,7 +108,7 @@ QString StoreManager::FailureKey(InitializationFailureReason parReason) {
 }
 
 QString StoreManager::FailureKey(PurchaseFailureReason parReason) {
-    return "MARKET_TRANSACTION_" + Utils::ToMacroCase(ReasonName(parReason));
+    return "MARKET_TRANSACTION_" + Utils::ToMacroCase(PurchaseReasonName(parReason));
 }
 
 void StoreManager::InitialiseMarket() {

@@ -39,6 +39,8 @@ public:
     static StoreManager& Get();
     /// The store's decimal amount in hundredths, halves to even: "4.995" gives 500 and "4.985" gives 498.
     static qint64 ToHundredths(const QString& parDecimal);
+    /// The reason's value name, as the log shows it.
+    static QString ReasonName(engine::InitializationFailureReason parReason);
     /// "MARKET_TRANSACTION_" and the reason, as the prompts show it.
     static QString FailureKey(engine::InitializationFailureReason parReason);
     static QString FailureKey(engine::PurchaseFailureReason parReason);
