@@ -33,6 +33,18 @@ TEST_F(Rewards, RewardsAreShownOneAfterAnotherEachUntilItsButtonIsPressed) {
     Until([] { return !ApplicationManager::hackLastReward; });
 }
 
+TEST_F(Rewards, ADailyQuestSourceWithoutANumberShowsTheRewardWithoutItsQuest) {
+    StartAtHome();
+    Feed({"$coinReward|quantity:5|source:dailyQuest_tide", "$gemReward|quantity:3|source:victory"});
+    Do("await coinReward");
+    EXPECT_FALSE(IsShown("RewardLayout.dailyQuestLayout"));
+    Do("click rewardNextButton");
+    Do("await gemReward");
+    Do("click rewardNextButton");
+    Until([] { return !ApplicationManager::hackLastReward; });
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
 TEST_F(Rewards, AReferralRewardForSomeoneWhoRefusesFriendsIsSkippedButStillClosesTheRound) {
     StartAtHome();
     Set(You(), {{"refuseFriendRequests", "True"}});

@@ -14,13 +14,14 @@ BlueChestCardRevealFx {
     cardDock: front
     cardBackDock: back
     flashSprite: flash
-    appearPanel: pulse
-    glowPanel: glow
-    legendaryGlowPanel: legendaryGlow
-    rerollPanel: reroll
+    appearAnimator: pulse
+    glowAnimator: glow
+    legendaryGlowAnimator: legendaryGlow
+    rerollAnimator: reroll
     revealAnimator: turner
     boxCollider: hit
     appearanceTrail: trail
+    trailEase.type: Easing.OutCubic
     glowColors: ({ "RARE": "#5fb0f0", "EPIC": "#c77dff", "LEGENDARY": "#ffb347" })
     rareAudioClip: "sounds/ui/shine"
     epicAudioClip: "sounds/ui/reward"

@@ -25,11 +25,10 @@ void PlaySound(const QString& parClip) {
 }
 
 /// Moves the item from a place to where it stands, in its parent's coordinates.
-engine::Routine Fly(QPointer<QQuickItem> parItem, QPointF parFrom, double parSeconds) {
+engine::Routine Fly(QPointer<QQuickItem> parItem, QPointF parFrom, double parSeconds, QEasingCurve parEase) {
     const QPointF locTo = parItem ? parItem->position() : QPointF();
-    const QEasingCurve locEase(QEasingCurve::OutCubic);
     for (double locTime = 0; parItem && locTime < parSeconds; locTime += engine::FrameLoop::Get().DeltaTime()) {
-        parItem->setPosition(parFrom + (locTo - parFrom) * locEase.valueForProgress(locTime / parSeconds));
+        parItem->setPosition(parFrom + (locTo - parFrom) * parEase.valueForProgress(locTime / parSeconds));
         co_await engine::NextFrame{};
     }
     if (parItem)
@@ -90,22 +89,22 @@ void BlueChestCardRevealFx::Initialise(ItemRarity parCardRarity, ChestOpeningLay
     if (glowColors.contains(locRarity))
         glowColor = glowColors.value(locRarity).value<QColor>();
     const bool locIsLegendary = parCardRarity == ItemRarity::LEGENDARY;
-    currentGlow = locIsLegendary ? legendaryGlowPanel : glowPanel;
-    engine::SetActive(locIsLegendary ? glowPanel : legendaryGlowPanel, false);
+    currentGlow = locIsLegendary ? legendaryGlowAnimator : glowAnimator;
+    engine::SetActive(locIsLegendary ? glowAnimator : legendaryGlowAnimator, false);
     engine::SetActive(currentGlow, false);
     SetClickable(false);
-    engine::SetActive(rerollPanel, false);
-    engine::SetActive(appearPanel, false);
+    engine::SetActive(rerollAnimator, false);
+    engine::SetActive(appearAnimator, false);
     revealAnimator->SetTrigger("Hidden");
 }
 
 engine::Routine BlueChestCardRevealFx::PlayAppear(QPointF parChestPosition) {
     const QPointer<BlueChestCardRevealFx> locThis = this;
     engine::SetActive(appearanceTrail, true);
-    co_await Fly(this, parChestPosition, 0.3);
+    co_await Fly(this, parChestPosition, 0.3, trailEase);
     if (!locThis)
         co_return;
-    engine::SetActive(appearPanel, true);
+    engine::SetActive(appearAnimator, true);
     co_await engine::Seconds{2};
     if (locThis)
         engine::SetActive(appearanceTrail, false);
@@ -131,15 +130,15 @@ void BlueChestCardRevealFx::Reveal() {
     SetClickable(false);
     engine::SetActive(currentGlow, false);
     PlaySound(RevealSound());
-    engine::SetActive(appearPanel, false);
+    engine::SetActive(appearAnimator, false);
     revealAnimator->SetTrigger("RevealCard");
     if (chestOpeningLayout)
         chestOpeningLayout->RevealElement();
 }
 
 void BlueChestCardRevealFx::PlayReroll() {
-    engine::SetActive(rerollPanel, true);
-    engine::SetActive(appearPanel, false);
+    engine::SetActive(rerollAnimator, true);
+    engine::SetActive(appearAnimator, false);
 }
 
 void PinkChestItemRevealFx::OnCreate() {

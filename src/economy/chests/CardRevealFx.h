@@ -10,6 +10,8 @@
 #include "engine/tween/Animator.h"
 #include "ui/kit/Clickable.h"
 
+#include <QEasingCurve>
+
 namespace Kestrom {
 
 class Card;
@@ -47,13 +49,17 @@ class BlueChestCardRevealFx : public CardRevealFx {
     Q_OBJECT
     QML_ELEMENT
 
-    LINK(QQuickItem, appearPanel);
-    LINK(QQuickItem, glowPanel);
-    LINK(QQuickItem, legendaryGlowPanel);
-    LINK(QQuickItem, rerollPanel);
+    /// The objects of the four animations that are switched on and off: the pulse once the card has landed, the
+    /// glows under the pointer, and the flash of a reroll.
+    LINK(QQuickItem, appearAnimator);
+    LINK(QQuickItem, glowAnimator);
+    LINK(QQuickItem, legendaryGlowAnimator);
+    LINK(QQuickItem, rerollAnimator);
     LINK(engine::Animator, revealAnimator);
     LINK(Kestrom::Clickable, boxCollider);
     LINK(QQuickItem, appearanceTrail);
+    /// How the card flies out of the chest.
+    FIELD(QEasingCurve, trailEase, QEasingCurve::OutCubic);
     SHOWN(QColor, glowColor, Qt::white);
     /// The glow's colour for each rarity that has one.
     FIELD(QVariantMap, glowColors);

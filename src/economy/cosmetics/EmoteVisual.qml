@@ -4,7 +4,7 @@ import Quorin.Ui
 
 // An emote: what the player says, on parchment.
 EmoteVisualLayout {
-    textHint: bubble
+    speechBubble: bubble
     bubbleText: words
     // The bubble goes first when an emote is destroyed while it shows.
     implicitWidth: bubble ? bubble.width : 0

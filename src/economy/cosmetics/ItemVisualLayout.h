@@ -44,13 +44,13 @@ class EmoteVisualLayout : public ItemVisualLayout {
     Q_OBJECT
     QML_ELEMENT
 
-    LINK(QQuickItem, textHint);
+    LINK(QQuickItem, speechBubble);
     LINK(engine::Label, bubbleText);
 
 public:
     void Initialise(CosmeticItemData* parCosmeticItemData) override;
     /// The bubble, for whoever shows it beside a player.
-    QQuickItem* GetTextHint() const { return textHint; }
+    QQuickItem* GetTextHint() const { return speechBubble; }
 };
 
 } // namespace Kestrom

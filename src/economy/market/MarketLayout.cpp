@@ -53,19 +53,6 @@ void MarketPageLayout::AddItem(MarketItem* parMarketItem) {
         items.append(parMarketItem);
 }
 
-void MarketPageLayout::Initialise() {
-    for (const QPointer<MarketItem>& locItem : std::as_const(items)) {
-        if (!locItem || !locItem->isVisible)
-            continue;
-        MarketItemLayout*& locTile = marketItemLayouts[locItem->id];
-        if (!locTile)
-            locTile = MakeTile<MarketItemLayout>(marketLayout->marketItemLayoutTemplate, pageDock);
-        locTile->setScale(1);
-        locTile->SetMarketItem(locItem, IsOwned(*locItem), true);
-        engine::SetActive(locTile, true);
-    }
-}
-
 void MarketFeaturePageLayout::ResetLayout() {
     for (auto* locTile : std::as_const(featuredItemLayouts))
         engine::SetActive(locTile, false);
@@ -154,11 +141,8 @@ void MarketLayout::OnCreate() {
 
 void MarketLayout::OnEnable() {
     RecordRoom* locMarket = MarketRoom(DataManager::DATAROOM_NAME_ID_MARKET);
-    RecordRoom* locOwned = MarketRoom(DataManager::DATAROOM_NAME_ID_OWNED_MARKET_ITEMS);
-    for (const auto locEvent : {&RecordRoom::onAdd, &RecordRoom::onRemove}) {
+    for (const auto locEvent : {&RecordRoom::onAdd, &RecordRoom::onRemove})
         WhileEnabled(engine::Subscribe(locMarket, locEvent, this, &MarketLayout::Initialise));
-        WhileEnabled(engine::Subscribe(locOwned, locEvent, this, &MarketLayout::UpdateCurrentPage));
-    }
     if (ApplicationManager::eventTrackingManager)
         ApplicationManager::eventTrackingManager->TrackScreenVisitEvent(EventTrackingManager::ScreenType::SHOP_SCREEN);
     ShowFeaturedPage();
@@ -220,30 +204,9 @@ void MarketLayout::OnGemShopButton() {
         locGems->Show(false, nullptr);
 }
 
+// The market has the featured page only: no tab leads to a page of one kind of item.
 void MarketLayout::ShowFeaturedPage() {
-    HideAllPages();
     engine::SetActive(featurePage, true);
-    currentPage = MarketItemType::NONE;
-}
-
-void MarketLayout::HideAllPages() {
-    engine::SetActive(featurePage, false);
-    for (MarketPageLayout* locPage : std::as_const(marketTabPages))
-        engine::SetActive(locPage, false);
-}
-
-void MarketLayout::ShowPage(MarketItemType parType) {
-    HideAllPages();
-    if (MarketPageLayout* locPage = marketTabPages.value(parType)) {
-        engine::SetActive(locPage, true);
-        locPage->Initialise();
-    }
-    currentPage = parType;
-}
-
-void MarketLayout::UpdateCurrentPage() {
-    if (currentPage != MarketItemType::NONE)
-        ShowPage(currentPage);
 }
 
 } // namespace Kestrom

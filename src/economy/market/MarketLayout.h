@@ -19,21 +19,16 @@ class MarketItemLayout;
 class FeaturedMarketItemLayout;
 class MarketLayout;
 
-/// A page of tiles.
+/// A page of the market: the items it was given, in the order they came.
 class MarketPageLayout : public engine::Node {
     Q_OBJECT
     QML_ELEMENT
 
-    FIELD(Kestrom::MarketItemType, marketItemType, MarketItemType::NONE);
-    LINK(QQuickItem, pageDock);
-
 public:
     void AddItem(MarketItem* parMarketItem);
-    virtual void Initialise();
 
     QList<QPointer<MarketItem>> items;
     QPointer<MarketLayout> marketLayout;
-    QMap<qint64, MarketItemLayout*> marketItemLayouts;
 };
 
 /// The slider of featured items, and six promoted slots.
@@ -47,7 +42,7 @@ class MarketFeaturePageLayout : public MarketPageLayout {
 public:
     static constexpr int PROMOTED_SLOT_COUNT = 6;
 
-    void Initialise() override;
+    void Initialise();
     MarketItemLayout* GetPromotedItemLayout(int parPromotedOrder);
     void ResetLayout();
 
@@ -78,12 +73,6 @@ public:
     void OnActivateCouponButton();
     void OnGemShopButton();
     void ShowFeaturedPage();
-    void ShowPage(MarketItemType parType);
-    void HideAllPages();
-    void UpdateCurrentPage();
-
-    QMap<MarketItemType, MarketPageLayout*> marketTabPages;
-    MarketItemType currentPage = MarketItemType::NONE;
 
 protected:
     void OnCreate() override;

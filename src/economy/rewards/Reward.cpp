@@ -73,7 +73,7 @@ engine::Routine Reward::GetStartRoutine(QPointer<EntryRewardLayout> parPanel) {
     const Account* locYou = DataManager::Get().GetYouAccount();
     if (!(locWord.toUpper() == "RECRUITMENT" && locYou && locYou->refuseFriendRequests)) {
         const QString locKey = "REWARD_ORIGIN_" + locWord.toUpper();
-        if (locWord == "accountActivated")
+        if (locWord == "accountActivated" && ApplicationManager::eventTrackingManager)
             ApplicationManager::eventTrackingManager->TrackCompleteRegistrationEvent();
         RewardLayout& locOverlay = engine::Require(GuiManager::Get().GetRewardLayout(), "reward overlay");
         engine::SetActive(locOverlay.dailyQuestLayout, false);
@@ -81,8 +81,10 @@ engine::Routine Reward::GetStartRoutine(QPointer<EntryRewardLayout> parPanel) {
         if (locPieces.size() < 2) {
             locOrigin = Localise(locKey);
         } else {
-            if (locWord == "dailyQuest" || locWord == "soloObjective")
-                locOverlay.DisplayDailyQuest(engine::Parse<qint64>(locPieces[1]));
+            // A quest id that is not a number names no quest: the reward shows without its card.
+            if (const auto locQuestId = engine::TryParse<qint64>(locPieces[1]);
+                locQuestId && (locWord == "dailyQuest" || locWord == "soloObjective"))
+                locOverlay.DisplayDailyQuest(*locQuestId);
             locOrigin = Localise(locKey, engine::markup::Escape(locPieces[1]));
         }
         co_await locOverlay.DisplayRewardRoutine(locOrigin, parPanel);
