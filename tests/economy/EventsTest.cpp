@@ -117,6 +117,9 @@ TEST_F(EventScreens, AFailureIsShownOnTheEventScreenOnly) {
     Go(MessageType::GO_TO_EVENT);
     Feed("$communityEventFail|errorMessage:EVENT_ALREADY_INVITED");
     Until([&] { return Texts().contains("Error: That friend has already been invited."); }, 2);
+    Feed("$communityEventFail|errorMessage:<b>Closed</b> today");
+    Until([&] { return Texts().contains("Error: <b>Closed</b> today"); }, 2);
+    EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
 TEST_F(EventScreens, AHatchAwayFromTheEggStillGrantsTheAvatarAndNoneGrantsNothing) {

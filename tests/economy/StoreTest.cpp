@@ -15,6 +15,7 @@ namespace {
 
 using namespace Kestrom;
 using engine::PurchaseFailureReason;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -212,6 +213,29 @@ TEST_F(Store, ACouponCodeThatCannotBeSentLeavesNoDialogLocked) {
     EXPECT_FALSE(Dialog().IsShown());
     EXPECT_THAT(Texts(), testing::Contains(
                              "The purchase failed: This coupon code cannot be sent. Type it again on the market."));
+}
+
+TEST_F(Store, TheServersOwnWordsForARefusalAreShownAsTheyStand) {
+    StartShop();
+    Go(MessageType::GO_TO_SHOP);
+    Feed("$couponNotValid|reason:<b>Spent</b> already");
+    Frames(2);
+    EXPECT_THAT(Texts("MarketLayout.errorPanelLayout").join('\n').toStdString(),
+                testing::HasSubstr("<b>Spent</b> already"));
+
+    Open(60);
+    Do("await text:\"Pay in coins\"");
+    Do("click text:\"Pay in coins\"");
+    Feed("$transactionFail|errorMessage:<color=red>No</color>");
+    Frames(2);
+    EXPECT_THAT(Texts(), Contains("The purchase failed: <color=red>No</color>"));
+    // A key is still put into words.
+    Do("click text:OK");
+    Open(60);
+    Do("click text:\"Pay in coins\"");
+    Feed("$transactionFail|errorMessage:MARKET_TRANSACTION_USER_CANCELLED");
+    Frames(2);
+    EXPECT_THAT(Texts(), Contains("The purchase failed: You cancelled the purchase."));
 }
 
 TEST_F(Store, TheChestQuantityIsClampedAndItsTotalDoesNotOverflow) {

@@ -4,6 +4,7 @@
 #include "core/actions/Scheduler.h"
 #include "core/app/ApplicationManager.h"
 #include "core/screens/QuorinSceneManager.h"
+#include "data/localisation/LocalisationManager.h"
 #include "data/localisation/Localise.h"
 #include "economy/events/CommunityEventLayout.h"
 #include "economy/events/CommunityEventSceneLayout.h"
@@ -27,9 +28,11 @@ void RegisterEventMessages(MessageTable& parTable) {
 engine::Routine CommunityEventFail::ConcreteRun() {
     if (const CommunityEventSceneLayout* locScene = EventScene())
         if (CommunityEventLayout* locScreen = locScene->GetCommunityEventLayout()) {
-            // A key that the texts do not hold comes back as it is, and is shown so.
-            const QString locReason = Localise(errorMessage);
-            locScreen->DisplayErrorMessage(Localise("ERROR_MESSAGE", engine::markup::Escape(locReason)));
+            // Words that no key of the texts holds are the server's own, and are shown as they stand.
+            const QString locReason = LocalisationManager::HasDefaultValue(errorMessage)
+                                          ? Localise(errorMessage)
+                                          : engine::markup::Escape(errorMessage);
+            locScreen->DisplayErrorMessage(Localise("ERROR_MESSAGE", locReason));
         }
     co_await engine::NextFrame{};
 }

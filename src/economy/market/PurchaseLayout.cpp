@@ -371,7 +371,7 @@ engine::Routine PurchaseLayout::ShowDelayedPurchasePanelRoutine() {
 
 void PurchaseLayout::ShowFailure(const QString& parFailureReason) {
     const QString locMessage =
-        engine::Format("{0}: {1}", Localise("PROMPT_TRANSACTION_FAILED"), Localise(parFailureReason));
+        engine::Format("{0}: {1}", Localise("PROMPT_TRANSACTION_FAILED"), StoreManager::FailureText(parFailureReason));
     DialogManager& locDialogs = *GuiManager::Get().GetDialogManager();
     ApplicationManager::applicationManager->StartRoutine(
         locDialogs.ShowOkPromptRoutine(locMessage, locDialogs.promptPanelLayout, {}, true));

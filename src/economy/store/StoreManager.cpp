@@ -5,6 +5,8 @@
 #include "core/signin/EventTrackingManager.h"
 #include "data/ResourceManager.h"
 #include "data/Utils.h"
+#include "data/localisation/LocalisationManager.h"
+#include "data/localisation/Localise.h"
 #include "data/records/Account.h"
 #include "data/records/MarketItem.h"
 #include "data/rooms/DataRoomMarketItems.h"
@@ -16,6 +18,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Convert.h"
+#include "engine/text/Markup.h"
 #include "ui/GuiManager.h"
 
 #include <QJsonDocument>
@@ -109,6 +112,10 @@ QString StoreManager::FailureKey(InitializationFailureReason parReason) {
 
 QString StoreManager::FailureKey(PurchaseFailureReason parReason) {
     return "MARKET_TRANSACTION_" + Utils::ToMacroCase(PurchaseReasonName(parReason));
+}
+
+QString StoreManager::FailureText(const QString& parReason) {
+    return LocalisationManager::HasDefaultValue(parReason) ? Localise(parReason) : engine::markup::Escape(parReason);
 }
 
 void StoreManager::InitialiseMarket() {

@@ -44,6 +44,8 @@ public:
     /// "MARKET_TRANSACTION_" and the reason, as the prompts show it.
     static QString FailureKey(engine::InitializationFailureReason parReason);
     static QString FailureKey(engine::PurchaseFailureReason parReason);
+    /// What a refusal says: the text of a key, else the server's own words, shown as they stand.
+    static QString FailureText(const QString& parReason);
 
     void InitialiseMarket();
     bool IsInitialised() const { return storeController != nullptr; }

@@ -63,7 +63,7 @@ engine::Routine CouponItem::ConcreteRun() {
 
 engine::Routine CouponNotValid::ConcreteRun() {
     if (MarketLayout* locMarket = MarketSceneLayout::GetMarketLayout())
-        locMarket->errorPanelLayout->DisplayErrorMessage(Localise("ERROR_MESSAGE", Localise(reason)));
+        locMarket->errorPanelLayout->DisplayErrorMessage(Localise("ERROR_MESSAGE", StoreManager::FailureText(reason)));
     else
         engine::Log::Warning("A coupon was refused away from the market: " + reason);
     co_return;
