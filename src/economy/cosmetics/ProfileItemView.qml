@@ -21,7 +21,8 @@ ProfileItemLayout {
     rarityColor: Theme.textMuted
     rarityTextColor: Theme.text
     width: Theme.isSmall ? 250 : 200
-    height: preview.height + preview.y + (Theme.isSmall ? 86 : 68)
+    // Room for the name and a rarity line under the preview, whether or not this item has a rarity line.
+    height: preview.y + preview.height + Theme.gapSmall * 2 + name.implicitHeight + 2 + rarity.implicitHeight
 
     Clickable { id: hit; anchors.fill: parent }
 
