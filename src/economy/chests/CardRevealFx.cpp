@@ -12,6 +12,7 @@
 #include "economy/cosmetics/CosmeticItemManager.h"
 #include "economy/cosmetics/ItemVisualLayout.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/tween/Steps.h"
 #include "ui/sound/SoundManager.h"
 
 #include <QEasingCurve>
@@ -101,6 +102,11 @@ void BlueChestCardRevealFx::Initialise(ItemRarity parCardRarity, ChestOpeningLay
 engine::Routine BlueChestCardRevealFx::PlayAppear(QPointF parChestPosition) {
     const QPointer<BlueChestCardRevealFx> locThis = this;
     engine::SetActive(appearanceTrail, true);
+    // The trail swings out to the right and back while the card flies; a third of the card's width is about one unit
+    // of the board at the scene's size.
+    if (appearanceTrail)
+        engine::tween::PunchPosition(appearanceTrail, QVector3D(float(width() / 3), 0, 0), 0.3, 100, 2)
+            .SetEase(trailEase);
     co_await Fly(this, parChestPosition, 0.3, trailEase);
     if (!locThis)
         co_return;

@@ -82,9 +82,9 @@ bool ChestOpeningUiLayout::IsAnyChestOpening() {
 
 void ChestOpeningUiLayout::OnCreate() {
     rerollButtonCardIds = QList<int>(rerollButtons.size(), -1);
-    blueChestButton->AddClickListener(this, [this] { OnChestClick(ChestType::BLUE); });
-    pinkChestButton->AddClickListener(this, [this] { OnChestClick(ChestType::PINK); });
-    orangeChestButton->AddClickListener(this, [this] { OnChestClick(ChestType::ORANGE); });
+    blueChestButton->AddClickListener(this, &ChestOpeningUiLayout::OnBlueChestClick);
+    pinkChestButton->AddClickListener(this, &ChestOpeningUiLayout::OnPinkChestClick);
+    orangeChestButton->AddClickListener(this, &ChestOpeningUiLayout::OnOrangeChestClick);
     continueButton->AddClickListener(this, &ChestOpeningUiLayout::OnContinueButton);
     marketShortcutButton->AddClickListener(this, &ChestOpeningUiLayout::OnMarketShortcutButtonClick);
     for (int locIndex = 0; locIndex < rerollButtons.size(); ++locIndex)

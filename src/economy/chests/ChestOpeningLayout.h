@@ -74,6 +74,9 @@ public:
     int GetRerolledCardIndex() const { return rerolledCardIndex; }
     void OnContinueButton();
     void OnChestClick(AccountChest::ChestType parType);
+    void OnBlueChestClick() { OnChestClick(AccountChest::ChestType::BLUE); }
+    void OnPinkChestClick() { OnChestClick(AccountChest::ChestType::PINK); }
+    void OnOrangeChestClick() { OnChestClick(AccountChest::ChestType::ORANGE); }
     void OnMarketShortcutButtonClick();
     void ShowMarketShortcutButton();
     void AutoSelectChest();
