@@ -1,7 +1,9 @@
 #include "core/screens/GameStateManager.h"
 #include "core/screens/QuorinSceneManager.h"
+#include "economy/cosmetics/ItemVisualLayout.h"
 #include "economy/events/CommunityEventLayout.h"
 #include "economy/events/CommunityEventSceneLayout.h"
+#include "engine/scene/Objects.h"
 #include "engine/text/Label.h"
 #include "engine/time/FrameLoop.h"
 #include "support/ScreenTest.h"
@@ -77,6 +79,21 @@ TEST_F(EventScreens, AnEggReadyToHatchIsShownAtOnceAndOnlyTheFirstStepCounts) {
     EXPECT_FALSE(IsShown("eventBackButton"));
     Do("click eggHatchButton");
     EXPECT_THAT(SentTo(world).join('\n').toStdString(), HasSubstr("requestEggHatch"));
+}
+
+TEST_F(EventScreens, TheHatchedAvatarStandsWhereTheNestMarksItsPlace) {
+    StartWithEgg(3600, {1});
+    Go(MessageType::GO_TO_EVENT);
+    Do("await eggHatchButton 3");
+    Feed("$eggHatch|id:2");
+    Wait(2.3);
+    Shot("event-egg-hatched");
+    QQuickItem* const locDock = drive::ItemOf(drive::FindTarget("eggAvatarDock"));
+    ASSERT_TRUE(locDock);
+    const auto locAvatars = engine::GetComponentsInChildren<ItemVisualLayout>(locDock);
+    ASSERT_EQ(locAvatars.size(), 1);
+    EXPECT_TRUE(IsShown("eggAvatarDock"));
+    EXPECT_FALSE(IsShown("eggHatchButton"));
 }
 
 TEST_F(EventScreens, AnIncubatingEggsTextFollowsAvatarTwentyEight) {

@@ -48,15 +48,15 @@ protected:
 };
 
 TEST_F(OptionsTest, ChangesApplyAtOnceAndSurviveARestart) {
-    const QString locScenery = R"(import QtQuick.Particles; ParticleSystem { ParticleSystemQualityController {} })";
+    const QString locScenery = "Item { property bool isDecorated: Quality.isHigh }";
     Start();
     EXPECT_EQ(FrameLoop::Get().TargetFrameRate(), 30);
     EXPECT_EQ(Audio::Get().GroupDecibels(Audio::MUSIC), -20);
-    const QQuickItem* locParticles = Create(locScenery);
+    const QQuickItem* locDecor = Create(locScenery);
     OpenOptions();
     Shot("options");
     EXPECT_FALSE(IsShown("SettingsLayout"));
-    EXPECT_TRUE(locParticles->property("running").toBool());
+    EXPECT_TRUE(locDecor->property("isDecorated").toBool());
 
     Do("click OptionsLayout.musicVolumeSlider");
     Do("click OptionsLayout.showDeckHandInfoToggle");
@@ -67,21 +67,21 @@ TEST_F(OptionsTest, ChangesApplyAtOnceAndSurviveARestart) {
     for (const bool locIsRestarted : {false, true}) {
         if (locIsRestarted) {
             Start();
-            locParticles = Create(locScenery);
+            locDecor = Create(locScenery);
             Frames(2);
         }
         EXPECT_NEAR(Audio::Get().GroupDecibels(Audio::MUSIC), -40, 1);
         EXPECT_EQ(FrameLoop::Get().TargetFrameRate(), 15);
         EXPECT_EQ(ApplicationManager::resolutionManager->currentResolutionIndex, 1);
         EXPECT_TRUE(OptionsLayout::GetIsDeckHandInfoShown());
-        EXPECT_FALSE(locParticles->property("running").toBool());
+        EXPECT_FALSE(locDecor->property("isDecorated").toBool());
     }
 
     OpenOptions();
     EXPECT_NEAR(*Find<OptionsLayout>().musicVolumeSlider->value, -40, 1);
     Do("click OptionsLayout.qualityDropdown");
     Do("click text:High");
-    EXPECT_TRUE(locParticles->property("running").toBool());
+    EXPECT_TRUE(locDecor->property("isDecorated").toBool());
     Do("click OptionsLayout.closeButton");
     EXPECT_FALSE(IsShown("OptionsLayout"));
     EXPECT_FALSE(IsShown("DialogManager.genericModalBackground"));

@@ -185,24 +185,6 @@ TEST_P(SharedPanels, ContextMenuRunsItsEntryAndClosesAtTheNextClick) {
     EXPECT_THAT(locChosen, ElementsAre("REFUSE"));
 }
 
-TEST_P(SharedPanels, LaidOutMenuOpensWithItsCancelAreaAndClosesAtAnyClick) {
-    auto& locMenu = Add<ContextMenu>(R"(ContextMenu { id: root; property string picked
-        contextMenuTransform: menu; contextMenuCancelButton: veil
-        Veil { id: veil; objectName: "veil" }
-        Column { id: menu; objectName: "menu"; x: 400; y: 400
-            TextButton { text: "Pick"; onOnClick: root.picked = text } } })");
-    Frames(2);
-    EXPECT_FALSE(IsShown("menu") || IsShown("veil"));
-    for (const char* locClick : {"text:Pick", "veil"}) {
-        locMenu.OnContextMenu();
-        Frames(1);
-        EXPECT_TRUE(IsShown("menu") && IsShown("veil"));
-        Do(QString("click ") + locClick);
-        EXPECT_FALSE(IsShown("menu") || IsShown("veil")) << locClick;
-    }
-    EXPECT_EQ(locMenu.property("picked"), "Pick");
-}
-
 TEST_P(SharedPanels, BadgeFollowsItsAccountUntilLockedOrReset) {
     auto& locDock = Add("Item { x: 200; y: 300; width: 160; height: 160 }");
     auto& locBadge = *engine::Instantiate<AccountLayout>(GuiManager::Get().accountLayoutTemplate, &locDock);

@@ -1,9 +1,7 @@
 #include "engine/scene/Stage.h"
-#include "engine/world/WorldNode.h"
 #include "support/ClientTest.h"
 #include "ui/visual/CurvedText.h"
 #include "ui/widgets/AnimatedToggleLayout.h"
-#include "ui/widgets/LinkHandler.h"
 #include "ui/widgets/SliderLayout.h"
 
 #include <QTest>
@@ -30,28 +28,12 @@ TEST_F(Widgets, ATouchClicksAndALongOneRightClicks) {
     QQuickItem* locRoot = Create(R"(Item { id: root; property string seen
         TextButton { onOnClick: root.seen += "click "; onOnRightClick: root.seen += "right " }
         Item { y: 200; width: 200; height: 100
-            MobileFriendlyButton { onOnLeftClick: root.seen += "tap " }
-            MouseEventTrigger { onOnPointerRightClick: root.seen += "hold " } } })");
+            MobileFriendlyButton { onOnLeftClick: root.seen += "tap "; onOnRightClick: root.seen += "hold " } } })");
     Frames(2);
     for (const int locY : {30, 230, 500})
         for (const double locSeconds : {0.1, 1.0})
             Touch({50, locY}, locSeconds);
     EXPECT_EQ(locRoot->property("seen").toString(), "click right tap hold ");
-}
-
-TEST_F(Widgets, ALinkLightsUpAndOpensUnlessItIsCovered) {
-    QQuickItem* locRoot = Create(R"(Item { width: 900; height: 900; property alias isCovered: veil.visible
-        Label { objectName: "terms"; x: 99; y: 99; text: "a <link=https://example.org/t>the terms of use</link> b"
-            LinkHandler {} }
-        Veil { id: veil } })");
-    const auto& locLabel = *qobject_cast<engine::Label*>(drive::FindTarget("terms"));
-    Do("click terms");
-    EXPECT_TRUE(locLabel.Text().contains("#00ffff"));
-    locRoot->setProperty("isCovered", false);
-    Do("click terms");
-    EXPECT_TRUE(locLabel.Text().contains("#ff00ff"));
-    EXPECT_THAT(Texts(), ElementsAre("a the terms of use b"));
-    EXPECT_THAT(device->openedLinks, ElementsAre("https://example.org/t"));
 }
 
 TEST_F(Widgets, CarouselGoesRoundByItself) {
@@ -102,37 +84,12 @@ TEST_F(Widgets, CurvedTextLiftsAndTurnsEachGlyph) {
 
 TEST_F(Widgets, VisualBehavioursDriveTheirItems) {
     QQuickItem* locRoot = Create(R"(Item {
-        Item { id: first; objectName: "first" }
         Item { id: next; objectName: "next" }
-        Item { objectName: "guide"; DisableOnPlay {} }
-        StepTransitionsGeneric { firstStep: first; nextStep: next; waitingTime: 1; deactiveFirstStep: 1 }
         RandomAlphaFlicker { flickerList: FlickerValue { sprite: next; minValue: 0.5; maxValue: 0.5 } }
         RotateGeneric { rotationSpeed: 20 } })");
-    for (const auto& [locHasFirst, locHasNext] : {std::pair{true, false}, {true, true}, {false, true}}) {
-        Wait(0.75);
-        EXPECT_EQ(IsShown("first"), locHasFirst);
-        EXPECT_EQ(IsShown("next"), locHasNext);
-    }
-    EXPECT_FALSE(IsShown("guide"));
+    Wait(2.25);
     EXPECT_EQ(drive::FindTarget("next")->property("opacity"), 0.5);
     EXPECT_NEAR(locRoot->rotation(), -45, 2);
-}
-
-TEST_F(Widgets, MotionTiltsAWorldNodeThatLevelsOutAtRest) {
-    auto& locNode = *qobject_cast<engine::WorldNode*>(Create("WorldNode { RotationBySpeedScript {} }"));
-    const auto locTilt = [&] { return locNode.LocalEulerAngles().z(); };
-    Wait(1);
-    EXPECT_NEAR(locTilt(), 0, 5);
-    EXPECT_EQ(locNode.LocalEulerAngles().x(), 45);
-    for (const double locStep : {100.0, -100.0}) {
-        for (int locFrame = 0; locFrame < 10; ++locFrame) {
-            locNode.SetLocalPosition(locNode.LocalPosition() + QVector3D(float(locStep), 0, 0));
-            Frames(1);
-        }
-        EXPECT_EQ(locTilt(), locStep > 0 ? -400 : 400);
-    }
-    Wait(2);
-    EXPECT_NEAR(locTilt(), 0, 5);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "economy/daily/DailyQuestLayout.h"
 #include "engine/scene/Objects.h"
 #include "engine/time/FrameLoop.h"
+#include "ui/widgets/AnimatedToggleLayout.h"
 
 #include <QRegularExpression>
 
@@ -161,15 +162,22 @@ void EggHatchingEventLayout::OnHatchingEggClick() {
     engine::Require(ApplicationManager::worldNetworkManager, "world connection").SendCommand("requestEggHatch");
 }
 
+QQuickItem* EggHatchingEventLayout::AvatarDock() const {
+    const Docker* locDocker =
+        sceneAnimator ? engine::GetComponentInChildren<Docker>(sceneAnimator->Item(), true) : nullptr;
+    return locDocker ? locDocker->dock : nullptr;
+}
+
 engine::Routine EggHatchingEventLayout::PlayHatchingAnim(int parAvatarModelId) {
     QPointer<EggHatchingEventLayout> locSelf = this;
+    QQuickItem* const locDock = AvatarDock();
     engine::SetActive(hatchButton, false);
     if (hatchedAvatar)
         engine::Destroy(hatchedAvatar);
     hatchedAvatar =
-        CosmeticItemManager::Get().GetCosmeticItemInstanceById(CosmeticItemType::AVATAR, parAvatarModelId, avatarDock);
+        CosmeticItemManager::Get().GetCosmeticItemInstanceById(CosmeticItemType::AVATAR, parAvatarModelId, locDock);
     if (hatchedAvatar) {
-        engine::SetParent(hatchedAvatar, avatarDock);
+        engine::SetParent(hatchedAvatar, locDock);
         hatchedAvatar->setPosition({0, 0});
         hatchedAvatar->setScale(1);
         hatchedAvatar->setRotation(0);

@@ -74,8 +74,6 @@ class EggHatchingEventLayout : public CommunityEventLayout {
 
     FIELD(double, hatchAnimationDuration, 3);
     LINK(Kestrom::Clickable, hatchButton);
-    /// Where the avatar that hatched is placed.
-    LINK(QQuickItem, avatarDock);
 
 public:
     static constexpr int STEP_INCUBATING = 0;
@@ -94,6 +92,9 @@ protected:
     void UpdateUi() override {}
 
 private:
+    /// Where the avatar that hatched is placed: the dock that the scenery marks next to its animator.
+    QQuickItem* AvatarDock() const;
+
     QPointer<ItemVisualLayout> hatchedAvatar;
 };
 

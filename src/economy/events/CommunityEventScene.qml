@@ -31,7 +31,6 @@ CommunityEventSceneLayout {
         continueButton: lookCloser
         backButton: stepBack
         hatchButton: hatch
-        avatarDock: nest.avatarDock
         firstPartPanel: eggIntro
         secondPartPanel: eggClose
         eventText: eggText

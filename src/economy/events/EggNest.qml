@@ -7,7 +7,6 @@ Item {
     id: nest
 
     readonly property alias animator: moves
-    readonly property alias avatarDock: dock
     // 0 far, 1 close to the egg.
     property real zoom: 0
     property real shake: 0
@@ -70,9 +69,13 @@ Item {
         }
     }
 
+    // The avatar that hatches stands here.
+    Docker { dock: dock }
+
     Item {
         id: dock
 
+        objectName: "eggAvatarDock"
         x: -110
         y: -250
         width: 220

@@ -19,21 +19,4 @@ public:
     Quality();
 };
 
-/// Placed in a `ParticleSystem`, it keeps that stopped at low quality.
-class ParticleSystemQualityController : public engine::Behaviour {
-    Q_OBJECT
-    QML_ELEMENT
-
-    FIELD(bool, forceOnInLow);
-
-protected:
-    void OnCreate() override;
-
-private slots:
-    void ApplyQuality();
-
-private:
-    bool isHeldBack = false;
-};
-
 } // namespace Kestrom

@@ -63,18 +63,4 @@ void CustomContextMenu::OnLateFrame() {
     KeepOnScreen(*this);
 }
 
-void ContextMenu::SetOpen(bool parIsOpen) {
-    engine::SetActive(contextMenuTransform, parIsOpen);
-    engine::SetActive(contextMenuCancelButton, parIsOpen);
-    if (parIsOpen)
-        clicks.Start();
-    else
-        clicks.Stop();
-}
-
-void ContextMenu::OnLateFrame() {
-    if (clicks.HasSeenClick())
-        OnCancelContextMenu();
-}
-
 } // namespace Kestrom

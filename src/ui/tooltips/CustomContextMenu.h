@@ -63,26 +63,4 @@ private:
     ClickWatcher clicks;
 };
 
-/// A menu that a scene file has laid out, with the area that cancels it.
-class ContextMenu : public engine::Node {
-    Q_OBJECT
-    QML_ELEMENT
-
-    LINK(QQuickItem, contextMenuTransform);
-    LINK(QQuickItem, contextMenuCancelButton);
-
-public:
-    Q_INVOKABLE void OnContextMenu() { SetOpen(true); }
-    Q_INVOKABLE void OnCancelContextMenu() { SetOpen(false); }
-
-protected:
-    void OnCreate() override { SetOpen(false); }
-    void OnLateFrame() override;
-
-private:
-    void SetOpen(bool parIsOpen);
-
-    ClickWatcher clicks;
-};
-
 } // namespace Kestrom

@@ -18,20 +18,6 @@ protected:
     void OnFrame() override;
 };
 
-/// Tilts a world node by its sideways motion.
-class RotationBySpeedScript : public engine::Behaviour {
-    Q_OBJECT
-    QML_ELEMENT
-
-protected:
-    void OnFirstFrame() override;
-    void OnFrame() override;
-
-private:
-    QVector3D oldPos;
-    double currentSpeed = 0;
-};
-
 class FlickerValue : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -50,48 +36,6 @@ class RandomAlphaFlicker : public engine::Behaviour {
 
 protected:
     void OnFrame() override;
-};
-
-/// Starts a particle system again whenever it has stopped.
-class RandomParticleScript : public engine::Behaviour {
-    Q_OBJECT
-    QML_ELEMENT
-
-    LINK(QObject, particle);
-
-protected:
-    void OnFrame() override;
-};
-
-/// Keeps trails at one drawing order.
-class SortingLayerScript : public engine::Behaviour {
-    Q_OBJECT
-    QML_ELEMENT
-
-    FIELD(int, layerOrder);
-    LIST(engine::WorldNode, trailRendererTab);
-
-protected:
-    void OnFrame() override;
-};
-
-/// Declared inside a camera, it keeps that camera where the camera of the match is.
-class UiCameraPositionner : public engine::Behaviour {
-    Q_OBJECT
-    QML_ELEMENT
-
-protected:
-    void OnFrame() override;
-};
-
-/// While enabled, it masks all that is below its item to the item's rectangle.
-class ColorMask : public engine::Behaviour {
-    Q_OBJECT
-    QML_ELEMENT
-
-protected:
-    void OnEnable() override { Item()->setClip(true); }
-    void OnDisable() override { Item()->setClip(false); }
 };
 
 } // namespace Kestrom

@@ -37,20 +37,6 @@ void ClickRelay::OnFrame() {
         OnClicked(locInput.Position(), locIsLeftUp && !locIsLongTouch);
 }
 
-void MouseEventTrigger::OnClicked(QPointF parScreenPoint, bool parIsLeftClick) {
-    if (!parIsLeftClick)
-        emit onPointerRightClick(parScreenPoint);
-}
-
-void MouseEventTrigger::SetInside(bool parIsInside) {
-    if (std::exchange(isInside, parIsInside) == parIsInside)
-        return;
-    if (isInside)
-        emit onPointerEnterClick(engine::Input::Get().Position());
-    else
-        emit onPointerExitClick(engine::Input::Get().Position());
-}
-
 void MobileFriendlyButton::OnClicked(QPointF parScreenPoint, bool parIsLeftClick) {
     const ClickEventData locClick{parScreenPoint.x(), parScreenPoint.y(), parIsLeftClick};
     if (parIsLeftClick)

@@ -22,27 +22,6 @@ private:
     double pressTime = 0;
 };
 
-/// Relays entering, leaving and right clicks, each with its screen point.
-class MouseEventTrigger : public ClickRelay {
-    Q_OBJECT
-    QML_ELEMENT
-
-signals:
-    void onPointerRightClick(QPointF parPoint);
-    void onPointerEnterClick(QPointF parPoint);
-    void onPointerExitClick(QPointF parPoint);
-
-protected:
-    void OnClicked(QPointF parScreenPoint, bool parIsLeftClick) override;
-    void OnLateFrame() override { SetInside(IsPointedAt()); }
-    void OnDisable() override { SetInside(false); }
-
-private:
-    void SetInside(bool parIsInside);
-
-    bool isInside = false;
-};
-
 struct ClickEventData {
     double clickX;
     double clickY;
