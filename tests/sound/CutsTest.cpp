@@ -140,11 +140,14 @@ TEST_F(Cuts, MatchesCutAtRandomEndWithTheSameBoardOnBothSides) {
                 ExpectNoneLost(locGameReceived, locSent, "game");
             }
         }
-        // The winner's rewards wait for the player before the way back.
+        // The winner's rewards wait for the player before the way back, and so does a new level's card, which
+        // comes after a dozen wins.
         Until(
             [&] {
                 if (IsShown("RewardLayout.nextButton"))
                     driver->Execute("click RewardLayout.nextButton");
+                else if (IsShown("draftCard1"))
+                    driver->Execute("click draftCard1");
                 return State() == "DeckSelectionState";
             },
             120);
