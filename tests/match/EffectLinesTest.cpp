@@ -401,10 +401,8 @@ TEST_F(EffectLines, ATokenThatComesToACellWhileARippleLiftsItEndsOnTheCell) {
 TEST_F(EffectLines, ABadLineIsLoggedAndDroppedAndTheNextRuns) {
     Begin();
     const QStringList locBad{
-        Line("#ZoneMove", GAME, 999, "hand", ME, "graveyard", ME),
         Line("#ZoneMove", GAME, MINE, "creatures", MINE, "graveyard", ME),
         Line("#ZoneMove", GAME, MINE, "creatures", ME, "sideboard", ME),
-        Line("#LifeDecrease", GAME, 999, 2, "false", "false"),
         Line("#LifeDecrease", GAME, HIS, 2, "false"),
         Line("#LocationVisit", GAME, MINE, MINE, "normal"),
         Line("#Attack", GAME, HIS, "normal"),
@@ -412,7 +410,6 @@ TEST_F(EffectLines, ABadLineIsLoggedAndDroppedAndTheNextRuns) {
         Line("#Transform", GAME, MINE, 424242),
         Line("#QuorinGain", GAME, MINE, 2),
         Line("#CreateQuorin", GAME, MINE, 2),
-        Line("#PowerIncrease", GAME, 999, 2),
         Line("#LeavePlay", GAME, 999),
         Line("#SetLife", GAME, HIS, "many"),
     };
@@ -423,7 +420,16 @@ TEST_F(EffectLines, ABadLineIsLoggedAndDroppedAndTheNextRuns) {
         EXPECT_LT(locSeconds, 1);
         EXPECT_TRUE(IsLogged("dropped"));
     }
-    EXPECT_EQ(Me().GetCurrency(Currency::gold), locBad.size());
+    // Lines of no entity are no fault: they change nothing, and the next line follows.
+    const QStringList locOfNothing{Line("#ZoneMove", GAME, 999, "hand", ME, "graveyard", ME),
+                                   Line("#LifeDecrease", GAME, 999, 2, "false", "false"),
+                                   Line("#LifeIncrease", GAME, 999, 2), Line("#PowerIncrease", GAME, 999, 2)};
+    for (const QString& locLine : locOfNothing) {
+        SCOPED_TRACE(locLine.toStdString());
+        EXPECT_LT(Play({locLine, Line("#GoldGain", GAME, ME, 1)}), 1);
+        EXPECT_FALSE(IsLogged("dropped"));
+    }
+    EXPECT_EQ(Me().GetCurrency(Currency::gold), locBad.size() + locOfNothing.size());
     EXPECT_EQ(Stats(HIS).Life(), locLife);
     ExpectAtRest();
 }

@@ -197,6 +197,12 @@ TEST_P(ScriptLines, HistoryKeepsTheLastEventsNewestOnTop) {
     EXPECT_FALSE(IsShown("HistoryLogLayout.historyDetailPanel"));
     locDraw->CollapsePanel();
 
+    // A card that is not there leaves the entry without it.
+    for (const QString& locNoCard : {QString("none"), QString::number(999)}) {
+        Tell("~history", "PLAY_CARD", ME, locNoCard);
+        EXPECT_EQ(Log().GetShownElements().last()->GetHistoryElement()->ToString(), "PLAY_CARD : Maren : ");
+    }
+
     // Emptied, the log gives its icons again, the last freed first.
     const QList<HistoryElementLayout*> locShown = Log().GetShownElements();
     Log().CleanHistory();
@@ -316,7 +322,6 @@ TEST_P(ScriptLines, ArtifactPuzzleRevealsOnePiecePerArtifact) {
 
 TEST_P(ScriptLines, LinesThatNameWhatIsNotThereAreLoggedAndDropped) {
     Tell("~showText", 999, "TUTORIAL_ATTACK", "HINT", 0, 0, 1);
-    Tell("~history", "PLAY_CARD", ME, 999);
     Tell("~highlight", "MOVE", 998, CellId(3, 3));
     Tell("~showText", "nowhereButton", "TUTORIAL_ATTACK", "HINT");
     Tell("~flash");

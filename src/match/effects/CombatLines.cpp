@@ -54,6 +54,11 @@ void LifeDecrease::Initialize() {
 
 Routine LifeDecrease::ConcreteRun() {
     double locWait = 0;
+    // A life line of no entity changes nothing.
+    if (!target) {
+        co_await Next(0);
+        co_return;
+    }
     PowerLifeComponent& locLife = Need(engine::GetComponent<PowerLifeComponent>(target.data()), "life to lose");
     locLife.SetLife(locLife.Life() - quantity);
     auto* locCard = qobject_cast<GameCard*>(target.data());
@@ -80,6 +85,10 @@ Routine LifeDecrease::ConcreteRun() {
 
 Routine LifeIncrease::ConcreteRun() {
     double locWait = 0;
+    if (!target) {
+        co_await Next(0);
+        co_return;
+    }
     PowerLifeComponent& locLife = Need(engine::GetComponent<PowerLifeComponent>(target.data()), "life to gain");
     locLife.SetLife(locLife.Life() + quantity);
     auto* locCard = qobject_cast<GameCard*>(target.data());

@@ -18,9 +18,8 @@ Scheduler& TheScheduler() {
 
 /// A line that names no target ends the one registered under its id; without an id it means nothing.
 Routine EndTerminable(int parTerminableId) {
-    if (parTerminableId == -1)
-        throw engine::Failure("The effect has neither a target nor a terminable id");
-    TheScheduler().TerminateAction(parTerminableId);
+    if (parTerminableId != -1)
+        TheScheduler().TerminateAction(parTerminableId);
     co_return;
 }
 

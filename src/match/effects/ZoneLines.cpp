@@ -31,7 +31,8 @@ Zone* ZoneMove::ZoneAt(int parPlayerIndex, ZoneType parType) const {
         const auto* locPlayer = qobject_cast<Player*>(locEntity);
         if (!locPlayer)
             throw engine::Failure(QString("%1 is not a player").arg(locPlayerId));
-        return &Need(locPlayer->GetZone(parType), "such zone");
+        // A zone the player lacks is skipped: the card only leaves, or only arrives.
+        return locPlayer->GetZone(parType);
     }
     // No player: a zone that both share.
     if (parType == ZoneType::artifacts)
@@ -41,13 +42,13 @@ Zone* ZoneMove::ZoneAt(int parPlayerIndex, ZoneType parType) const {
 
 Routine ZoneMove::ConcreteRun() {
     double locWait = 0;
-    GameCard& locCard = TargetCard();
-    if (originZone == destinationZone) {
+    auto* locCard = qobject_cast<GameCard*>(target.data());
+    if (!locCard || originZone == destinationZone) {
         co_await Next(0);
         co_return;
     }
-    QPointer<GameCard> locHeld = &locCard;
-    QPointer<IngameCardLayout> locLayout = locCard.Layout();
+    QPointer<GameCard> locHeld = locCard;
+    QPointer<IngameCardLayout> locLayout = locCard->Layout();
 
     // A card that is still flying into the hand is not taken out before it has arrived.
     if (auto* locHand = qobject_cast<HandZone*>(originZone.data()); locHand && locLayout)

@@ -27,16 +27,20 @@ Card* History::ReadCard(int parIndex, Ref<Player>* parOwner) {
     if (!HasParameter(parIndex) || parameters[parIndex].isEmpty())
         return nullptr;
     value = parameters[parIndex];
-    const GameCard& locCard = RequireGame().RequireEntity<GameCard>(Parameter<int>(parIndex));
+    // A part that names no card leaves the entry without it.
+    const std::optional<int> locId = engine::TryParse<int>(value);
+    const GameCard* locCard = locId ? RequireGame().GetGameEntity<GameCard>(*locId) : nullptr;
+    if (!locCard)
+        return nullptr;
     if (parOwner)
-        *parOwner = locCard.GetOwner();
-    return locCard.card;
+        *parOwner = locCard->GetOwner();
+    return locCard->card;
 }
 
 engine::Routine History::ConcreteRun() {
     HistoryElement& locEntry = *historyElement;
     locEntry.type = engine::Parse<HistoryElement::HistoryElementType>(Parameter(1));
-    locEntry.activePlayer = &RequireGame().RequireEntity<Player>(Parameter<int>(2));
+    locEntry.activePlayer = RequireGame().GetGameEntity<Player>(Parameter<int>(2));
     locEntry.sourceCard = ReadCard(3, nullptr);
     locEntry.targetCard = ReadCard(4, &locEntry.targetPlayer);
     if (locEntry.type != HistoryElement::HistoryElementType::MOVE)
