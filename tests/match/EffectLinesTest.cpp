@@ -9,6 +9,8 @@
 #include "match/zones/Zone.h"
 #include "match_view/BoardViewTest.h"
 #include "match_view/board/LandLayout.h"
+#include "match_view/board/TokenLayout.h"
+#include "data/store/DataManager.h"
 #include "match_view/cards/AbilityLayout.h"
 #include "match_view/cards/IngameCardLayout.h"
 #include "match_view/cards/PowerLifeComponent.h"
@@ -465,6 +467,56 @@ TEST_F(EffectLines, ALandOrOrbThatLeavesIsDestroyedOnceAndOnlyWhenNothingShowsIt
     EXPECT_EQ(locCreature.data(), nullptr);
     EXPECT_EQ(locToken.data(), nullptr);
     EXPECT_TRUE(TakeLog().isEmpty());
+}
+
+TEST_F(EffectLines, ACardChangesSidesOnlyOnceItsEffectHasPlayedAndTakesItsNewColour) {
+    Begin();
+    const auto locColour = [] { return LookOf<EntityLayout>(HIS).ownerColor; };
+    ASSERT_NE(Me().playerColor, Him().playerColor);
+    ASSERT_EQ(locColour(), Him().playerColor);
+    // Even while the match does not animate, the line waits for the effect.
+    Game().animate = false;
+    const double locStart = Now();
+    Tell("#GainControl", MINE, HIS, ME);
+    Wait(0.3);
+    EXPECT_EQ(Entity(HIS).GetController(), &Him());
+    EXPECT_EQ(locColour(), Him().playerColor);
+    Until([] { return !Queue().RunningAction(); });
+    EXPECT_NEAR(Now() - locStart, 0.6, FRAME_SLACK);
+    EXPECT_EQ(Entity(HIS).GetController(), &Me());
+    EXPECT_EQ(locColour(), Me().playerColor);
+    Game().animate = true;
+    ExpectAtRest();
+}
+
+TEST_F(EffectLines, ATransformedCardShowsTheNewCardWhereItStands) {
+    Begin();
+    const int locOther = RecordOf(CardType::CREATURE, false, Entity(MINE).card->id + 1);
+    const Card& locNew = *DataManager::Get().GetData<Card>(locOther);
+    Play({Line("#CreateProtector", GAME, MINE), Line("#PowerIncrease", GAME, MINE, 2)});
+    ASSERT_TRUE(IsProtected(MINE));
+
+    // On the board: the token stays on its cell, loses its badge and shows the new card; nothing waits.
+    EXPECT_NEAR(Play(Line("#Transform", GAME, MINE, locOther)), 0, FRAME_SLACK);
+    EXPECT_EQ(Entity(MINE).Token()->location.data(), &CellAt(3, 4));
+    EXPECT_EQ(CellAt(3, 4).occupierCard.data(), &Entity(MINE));
+    Wait(1.5); // the badge breaks
+    EXPECT_FALSE(IsProtected(MINE));
+    EXPECT_EQ(LookOf<TokenLayout>(MINE).GetGameCard()->card.data(), &locNew);
+    EXPECT_TRUE(TokenOf(MINE).isVisible());
+    EXPECT_EQ(std::tuple(Stats(MINE).Power(), Stats(MINE).PowerModifier(), Stats(MINE).Life()),
+              std::tuple(locNew.power, 0, locNew.life));
+
+    // In the hand: the card shows the new face, power and life.
+    GameCard& locInHand = PutInHand(FREE_ID, RecordOf(CardType::CREATURE), ME);
+    Wait(2);
+    Play(Line("#Transform", GAME, FREE_ID, locOther));
+    EXPECT_EQ(locInHand.Layout()->GetCardLayout()->GetCard(), &locNew);
+    EXPECT_EQ(std::pair(Stats(FREE_ID).Power(), Stats(FREE_ID).Life()), std::pair(locNew.power, locNew.life));
+    EXPECT_TRUE(locInHand.Layout()->Item()->isVisible());
+    EXPECT_TRUE(Game().GetHand()->Contains(&locInHand));
+    EXPECT_TRUE(TakeLog().isEmpty());
+    ExpectAtRest();
 }
 
 } // namespace

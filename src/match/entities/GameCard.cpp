@@ -42,8 +42,13 @@ Player* GameCard::GetOwner() const {
 
 void GameCard::SetController(Player* parController) {
     controller = parController;
-    if (auto* locLayout = GetComponent<EntityLayout>(this); locLayout && parController)
-        locLayout->UpdatePlayerColor(parController->playerColor);
+    if (!parController)
+        return;
+    // A land is its own token; a creature or a structure is seen on the board through its token.
+    GameEntity* locToken = SymbolicEntity();
+    for (GameEntity* locVisual : {static_cast<GameEntity*>(this), locToken != this ? locToken : nullptr})
+        if (auto* locLayout = GetComponent<EntityLayout>(locVisual))
+            locLayout->UpdatePlayerColor(parController->playerColor);
 }
 
 Player* GameCard::GetController() const {
