@@ -1,6 +1,7 @@
 #include "core/actions/Scheduler.h"
 #include "core/app/ApplicationManager.h"
 #include "data/localisation/Localise.h"
+#include "data/store/DataManager.h"
 #include "engine/time/FrameLoop.h"
 #include "match/IngameSceneLayout.h"
 #include "match/board/BoardManager.h"
@@ -10,12 +11,16 @@
 #include "match_view/BoardViewTest.h"
 #include "match_view/board/LandLayout.h"
 #include "match_view/board/TokenLayout.h"
-#include "data/store/DataManager.h"
 #include "match_view/cards/AbilityLayout.h"
 #include "match_view/cards/IngameCardLayout.h"
 #include "match_view/cards/PowerLifeComponent.h"
+#include "match_view/fx/ResourceFx.h"
+#include "match_view/fx/SimpleFx.h"
 #include "match_view/fx/tokens/AttackFx.h"
+#include "match_view/fx/tokens/OrbFx.h"
+#include "match_view/fx/tokens/TokenMoveFx.h"
 #include "match_view/hud/EventTextLayout.h"
+#include "match_view/hud/GameInfoGuiLayout.h"
 #include "match_view/hud/IngameLayout.h"
 #include "match_view/hud/puzzle/ArtifactPuzzleLayout.h"
 
@@ -516,6 +521,108 @@ TEST_F(EffectLines, ATransformedCardShowsTheNewCardWhereItStands) {
     EXPECT_TRUE(locInHand.Layout()->Item()->isVisible());
     EXPECT_TRUE(Game().GetHand()->Contains(&locInHand));
     EXPECT_TRUE(TakeLog().isEmpty());
+    ExpectAtRest();
+}
+
+TEST_F(EffectLines, QuorinFliesFromItsSourceOneParticleAfterAnother) {
+    Begin();
+    const QQuickItem* locPanel = IngameSceneLayout::Get().GetIngameGui()->GetPlayerGameInfoPanel(&Me())->quorinPanel;
+    ASSERT_TRUE(locPanel && locPanel->isVisible());
+    const auto locIsParticle = [](Fx* parFx) { return qobject_cast<LifeSpanFx*>(parFx) != nullptr; };
+    struct Case {
+        int source;
+        int amount;
+        int particles;
+        double seconds; // each particle is waited for, and the last once more; else the panel's number
+    };
+    const Case locCases[] = {
+        {MINE, 3, 3, 4 * 0.12}, {MINE, 12, 7, 8 * 0.12}, {MY_LAND, 2, 2, 3 * 0.12}, {GAME, 3, 0, 0.5}};
+    for (const Case& locCase : locCases) {
+        SCOPED_TRACE(testing::Message() << locCase.source << " gives " << locCase.amount);
+        const int locBefore = Me().GetCurrency(Currency::quorin);
+        QSet<Fx*> locAlive;
+        int locParticles = 0;
+        bool locFromToken = true;
+        const double locStart = Now();
+        TellAll({Line("#QuorinGain", locCase.source, ME, locCase.amount)});
+        Until([&] {
+            QSet<Fx*> locNow;
+            for (Fx* locFx : All<Fx>())
+                if (locIsParticle(locFx))
+                    locNow.insert(locFx);
+            for (Fx* locFx : locNow)
+                if (!locAlive.contains(locFx)) {
+                    ++locParticles;
+                    locFromToken &= locFx->Position().distanceToPoint(TokenOf(locCase.source).Position()) < 0.01;
+                }
+            locAlive = locNow;
+            return !Queue().RunningAction();
+        });
+        EXPECT_NEAR(Now() - locStart, locCase.seconds, FRAME_SLACK);
+        EXPECT_EQ(locParticles, locCase.particles);
+        EXPECT_TRUE(locFromToken);
+        EXPECT_EQ(Me().GetCurrency(Currency::quorin), locBefore + locCase.amount);
+        Wait(1);
+    }
+    ExpectAtRest();
+}
+
+TEST_F(EffectLines, AWellLosesItsQuorinWhenItsEffectSaysSo) {
+    Begin();
+    PutOnBoard(FREE_ID, RecordOf(CardType::STRUCTURE), ME, CellId(2, 4));
+    Play(Line("#CreateQuorin", GAME, CellId(0, 4), 6));
+    std::vector<bool> locDrainShownAtChange;
+    engine::Subscribe(&Well(), &QuorinLocation::onQuorinUpdateEvent, &Well(), [&](int) {
+        locDrainShownAtChange.push_back(
+            std::ranges::any_of(All<Fx>(), [](Fx* parFx) { return qobject_cast<DestroyQuorinFx*>(parFx) != nullptr; }));
+    });
+
+    // A creature's harvest takes the quorin as its effect plays; any other harvester at once.
+    Tell("#HarvestQuorin", MINE, CellId(0, 4), 2);
+    EXPECT_EQ(Well().GetQuorinCount(), 6);
+    Until([] { return Well().GetQuorinCount() == 4; }, 2);
+    Wait(1);
+    Tell("#HarvestQuorin", FREE_ID, CellId(0, 4), 1);
+    EXPECT_EQ(Well().GetQuorinCount(), 3);
+    EXPECT_NEAR(Play(QStringList{}), 0.2, FRAME_SLACK);
+
+    locDrainShownAtChange.clear();
+    Play(Line("#DestroyQuorin", GAME, CellId(0, 4), 3));
+    EXPECT_EQ(Well().GetQuorinCount(), 0);
+    EXPECT_EQ(locDrainShownAtChange, std::vector<bool>{true}) << "the drain has begun when the count drops";
+    ExpectAtRest();
+}
+
+TEST_F(EffectLines, ACardBreaksOnlyOnceItsMoveHasEndedAndAnOrbBreaksForItsSide) {
+    Begin();
+    const auto locBreaking = [] {
+        return std::ranges::count_if(All<Fx>(), [](Fx* parFx) { return qobject_cast<TokenDestroyFx*>(parFx); });
+    };
+    // Its card is still on its way, as when it has just been played.
+    auto& locLock = *GetComponent<MoveAnimationLockHelper>(&Entity(HIS));
+    locLock.SetDoesLockMoveAnimation(true);
+    Tell("#CreatureDestroy", GAME, HIS);
+    Wait(0.5);
+    EXPECT_EQ(locBreaking(), 0) << "the card is still moving";
+    EXPECT_TRUE(Queue().RunningAction());
+    locLock.SetDoesLockMoveAnimation(false);
+    const double locFreed = Now();
+    Until([] { return !Queue().RunningAction(); });
+    EXPECT_NEAR(Now() - locFreed, 0, FRAME_SLACK) << "and it hands over as soon as its effect starts";
+    EXPECT_EQ(locBreaking(), 1);
+    Wait(3);
+
+    for (const auto& [locOrb, locIsMine] : {std::pair{MY_ORB, true}, {HIS_ORB, false}}) {
+        SCOPED_TRACE(locOrb);
+        const QList<OrbDestroyFx*> locBefore = All<OrbDestroyFx>();
+        Tell("#OrbDestroy", GAME, locOrb);
+        QList<OrbDestroyFx*> locBreaks = All<OrbDestroyFx>();
+        locBreaks.removeIf([&](OrbDestroyFx* parFx) { return locBefore.contains(parFx); });
+        ASSERT_EQ(locBreaks.size(), 1);
+        EXPECT_EQ(locBreaks.front()->isPlayerControlledRead(), locIsMine);
+        Until([] { return !Queue().RunningAction(); });
+        Wait(4);
+    }
     ExpectAtRest();
 }
 

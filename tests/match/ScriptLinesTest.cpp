@@ -2,6 +2,7 @@
 #include "data/Utils.h"
 #include "data/cards/CardManager.h"
 #include "data/localisation/Localise.h"
+#include "data/records/Account.h"
 #include "data/records/CosmeticItemData.h"
 #include "data/store/DataManager.h"
 #include "economy/cosmetics/CosmeticItemManager.h"
@@ -446,6 +447,41 @@ TEST_P(ScriptLines, NothingIsLeftOverOnceTheLinesHavePlayedAndTheMatchIsGone) {
     EXPECT_THAT(engine::GetComponentsInChildren<HintArrow>(&Hints(), true), IsEmpty());
     EXPECT_THAT(engine::GetComponentsInChildren<TextHint>(&Hints()), IsEmpty());
     EXPECT_THAT(engine::GetComponentsInChildren<EmoteVisualLayout>(&Hints(), true), IsEmpty());
+}
+
+TEST_P(ScriptLines, RiridudOpensWithItsBannerAndHoldsTheQueueForItsHintWhileItsTutorialRuns) {
+    Account& locMe = *DataManager::Get().GetYouAccount();
+    locMe.currentGameMode = GameMode::ARENA;
+    locMe.arenaTicketUsed = 1;
+    locMe.currentPandoraRun = PandoraRun{};
+    ASSERT_TRUE(locMe.IsPandoraTutorialActive());
+    const QString locHint = Localise("PANDORA_HINT_002");
+
+    // Closed by the player: the queue goes on at once.
+    Tell("#PandoraOpens", GAME);
+    TellMarker();
+    Wait(1.5);
+    EXPECT_THAT(Texts(), Contains("Riridud awakens!"));
+    Wait(1.5);
+    EXPECT_THAT(Texts(), Not(Contains(locHint)));
+    Wait(1);
+    EXPECT_THAT(Texts(), Contains(locHint));
+    EXPECT_FALSE(HasQueueGoneOn(0));
+    Shot("match-riridud-hint");
+    Do("click text:\"Got it\"");
+    Wait(0.2);
+    EXPECT_TRUE(HasQueueGoneOn(0));
+
+    // Left open: it goes away by itself after ten seconds, and the queue goes on.
+    Tell("#PandoraOpens", GAME);
+    TellMarker();
+    Wait(12.5);
+    EXPECT_THAT(Texts(), Contains(locHint));
+    EXPECT_FALSE(HasQueueGoneOn(1));
+    Wait(1.5);
+    EXPECT_THAT(Texts(), Not(Contains(locHint)));
+    EXPECT_TRUE(HasQueueGoneOn(1));
+    locMe.currentPandoraRun.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(, ScriptLines,
