@@ -4,6 +4,7 @@
 #include "collection/card_face/CardZoomLayout.h"
 #include "collection/editor/DeckContentLayout.h"
 #include "core/screens/GameStateManager.h"
+#include "data/Utils.h"
 #include "data/cards/Card.h"
 #include "data/cards/CardTextUtils.h"
 #include "data/localisation/Localise.h"
@@ -241,8 +242,8 @@ bool CardCollectionLayout::PassesSearch(const Card& parCard, const QString& parS
             return false;
         locRemainder = locKeyword->RemovedFrom(locRemainder);
     }
-    return parCard.GetName().contains(locRemainder, Qt::CaseInsensitive) ||
-           ExpandedText(parCard).contains(locRemainder, Qt::CaseInsensitive);
+    return Utils::ContainsCaseInsensitive(parCard.GetName(), locRemainder) ||
+           Utils::ContainsCaseInsensitive(ExpandedText(parCard), locRemainder);
 }
 
 void CardCollectionLayout::UpdateFilter() {

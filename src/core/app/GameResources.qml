@@ -1,6 +1,7 @@
 import QtQuick
 import Quorin.Collection
 import Quorin.Data
+import Quorin.Economy
 import Quorin.Ui
 
 ResourceManager {
@@ -13,6 +14,12 @@ ResourceManager {
         ItemRarityColor { itemRarity: Enums.ItemRarity.EPIC; textColor: Theme.rivalLight; borderColor: Theme.rivalDark },
         ItemRarityColor { itemRarity: Enums.ItemRarity.LEGENDARY; textColor: Theme.amberLight; borderColor: Theme.amberDark },
         ItemRarityColor { itemRarity: Enums.ItemRarity.UNDEFINED; textColor: Theme.textMuted; borderColor: Theme.slateLight }
+    ]
+    itemSelectionTemplates: [
+        ItemSelectionTemplate { cosmeticItemType: Enums.CosmeticItemType.AVATAR; row: Component { AvatarSelection {} } },
+        ItemSelectionTemplate { cosmeticItemType: Enums.CosmeticItemType.CARD_BACK; row: Component { CardBackSelection {} } },
+        ItemSelectionTemplate { cosmeticItemType: Enums.CosmeticItemType.ORB; row: Component { OrbSelection {} } },
+        ItemSelectionTemplate { cosmeticItemType: Enums.CosmeticItemType.WELL; row: Component { WellSelection {} } }
     ]
 
     CardCatalogue { id: catalogue }

@@ -1,5 +1,6 @@
 #include "economy/market/MarketItemLayout.h"
 
+#include "core/app/ApplicationManager.h"
 #include "data/ResourceManager.h"
 #include "data/Utils.h"
 #include "data/localisation/LocalisationManager.h"
@@ -8,6 +9,7 @@
 #include "data/records/MarketItem.h"
 #include "data/store/DataManager.h"
 #include "economy/cosmetics/CosmeticItemManager.h"
+#include "economy/cosmetics/ItemSelectionLayout.h"
 #include "economy/cosmetics/ItemVisualLayout.h"
 #include "economy/market/GemPurchasePanelLayout.h"
 #include "economy/market/MarketLayout.h"
@@ -75,9 +77,20 @@ void MarketItemLayout::UpdateFields() {
     case MarketItemType::CARD_BACK:
     case MarketItemType::ORB:
     case MarketItemType::WELL:
-        locCosmetic = CosmeticItemManager::Get().GetCosmeticItemDataByReference(locItem.reference);
-        if (locCosmetic)
-            itemPreview = CosmeticItemManager::Get().GetCosmeticItemInstanceByReference(locItem.reference, itemDock);
+        if (CosmeticItemData* locRecord =
+                CosmeticItemManager::Get().GetCosmeticItemDataByReference(locItem.reference)) {
+            locCosmetic = locRecord;
+            // The same frame as in the item's picker, without a scroll view to wait for. The descriptor names the
+            // kind; one that names none is taken at the record's word.
+            const CosmeticItemType locType =
+                engine::TryParse<CosmeticItemType>(locItem.itemDescriptor.section('|', 0, 0))
+                    .value_or(locRecord->GetCosmeticType());
+            const ResourceManager& locResources = engine::Require(ApplicationManager::resourceManager, "resources");
+            auto* locEntry =
+                engine::Instantiate<ItemSelectionLayout>(locResources.GetSelectionTemplate(locType), itemDock);
+            engine::Require(locEntry, "market preview").SetCosmeticItemData(locRecord, nullptr);
+            itemPreview = locEntry;
+        }
         engine::SetActive(itemDock, true);
         break;
     case MarketItemType::EMOTE:
