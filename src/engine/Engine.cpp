@@ -74,7 +74,7 @@ void Engine::RunFrame() {
     locParts.routines.StepAll();
     locParts.tweens.Advance();
     locParts.lifecycle.RunLateFrameSteps();
-    locParts.lifecycle.DestroyRequested();
+    locParts.lifecycle.DestroyDueThisFrame();
     locParts.audio.Advance(locParts.loop.DeltaTime());
     Surface::ProjectAll();
     if (isDrawing && locParts.loop.IsDrawDue())

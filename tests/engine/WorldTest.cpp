@@ -78,7 +78,7 @@ TEST_F(WorldTest, SurfacesAreDrawnFarthestFirstAsTheyMoveAndAppear) {
     const auto locFaceOf = [](WorldNode* parNode) { return parNode->findChild<Surface*>()->Content(); };
     const auto locDrawn = [&] {
         QList<QQuickItem*> locOrder;
-        for (QQuickItem* locChild : QQuickItemPrivate::get(locWorld)->paintOrderChildItems())
+        for (QQuickItem* locChild : QQuickItemPrivate::get(locWorld->View())->paintOrderChildItems())
             for (WorldNode* locNode : locNodes)
                 if (locFaceOf(locNode) == locChild)
                     locOrder.append(locChild);
@@ -155,6 +155,13 @@ TEST_F(WorldTest, SurfacesFollowEveryChangeAboveThem) {
              locCamera->SetLocalPosition({2, 10, -12});
          }},
         {"the camera zooms", [&] { locCamera->orthographicSize = 4; }},
+        // A slide shifts the view of surfaces placed from the last pose that turned: the turn must count first.
+        {"the camera turns, then slides",
+         [&] {
+             locCamera->SetLocalEulerAngles({50, 10, 0});
+             Frames(1);
+             locCamera->SetLocalPosition({1, 11, -11});
+         }},
         // The pose read in between must not keep the second move from the surfaces below.
         {"a parent moves, is read and moves again",
          [&] {

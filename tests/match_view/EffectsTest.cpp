@@ -316,7 +316,8 @@ TEST_F(EffectsTest, ANumberIsSignedAndItsLookFollowsItsSize) {
             EXPECT_EQ(IsActiveSelf(locFx.*locEach), locEach == locGroup);
         TokenOf(MINE).SetActive(false);
         TokenOf(MINE).SetActive(true);
-        Frames(1);
+        // Hidden at once; destroyed a frame later, as the frame that made it is not to pay for that as well.
+        Frames(2);
         EXPECT_THAT(All<QuantifiableFx>(), testing::IsEmpty()) << "it goes with its token";
     }
 }
@@ -334,6 +335,28 @@ TEST_F(EffectsTest, ACardLeansIntoItsMovementAndSettlesWhenItRests) {
     EXPECT_LT(locCard->LocalEulerAngles().z(), -3);
     Frames(15);
     EXPECT_NEAR(locCard->LocalEulerAngles().z(), 0, 0.01);
+}
+
+TEST_F(EffectsTest, AnEffectTakesUpTheSpritesOfAFinishedOneUnturned) {
+    Begin();
+    auto* locBurst = qobject_cast<WorldNode*>(
+        Create("SpriteBurst { picture: 'fx/spark'; count: 4; diameter: 60; spin: 90; seconds: 2 }", &TokenOf(MINE)));
+    Frames(10);
+    const QList<Sprite*> locLeft = locBurst->findChildren<Sprite*>();
+    ASSERT_EQ(locLeft.size(), 4);
+    EXPECT_NE(locLeft[0]->rotation(), 0);
+    Destroy(locBurst);
+    Frames(1);
+    auto* locTrail =
+        qobject_cast<WorldNode*>(Create("SpriteTrail { picture: 'fx/spark'; diameter: 60 }", &TokenOf(MINE)));
+    Frames(1);
+    locTrail->SetLocalPosition({3, 0, 0});
+    Frames(1);
+    const QList<Sprite*> locTaken = locTrail->findChildren<Sprite*>();
+    for (Sprite* locSprite : locLeft)
+        EXPECT_TRUE(locTaken.contains(locSprite));
+    for (const Sprite* locSprite : locTaken)
+        EXPECT_EQ(locSprite->rotation(), 0);
 }
 
 } // namespace

@@ -135,6 +135,22 @@ void Lifecycle::DestroyRequested() {
     std::erase_if(destroyRequests, [](const DestroyRequest& parRequest) { return !parRequest.object; });
 }
 
+void Lifecycle::DestroyDueThisFrame() {
+    if (std::exchange(hasCreatedSinceDestroying, false))
+        for (DestroyRequest& locRequest : destroyRequests) {
+            const auto* locItem = qobject_cast<const QQuickItem*>(locRequest.object);
+            const double locNow = FrameLoop::Get().Now();
+            if (locItem && !locItem->isVisible() && locRequest.time <= locNow &&
+                !std::exchange(locRequest.hasWaited, true))
+                locRequest.time = std::nextafter(locNow, std::numeric_limits<double>::infinity());
+        }
+    DestroyRequested();
+}
+
+void Lifecycle::NoteCreation() {
+    hasCreatedSinceDestroying = true;
+}
+
 void Lifecycle::DestroyNow(QObject* parObject) {
     if (!parObject)
         return;

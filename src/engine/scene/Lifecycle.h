@@ -17,7 +17,12 @@ public:
 
     void RequestDestroy(QObject* parObject, double parDelay);
     void DestroyRequested();
+    /// `DestroyRequested` for the end of a frame: after objects were made from templates, hidden ones that are due
+    /// wait for the next frame, so that one frame does not pay both for an effect's start and for another's end.
+    void DestroyDueThisFrame();
     void DestroyNow(QObject* parObject);
+    /// Told by whatever makes objects from templates.
+    void NoteCreation();
 
 private:
     /// A script that an earlier step may have deleted.
@@ -29,6 +34,7 @@ private:
     struct DestroyRequest {
         QPointer<QObject> object;
         double time;
+        bool hasWaited = false;
     };
 
     static std::vector<Entry> ScriptsBelow(QObject* parObject);
@@ -42,6 +48,7 @@ private:
     std::vector<Entry>* batch = nullptr;
     std::vector<Entry> frameScripts;
     std::vector<DestroyRequest> destroyRequests;
+    bool hasCreatedSinceDestroying = false;
 };
 
 } // namespace engine

@@ -93,6 +93,7 @@ QQuickItem* InstantiateItem(QQmlComponent* parTemplate, QQuickItem* parParent, c
     QQmlComponent& locTemplate = Require(parTemplate, "template");
     QQmlContext* locContext = locTemplate.creationContext();
     QObject* locObject = nullptr;
+    Lifecycle::Get().NoteCreation();
     Lifecycle::Get().Batch([&] {
         locObject = locTemplate.beginCreate(locContext ? locContext : locTemplate.engine()->rootContext());
         if (!locObject)

@@ -29,6 +29,37 @@ QPointF Camera::WorldToScreen(QVector3D parPoint) const {
     return StageCentre() + QPointF(locView.x(), -locView.y()) * PixelsPerUnit();
 }
 
+void Camera::SettlePlacement() const {
+    if (std::exchange(placedRevision, Revision()) == Revision())
+        return;
+    placedPosition = Position();
+    placedRotation = Rotation();
+}
+
+QPointF Camera::PlacedToScreen(QVector3D parPoint) const {
+    SettlePlacement();
+    const QVector3D locView = placedRotation.conjugated().rotatedVector(parPoint - placedPosition);
+    return StageCentre() + QPointF(locView.x(), -locView.y()) * PixelsPerUnit();
+}
+
+float Camera::PlacedDepthOf(QVector3D parPoint) const {
+    SettlePlacement();
+    return placedRotation.conjugated().rotatedVector(parPoint - placedPosition).z();
+}
+
+QPointF Camera::SlideOnScreen() const {
+    SettlePlacement();
+    return WorldToScreen(placedPosition) - StageCentre();
+}
+
+void Camera::ReviewTurn() {
+    if (!std::exchange(isMoved, false))
+        return;
+    SettlePlacement();
+    if (Rotation() != placedRotation)
+        Invalidate();
+}
+
 QVector3D Camera::ScreenToWorld(QPointF parPoint, float parDepth) const {
     const QPointF locView = (parPoint - StageCentre()) / PixelsPerUnit();
     return Position() + Rotation().rotatedVector(QVector3D(locView.x(), -locView.y(), parDepth));

@@ -70,6 +70,8 @@ void Surface::geometryChange(const QRectF& parNew, const QRectF& parOld) {
 }
 
 void Surface::ProjectAll() {
+    World::ReviewCameras();
+    const auto locShift = qScopeGuard([] { World::ShiftViews(); });
     const bool locDoesAll = std::exchange(projectedRevision, Revision()) != Revision();
     if (!locDoesAll && queuedSurfaces.isEmpty())
         return;
@@ -103,7 +105,7 @@ void Surface::Project() {
     const Camera& locCamera = *locWorld->camera;
     if (facing == Viewer)
         locPose.rotation = locCamera.Rotation();
-    const QPointF locOrigin = locCamera.WorldToScreen(locPose.position);
+    const QPointF locOrigin = locCamera.PlacedToScreen(locPose.position);
     const auto locAxis = [&](QVector3D parAxis) {
         const QVector3D locView =
             (locCamera.Rotation().conjugated() * locPose.rotation).rotatedVector(parAxis * locPose.scale);
@@ -114,10 +116,12 @@ void Surface::Project() {
     locPlacement *= QTransform(locAcross.x(), locAcross.y(), locDown.x(), locDown.y(), locOrigin.x(), locOrigin.y());
 
     const bool locIsSeen = isDoubleSided ? locPlacement.isInvertible() : locPlacement.determinant() > 0;
-    content->setParentItem(locWorld);
+    content->setParentItem(locWorld->View());
     content->setOpacity(locIsSeen ? locOpacity : 0);
     // Rounded, so that surfaces at one depth keep the order in which they appeared instead of flickering.
-    content->setZ(locOrder * DEPTH_PER_ORDER - std::round(locCamera.DepthOf(locPose.position) * 1000) / 1000);
+    content->setZ(locOrder * DEPTH_PER_ORDER - std::round(locCamera.PlacedDepthOf(locPose.position) * 1000) / 1000);
+    // Nothing in a world watches the viewport, so Qt need not visit every item below a surface each time it moves.
+    QQuickItemPrivate::get(content)->subtreeTransformChangedEnabled = false;
     placement->SetMatrix(locPlacement);
 }
 

@@ -24,8 +24,20 @@ const Camera* CameraOf(QQuickItem* parItem) {
 
 } // namespace
 
-World::World() {
+World::World() : view(new QQuickItem(this)) {
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
+}
+
+void World::ReviewCameras() {
+    for (const QPointer<World>& locWorld : std::as_const(enabledWorlds))
+        if (locWorld && locWorld->camera)
+            locWorld->camera->ReviewTurn();
+}
+
+void World::ShiftViews() {
+    for (const QPointer<World>& locWorld : std::as_const(enabledWorlds))
+        if (locWorld)
+            locWorld->view->setPosition(locWorld->camera ? locWorld->camera->SlideOnScreen() : QPointF());
 }
 
 World* World::Current() {

@@ -25,6 +25,13 @@ public:
     /// Called once a frame, before the scripts.
     static void DeliverPointerToAll();
 
+    /// Holds what the surfaces show, shifted by the camera's slide since they were placed.
+    QQuickItem* View() const { return view; }
+    /// Before the surfaces are placed, once a frame.
+    static void ReviewCameras();
+    /// After they are.
+    static void ShiftViews();
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -37,6 +44,7 @@ private:
 
     QPointer<Collider> hovered;
     QPointer<Collider> pressed;
+    QQuickItem* view;
 };
 
 /// Where any item is on screen: a world node's position, or the centre of an ordinary item.

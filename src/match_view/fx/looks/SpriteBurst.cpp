@@ -5,6 +5,9 @@
 #include "engine/time/Random.h"
 #include "engine/world/World.h"
 
+#include <QHash>
+#include <QPointer>
+
 #include <numbers>
 
 using namespace engine;
@@ -14,16 +17,52 @@ namespace {
 
 constexpr size_t MOST_DROPS = 48;
 
+/// Sprites that finished effects left behind, by picture: an effect that starts takes these rather than making
+/// dozens of new ones in the frame in which it starts.
+QHash<QString, QList<QPointer<Sprite>>> spareSprites;
+constexpr qsizetype MOST_SPARES_OF_A_PICTURE = 96;
+
+Sprite* TakeSpare(const QString& parPicture, QSizeF parSize) {
+    QList<QPointer<Sprite>>& locSpares = spareSprites[parPicture];
+    for (qsizetype locIndex = locSpares.size() - 1; locIndex >= 0; --locIndex)
+        if (Sprite* locSprite = locSpares[locIndex]; !locSprite || locSprite->size() == parSize) {
+            locSpares.removeAt(locIndex);
+            if (locSprite)
+                return locSprite;
+        }
+    return nullptr;
+}
+
 Sprite* AddSprite(const Surface& parSurface, const QString& parPicture, QColor parTint, QSizeF parSize) {
-    auto* locSprite = new Sprite;
-    locSprite->name = parPicture;
+    Sprite* locSprite = TakeSpare(parPicture, parSize);
+    if (locSprite) {
+        locSprite->setPosition({});
+        locSprite->setScale(1);
+        locSprite->setRotation(0);
+        locSprite->setOpacity(1);
+    } else {
+        locSprite = new Sprite;
+        locSprite->name = parPicture;
+        locSprite->fillMode = Sprite::Stretch;
+        locSprite->setSize(parSize);
+    }
     locSprite->tint = parTint;
-    locSprite->fillMode = Sprite::Stretch;
-    locSprite->setSize(parSize);
     locSprite->setVisible(false);
     locSprite->setParent(parSurface.Content());
     locSprite->setParentItem(parSurface.Content());
     return locSprite;
+}
+
+/// Keeps the sprites of a dying effect for the next, out of the scene but owned by the world.
+void GiveBack(QObject* parOwner, Sprite* parSprite) {
+    if (!parSprite)
+        return;
+    QList<QPointer<Sprite>>& locSpares = spareSprites[*parSprite->name];
+    if (!parOwner || locSpares.size() >= MOST_SPARES_OF_A_PICTURE)
+        return;
+    parSprite->setParentItem(nullptr);
+    parSprite->setParent(parOwner);
+    locSpares.append(parSprite);
 }
 
 void Centre(Sprite& parSprite, QPointF parCentre) {
@@ -47,6 +86,12 @@ void SpriteBurst::OnEnable() {
         locCopy.sprite->tint = tint;
         locCopy.sprite->setVisible(false);
     }
+}
+
+void SpriteBurst::OnDestroy() {
+    for (const Copy& locCopy : std::exchange(copies, {}))
+        GiveBack(World::Of(this), locCopy.sprite);
+    Surface::OnDestroy();
 }
 
 void SpriteBurst::OnFrame() {
@@ -95,6 +140,12 @@ void SpriteTrail::OnLateFrame() {
         locDrop.sprite->setScale(0.3 + 0.7 * locLeft);
         locDrop.sprite->setOpacity(locLeft);
     }
+}
+
+void SpriteTrail::OnDestroy() {
+    for (const Drop& locDrop : std::exchange(drops, {}))
+        GiveBack(World::Of(this), locDrop.sprite);
+    Surface::OnDestroy();
 }
 
 void SpriteTrail::DropAt(QPointF parPlace) {

@@ -44,6 +44,7 @@ class SpriteBurst : public engine::Surface {
 protected:
     void OnEnable() override;
     void OnFrame() override;
+    void OnDestroy() override;
 
 private:
     struct Copy {
@@ -74,6 +75,7 @@ class SpriteTrail : public engine::Surface {
 protected:
     void OnEnable() override { lastDrop.reset(); }
     void OnLateFrame() override;
+    void OnDestroy() override;
 
 private:
     struct Drop {
