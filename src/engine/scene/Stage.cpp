@@ -21,7 +21,10 @@ QQuickItem* FindPressTarget(QQuickItem* parItem, QPointF parWindowPoint) {
     if ((locPrivate->flags & QQuickItem::ItemClipsChildrenToShape) && !locIsInside())
         return nullptr;
     if (!locPrivate->childItems.isEmpty()) {
-        const QList<QQuickItem*> locChildren = locPrivate->paintOrderChildItems();
+        // Qt keeps the sorted list: read in place, it costs no copy for each of thousands of items.
+        const QList<QQuickItem*>* locSorted = locPrivate->sortedChildItems;
+        const QList<QQuickItem*> locMade = locSorted ? QList<QQuickItem*>() : locPrivate->paintOrderChildItems();
+        const QList<QQuickItem*>& locChildren = locSorted ? *locSorted : locMade;
         for (auto locChild = locChildren.rbegin(); locChild != locChildren.rend(); ++locChild)
             if (QQuickItem* locFound = FindPressTarget(*locChild, parWindowPoint))
                 return locFound;

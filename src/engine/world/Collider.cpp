@@ -66,6 +66,11 @@ std::optional<float> Collider::Intersect(const Ray& parRay) const {
     locPose.position = locPose.Apply(centre);
     for (int locAxis = 0; locAxis < 3; ++locAxis)
         locPose.scale[locAxis] = std::max(std::abs(locPose.scale[locAxis] * size[locAxis] / 2), THINNEST);
+    // Every shape lies within the ball through the corners of its box: most colliders are ruled out by that alone.
+    const QVector3D locToCentre = locPose.position - parRay.origin;
+    const float locAlong = QVector3D::dotProduct(locToCentre, parRay.direction) / parRay.direction.lengthSquared();
+    if ((locToCentre - parRay.direction * locAlong).lengthSquared() > locPose.scale.lengthSquared())
+        return std::nullopt;
     const Ray locRay{locPose.Undo(parRay.origin), locPose.Undo(locPose.position + parRay.direction)};
     return shape == Box ? IntersectBox(locRay) : shape == Ball ? IntersectBall(locRay) : IntersectHexagon(locRay);
 }
