@@ -38,11 +38,13 @@ struct Arrangement {
 class ScriptLines : public test::MatchTest, public WithParamInterface<Arrangement> {
 protected:
     enum { MINE = 200, HIS };
+    /// The guided match whose lines these tests speak.
+    static constexpr int FIRST_QUEST = 1;
 
     void SetUp() override {
         options.size = GetParam().size;
         options.dpi = GetParam().dpi;
-        SetUpMatch();
+        SetUpMatch({.gameType = "PVE", .questId = FIRST_QUEST});
         Game().PickShore("lagoon");
         BeginTurn();
         PutOnBoard(MINE, 1, ME, CellId(1, 3));
@@ -401,6 +403,7 @@ TEST_P(ScriptLines, BatteryGaugeShowsHalfAChargeWhereTheSystemTellsNothing) {
 
 TEST_P(ScriptLines, ObjectiveShowsInGuidedMatchesOnly) {
     QQuickItem* locIcon = Display().puzzleObjectiveTooltipable->Item();
+    Game().gameType = QuorinGame::GameType::PVP;
     Tell("~setObjective", "TUTORIAL_OBJECTIVE");
     EXPECT_FALSE(engine::IsActiveSelf(locIcon));
     Game().gameType = QuorinGame::GameType::PVE;

@@ -1,3 +1,6 @@
+#include "core/app/ApplicationManager.h"
+#include "data/localisation/LocalisationManager.h"
+#include "data/localisation/Localise.h"
 #include "economy/cosmetics/ItemVisualLayout.h"
 #include "engine/world/World.h"
 #include "match/IngameSceneLayout.h"
@@ -12,6 +15,7 @@
 #include "match_view/fx/FxManager.h"
 #include "match_view/hud/GameInfoGuiLayout.h"
 #include "match_view/hud/IngameLayout.h"
+#include "modes/solo/QuestManager.h"
 #include "support/MatchTest.h"
 
 using namespace Kestrom;
@@ -61,6 +65,31 @@ TEST_F(MatchSetUp, AgainstTheComputerTheBoardIsNeverTurned) {
     SetUpMatch({.playerId = HIM, .gameType = "pve"});
     EXPECT_EQ(Game().gameType, QuorinGame::GameType::PVE);
     EXPECT_EQ(PlaceOf(CellId(2, 5)), (Cell{2, 5}));
+}
+
+TEST_F(MatchSetUp, AQuestOfItsOwnKindBringsItsTextsInBothLanguagesAsItsMatchStarts) {
+    preferences->SetString(LocalisationManager::PLAYER_PREFS_LANGUAGE_ID, "French");
+    EnterMatchScene();
+    EXPECT_FALSE(LocalisationManager::HasDefaultValue("TUTORIAL_OBJECTIVE")) << "Only the first match says it";
+    CreateBoard({.gameType = "PVE", .questId = 1});
+    EXPECT_EQ(Localise("TUTORIAL_OBJECTIVE"), "Fais tomber l’orbe ennemi à zéro.");
+    EXPECT_EQ(ApplicationManager::localisationManager->GetForcedLocalisedValue("TUTORIAL_OBJECTIVE"),
+              "Bring the enemy orb down to zero.");
+    EXPECT_THAT(TakeLog(), IsEmpty());
+
+    // An act is a lane's cover and never a match; a plain quest speaks with the general texts.
+    QList<int> locOthers;
+    for (const QuestModel* locQuest : QuestManager::Get().GetQuestModels())
+        if (locQuest->type != QuestModel::QuestType::QUEST && locQuest->type != QuestModel::QuestType::ACT &&
+            locQuest->id != 1)
+            locOthers.append(locQuest->id);
+    ASSERT_THAT(locOthers, Not(IsEmpty()));
+    for (const int locId : std::as_const(locOthers)) {
+        EnterMatchScene();
+        CreateBoard({.gameType = "PVE", .questId = locId});
+        EXPECT_EQ(Game().questModelId, locId);
+        EXPECT_THAT(TakeLog(), IsEmpty()) << "quest " << locId;
+    }
 }
 
 TEST_F(MatchSetUp, ABadLineIsLoggedAndLeavesNothingBehind) {

@@ -35,6 +35,8 @@ protected:
         int playerId = ME;
         QString role = "NONE";
         QString gameType = "PVP";
+        /// Against the computer, the quest that the match plays.
+        int questId = 0;
     };
 
     /// Loads the in-game scene and connects both servers. No match line has been sent.

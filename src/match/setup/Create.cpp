@@ -2,6 +2,7 @@
 
 #include "core/screens/GameStateManager.h"
 #include "core/screens/intro/IntroSceneLayout.h"
+#include "data/localisation/LocalisationManager.h"
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
 #include "engine/text/Format.h"
@@ -12,6 +13,7 @@
 #include "match_view/hud/GuiEndOfTurn.h"
 #include "match_view/hud/IngameLayout.h"
 #include "match_view/hud/NaturalAbilitiesGuiLayout.h"
+#include "modes/solo/QuestManager.h"
 
 namespace Kestrom {
 
@@ -44,8 +46,17 @@ void CreateGame::Build(QuorinGame& parGame) {
     parGame.worldGameId = locWorldGameId;
     parGame.isTournament = locIsTournament;
     parGame.gameType = locType;
-    parGame.questModelId = locQuestModelId;
+    parGame.questModelId = -1;
     parGame.SetActive(!(IntroSceneLayout::Find() && GameStateManager::Get().HasFullIntroRunning()));
+    if (locIsQuest) {
+        parGame.questModelId = locQuestModelId;
+        // A plain quest speaks with the general texts; any other kind brings a file of its own. An id that the
+        // packaged table lacks still names the match, with no texts to add.
+        if (const QuestModel* locQuest = QuestManager::Get().FindQuestModel(locQuestModelId);
+            locQuest && locQuest->type != QuestModel::QuestType::QUEST)
+            Require(ApplicationManager::localisationManager, "localisation manager")
+                .LoadQuestLocalisationFile(locQuest->name);
+    }
     if (locMode == GameMode::ARENA)
         IngameSceneLayout::Get().GetIngameGui()->InitialiseArenaPuzzle();
 
