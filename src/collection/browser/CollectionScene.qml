@@ -10,5 +10,6 @@ CollectionSceneLayout {
 
     Scenery { id: scenery }
     CollectionView { id: collection; anchors.fill: parent }
-    BlueprintEditionView { id: blueprint; anchors.fill: parent }
+    // The screen state shows one of the two; the blueprint's is set up the first time it opens.
+    BlueprintEditionView { id: blueprint; anchors.fill: parent; visible: false }
 }

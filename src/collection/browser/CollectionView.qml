@@ -118,9 +118,11 @@ CollectionLayout {
         }
     }
 
+    // Shown only in craft mode: its panel is set up the first time it opens.
     Item {
         id: craftDock
 
+        visible: false
         x: column.x
         y: column.y + buttons.height + Theme.gap
         width: column.width

@@ -257,9 +257,7 @@ Routine CraftCardLayout::Transform(TransformationMode parMode) {
 }
 
 void CraftCommonLayout::OnCreate() {
-    selectedCardLayout = CardLayout::Create(selectedCardDock, CardLayout::DisplayMode::CRAFT_CARD);
-    selectedCardLayout->SetActive(false);
-    selectedCardLayout->interactionButton->interactable = false;
+    isReady = true;
     DisableCraftButtons();
     engine::SetActive(craftCardPanel, false);
     engine::SetActive(craftCardAnimation, false);
@@ -288,11 +286,13 @@ void CraftCommonLayout::UpdateFields() {
 void CraftCommonLayout::SetCurrentMode(CraftMode parMode) {
     currentCraftMode = parMode;
     // Before its creation the panel only remembers; `OnCreate` applies the mode.
-    if (!selectedCardLayout)
+    if (!isReady)
         return;
     engine::SetActive(craftCardPanel, parMode == CraftMode::CARD);
-    selectedCardLayout->SetCraftMode(parMode);
-    selectedCardLayout->UdpateMode(CardLayout::DisplayMode::CRAFT_CARD);
+    if (selectedCardLayout) {
+        selectedCardLayout->SetCraftMode(parMode);
+        selectedCardLayout->UdpateMode(CardLayout::DisplayMode::CRAFT_CARD);
+    }
     if (collectionLayout)
         collectionLayout->UpdateCardCollectionPanel(parMode);
     UpdateCard(selectedCardItem);
@@ -300,9 +300,14 @@ void CraftCommonLayout::SetCurrentMode(CraftMode parMode) {
 
 void CraftCommonLayout::UpdateCard(const std::optional<Kestrom::Item>& parItem) {
     selectedCardItem = parItem && parItem->card ? parItem : std::nullopt;
-    if (!selectedCardLayout)
+    if (!isReady)
         return;
     if (selectedCardItem) {
+        // The panel opens without a card, so its face is made when the first card is picked.
+        if (!selectedCardLayout) {
+            selectedCardLayout = CardLayout::Create(selectedCardDock, CardLayout::DisplayMode::CRAFT_CARD);
+            selectedCardLayout->interactionButton->interactable = false;
+        }
         selectedCardLayout->SetData(selectedCardItem->card);
         selectedCardLayout->SetQuantity(selectedCardItem->count);
         selectedCardLayout->SetActive(true);
@@ -311,7 +316,8 @@ void CraftCommonLayout::UpdateCard(const std::optional<Kestrom::Item>& parItem) 
         engine::SetActive(cardBackDock, false);
         EnableCraftButtons();
     } else {
-        selectedCardLayout->SetActive(false);
+        if (selectedCardLayout)
+            selectedCardLayout->SetActive(false);
         engine::SetActive(cardBackDock, true);
         DisableCraftButtons();
     }

@@ -137,6 +137,7 @@ private:
 
     std::optional<Kestrom::Item> selectedCardItem;
     CardLayout* selectedCardLayout = nullptr;
+    bool isReady = false;
     QPointer<CollectionLayout> collectionLayout;
     CraftMode currentCraftMode = CraftMode::CARD;
 };

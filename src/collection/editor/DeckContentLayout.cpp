@@ -103,10 +103,6 @@ void DeckContentLayout::OnCreate() {
         nameTextbox->characterLimit = DataManager::MAX_DECK_NAME_SIZE;
         nameTextbox->characterPattern = "[A-Za-z0-9 ]";
     }
-    if (cardPreviewDock) {
-        cardPreview = CardLayout::Create(cardPreviewDock, CardLayout::DisplayMode::DECK_CONTENT_CARD_PREVIEW);
-        cardPreview->SetActive(false);
-    }
 }
 
 bool DeckContentLayout::IsCrafting() const {
@@ -336,8 +332,11 @@ void DeckContentLayout::ToggleDeckToolsPanel() {
 }
 
 void DeckContentLayout::ShowCardPreview(Card* parCard, QPointF parRowScreenPoint) {
-    if (!cardPreview || !parCard)
+    if (!cardPreviewDock || !parCard)
         return;
+    // Made at the first hover rather than with the screen, which never shows it at first.
+    if (!cardPreview)
+        cardPreview = CardLayout::Create(cardPreviewDock, CardLayout::DisplayMode::DECK_CONTENT_CARD_PREVIEW);
     cardPreview->SetData(parCard);
     cardPreview->SetActive(true);
     const QPointF locRow = cardPreviewDock->parentItem()->mapFromScene(parRowScreenPoint);

@@ -3,12 +3,14 @@
 #include "engine/picture/Sprite.h"
 #include "engine/resources/Resources.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGTexture>
 #include <QSvgRenderer>
 #include <QThreadPool>
+#include <QXmlStreamReader>
 #include <latch>
 
 namespace engine {
@@ -35,15 +37,40 @@ int Kilobytes(const QSGTexture& parTexture) {
     return parTexture.textureSize().width() * parTexture.textureSize().height() * 4 / 1024 + 1;
 }
 
+// A length of the root element in whole pixels, which the renderer takes as it stands; none for any other form.
+std::optional<int> WholePixels(QStringView parLength) {
+    if (parLength.endsWith(u"px"))
+        parLength.chop(2);
+    bool locIsNumber = false;
+    const int locPixels = parLength.toInt(&locIsNumber);
+    return locIsNumber && locPixels > 0 ? std::optional(locPixels) : std::nullopt;
+}
+
 } // namespace
+
+QSizeF Pictures::SvgSize(const QString& parPath) {
+    QFile locFile(parPath);
+    if (locFile.open(QIODevice::ReadOnly)) {
+        QXmlStreamReader locReader(&locFile);
+        while (!locReader.atEnd() && !locReader.isStartElement())
+            locReader.readNext();
+        if (locReader.isStartElement() && locReader.name() == u"svg") {
+            const QXmlStreamAttributes locRoot = locReader.attributes();
+            const std::optional<int> locWidth = WholePixels(locRoot.value("width"));
+            const std::optional<int> locHeight = WholePixels(locRoot.value("height"));
+            if (locWidth && locHeight)
+                return QSizeF(*locWidth, *locHeight);
+        }
+    }
+    return QSvgRenderer(parPath).defaultSize();
+}
 
 QSizeF Pictures::NaturalSize(const QString& parName) {
     const QString locPath = PathOf(parName);
     if (locPath.isEmpty())
         return {0, 0};
     if (!naturalSizes.contains(parName))
-        naturalSizes[parName] =
-            locPath.endsWith(".svg") ? QSvgRenderer(locPath).defaultSize() : QImageReader(locPath).size();
+        naturalSizes[parName] = locPath.endsWith(".svg") ? SvgSize(locPath) : QSizeF(QImageReader(locPath).size());
     return naturalSizes[parName];
 }
 

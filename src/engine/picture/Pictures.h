@@ -20,6 +20,9 @@ class Pictures : public Service<Pictures> {
 public:
     /// Empty for an unknown name.
     QSizeF NaturalSize(const QString& parName);
+    /// The size of an SVG file, as its renderer gives it. Read from the root element where that says it in whole
+    /// pixels, without taking the drawing in.
+    static QSizeF SvgSize(const QString& parPath);
     /// Every pixel is multiplied by the tint. Null for an unknown name.
     QImage Draw(const QString& parName, QSize parPixels, QColor parTint = Qt::white) const;
     std::shared_ptr<QSGTexture> Texture(QQuickWindow& parWindow, const QString& parName, QSize parPixels,

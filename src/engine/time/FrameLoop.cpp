@@ -70,6 +70,7 @@ void FrameLoop::Advance(double parSeconds) {
     now += deltaTime;
     advance();
     emit onFrame();
+    isDrawDue = true;
 }
 
 // Qt expects elapsed() to count from the moment it last started the driver.
@@ -95,6 +96,9 @@ Hurry::Hurry() {
     FrameLoop& locLoop = FrameLoop::Get();
     // The frame already planned comes at once, and the next one drawn a while later.
     if (locLoop.hurries++ == 0 && locLoop.timer.isActive()) {
+        // Nor is the frame that starts the work drawn: what it changed shows with the work's first drawn frame.
+        if (locLoop.isInFrame)
+            locLoop.isDrawDue = false;
         locLoop.nextFrameTime = std::max(locLoop.nextFrameTime, locLoop.RunClock() + locLoop.DrawStep());
         locLoop.timer.start(0, Qt::PreciseTimer, &locLoop);
     }
