@@ -195,6 +195,7 @@ TEST_P(MatchPlay, TheGameConnectionCoversTheMatchWithItsPanelWhileItReconnects) 
 std::string NameOf(const TestParamInfo<Screen>& parInfo) {
     static const std::map<std::string, std::string> NAMES{{"720p", "Hd"},
                                                           {"4k", "Uhd"},
+                                                          {"4k-fr", "UhdInFrench"},
                                                           {"small", "SmallScreen"},
                                                           {"720p-fr", "HdInFrench"},
                                                           {"small-fr", "SmallScreenInFrench"}};
@@ -203,7 +204,7 @@ std::string NameOf(const TestParamInfo<Screen>& parInfo) {
 
 INSTANTIATE_TEST_SUITE_P(, MatchPlay,
                          Values(Screen{"720p", {1280, 720}, 96}, Screen{"4k", {3840, 2160}, 96},
-                                Screen{"small", {1920, 1080}, 440}, Screen{"720p-fr", {1280, 720}, 96, "French"},
+                                Screen{"4k-fr", {3840, 2160}, 96, "French"}, Screen{"small", {1920, 1080}, 440}, Screen{"720p-fr", {1280, 720}, 96, "French"},
                                 Screen{"small-fr", {1920, 1080}, 440, "French"}),
                          NameOf);
 

@@ -10,7 +10,9 @@
 #include "engine/scene/Stage.h"
 #include "engine/text/Label.h"
 #include "engine/text/Markup.h"
+#include "modes/solo/SoloModeLayout.h"
 #include "standin/game/GameArea.h"
+#include "standin/world/RiridudArea.h"
 #include "support/JourneyTest.h"
 #include "ui/kit/Clickable.h"
 
@@ -89,6 +91,19 @@ protected:
 
     void ClickText(const QString& parKey) { Do("click \"text:" + Localise(parKey) + "\""); }
 
+    /// Checks that the keyword tips of this offered card are drawn above its neighbours in the row.
+    void ExpectTipsOnTop(const QString& parCard) {
+        SCOPED_TRACE(qPrintable(parCard));
+        const auto* locHovered = qobject_cast<Kestrom::CardRevealFx*>(drive::FindTarget(parCard));
+        const Kestrom::KeywordTooltips* locTips = engine::Require(locHovered, "card").GetCardLayout()->tooltipPanel;
+        ASSERT_TRUE(locTips != nullptr && locTips->isVisible());
+        const QQuickItem& locFirstTip = *engine::Require(locTips->tooltipDock.data(), "tips").childItems().first();
+        const QQuickItem* locCanvas = engine::Stage::Get().Canvas();
+        const QQuickItem* locOnTop =
+            TopItemAt(locCanvas, locFirstTip.mapToItem(locCanvas, locFirstTip.boundingRect().center()));
+        EXPECT_TRUE(locOnTop != nullptr && locTips->isAncestorOf(locOnTop));
+    }
+
     /// Checks that nothing is drawn over this shown text, from its first letter to its last.
     void ExpectSeenWhole(const QString& parText) {
         SCOPED_TRACE(qPrintable(parText));
@@ -102,6 +117,45 @@ protected:
             EXPECT_TRUE(locSeen == locWords || (locSeen && locWords->isAncestorOf(locSeen)))
                 << locAcross << ": " << (locSeen ? locSeen->metaObject()->className() : "nothing");
         }
+    }
+
+    /// A casual match from its mulligan, through its settings and its end panel, to the new level's cards.
+    void WalkAMatch() {
+        // Ten experience short of level 13, so that the win brings the level's reward.
+        AccountOf("Maren").fields["levelXp"] = "790";
+        SignIn();
+        StartMatch("casualMode");
+        // The banner of who plays first comes a moment after the cards.
+        Do("await QuorinGame.playerOrderEventText 10");
+        Wait(0.5);
+        Look("mulligan", "TopBarLayout");
+        ExpectSeenWhole(Localise(Texts().contains(Localise("YOU_PLAY_FIRST")) ? "YOU_PLAY_FIRST" : "YOU_PLAY_SECOND"));
+        ClickText("MULLIGAN_CONFIRM");
+        Wait(3);
+        Look("match", "TopBarLayout");
+        Do("click TopBarLayout.reducedSettingsButton");
+        Look("match-settings", "SettingsLayout");
+        Do("click TopBarLayout.reducedSettingsButton");
+        Wait(1);
+        server.Get<standin::GameArea>().MatchOf(AccountOf("Maren").id)->Concede(1, "surrender");
+        Do("await EndGameLayout 30");
+        Wait(2);
+        Look("end-panel", "EndGameLayout");
+        Do("await coinReward 30");
+        Wait(1.5);
+        Look("reward-coins");
+        Do("click rewardNextButton");
+        Do("await draftCard2 30");
+        Wait(1.5);
+        Look("level-up-cards");
+        Do("hover draftCard1");
+        Wait(1.5);
+        Look("level-up-card-hovered");
+        // Its keyword tips reach over the next card, and must be drawn above it.
+        ExpectTipsOnTop("draftCard1");
+        Do("click draftCard1");
+        AwaitState("DeckSelectionState");
+        EXPECT_THAT(TakeLog(), IsEmpty());
     }
 };
 
@@ -268,48 +322,81 @@ TEST_P(ScreenWalk, TheDayAndTheEvents) {
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
-TEST_P(ScreenWalk, AMatchItsPanelsItsEndAndANewLevel) {
-    // Ten experience short of level 13, so that the win brings the level's reward.
-    AccountOf("Maren").fields["levelXp"] = "790";
+TEST_P(ScreenWalk, AMatchItsPanelsItsEndAndANewLevel) { WalkAMatch(); }
+
+/// The match is also laid out for a 3840x2160 window; the rest of the screens are walked at the four sizes above.
+class LargeMatchWalk : public ScreenWalk {};
+
+INSTANTIATE_TEST_SUITE_P(, LargeMatchWalk,
+                         testing::Values(Arrangement{"Uhd2160English", {3840, 2160}, 96, "English"},
+                                         Arrangement{"Uhd2160French", {3840, 2160}, 96, "French"}),
+                         [](const auto& parInfo) { return parInfo.param.name; });
+
+TEST_P(LargeMatchWalk, AMatchItsPanelsItsEndAndANewLevel) { WalkAMatch(); }
+
+TEST_P(ScreenWalk, SoloQuestsAndARiridudRun) {
+    server.Get<standin::RiridudArea>().deckSize = 10;
     SignIn();
-    StartMatch("casualMode");
-    // The banner of who plays first comes a moment after the cards.
-    Do("await QuorinGame.playerOrderEventText 10");
-    Wait(0.5);
-    Look("mulligan", "TopBarLayout");
-    ExpectSeenWhole(Localise(Texts().contains(Localise("YOU_PLAY_FIRST")) ? "YOU_PLAY_FIRST" : "YOU_PLAY_SECOND"));
-    ClickText("MULLIGAN_CONFIRM");
-    Wait(3);
-    Look("match", "TopBarLayout");
-    Do("click TopBarLayout.reducedSettingsButton");
-    Look("match-settings", "SettingsLayout");
-    Do("click TopBarLayout.reducedSettingsButton");
-    Wait(1);
-    server.Get<standin::GameArea>().MatchOf(AccountOf("Maren").id)->Concede(1, "surrender");
-    Do("await EndGameLayout 30");
+    FromTopBar("playButton");
+    AwaitState("PlayMenuState");
+    Do("click soloButton");
+    AwaitState("SoloState");
     Wait(2);
-    Look("end-panel", "EndGameLayout");
-    Do("await coinReward 30");
+    Look("solo");
+    auto& locLane = *Find<Kestrom::SoloModeLayout>().questLaneLayouts.value(0);
+    engine::Require(locLane.actLayout->startButton.data(), "act").setObjectName("firstActButton");
+    Do("click firstActButton");
+    Until([&] { return locLane.questLayout->isVisible(); }, 10);
+    Wait(2);
+    Look("solo-quest");
+    Do("click replayQuestButton");
+    Do("await replayQuestPanel");
+    Look("solo-replay");
+    Do("click TopBarLayout.backButton");
+    Do("gone replayQuestPanel");
+    Do("click TopBarLayout.backButton");
+    AwaitState("PlayMenuState");
+
+    Do("click pandoraButton");
+    AwaitState("PandoraState");
+    Wait(2);
+    Look("riridud");
+    Do("press riridudKey");
+    Do("move riridudKeyHole");
+    Do("release");
+    Do("await draftCard2 10");
     Wait(1.5);
-    Look("reward-coins");
-    Do("click rewardNextButton");
-    Do("await draftCard2 30");
-    Wait(1.5);
-    Look("level-up-cards");
-    Do("hover draftCard1");
-    Wait(1.5);
-    Look("level-up-card-hovered");
-    // Its keyword tips reach over the next card, and must be drawn above it.
-    const auto* locHovered = qobject_cast<Kestrom::CardRevealFx*>(drive::FindTarget("draftCard1"));
-    const Kestrom::KeywordTooltips* locTips = engine::Require(locHovered, "card").GetCardLayout()->tooltipPanel;
-    ASSERT_TRUE(locTips != nullptr && locTips->isVisible());
-    const QQuickItem& locFirstTip = *engine::Require(locTips->tooltipDock.data(), "tips").childItems().first();
-    const QQuickItem* locCanvas = engine::Stage::Get().Canvas();
-    const QQuickItem* locOnTop =
-        TopItemAt(locCanvas, locFirstTip.mapToItem(locCanvas, locFirstTip.boundingRect().center()));
-    EXPECT_TRUE(locOnTop != nullptr && locTips->isAncestorOf(locOnTop));
-    Do("click draftCard1");
-    AwaitState("DeckSelectionState");
+    Look("riridud-draft");
+    // A drafted card's keyword tips reach over its neighbour, as on a new level's row.
+    int locWithTips = 0;
+    for (const QString locCard : {"draftCard0", "draftCard1"}) {
+        Do("hover " + locCard);
+        Wait(1.5);
+        const auto* locReveal = qobject_cast<Kestrom::CardRevealFx*>(drive::FindTarget(locCard));
+        const Kestrom::KeywordTooltips* locTips = engine::Require(locReveal, "card").GetCardLayout()->tooltipPanel;
+        if (locTips == nullptr || !locTips->isVisible())
+            continue;
+        ++locWithTips;
+        Look("riridud-draft-hovered");
+        ExpectTipsOnTop(locCard);
+    }
+    EXPECT_GT(locWithTips, 0) << "No offered card showed keyword tips to look at";
+    for (int locPick = 0; locPick < 10; ++locPick) {
+        Do("await draftCard2 5");
+        Wait(0.6);
+        Do(QString("click draftCard%1").arg(locPick % 3));
+        Wait(0.2);
+    }
+    Do("await riridudPlayButton 5");
+    Wait(1);
+    Look("riridud-deck");
+    Do("click dropRunButton");
+    Wait(1);
+    Look("riridud-drop");
+    ClickText("PROMPT_TEXT_YES");
+    Do("await claimRewards 10");
+    Wait(1);
+    Look("riridud-rewards");
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
 

@@ -33,9 +33,10 @@ CardRevealFx {
         }
     }
 
-    // The tips of the card under the pointer spread over its neighbour's place: its place comes above the others.
-    HoverHandler { id: hover }
-    Binding { target: reveal.parent; property: "z"; value: 1; when: hover.hovered }
+    // A card's keyword tips lie over its neighbour: while they show, its place in the row is raised above the others.
+    readonly property Item card: face.children.length > 0 ? face.children[0] : null
+    readonly property bool showsTips: card !== null && card.showsTips === true
+    Binding { target: reveal.parent; property: "z"; value: reveal.showsTips ? 1 : 0; when: reveal.parent !== null }
 
     Glow { id: halo; tint: Theme.choice; opacity: 0; width: parent.width * 1.5; height: parent.height * 1.3; anchors.centerIn: parent }
     Item { id: face; anchors.fill: parent }
