@@ -179,6 +179,9 @@ PandoraModeLayout {
             y: Theme.gap
             width: parent.width - Theme.gap * 2
             spacing: Theme.gap
+            // An ended run's rewards may need more than the room below the title: the column then shrinks to fit.
+            transformOrigin: Item.Top
+            scale: Math.min(1, (side.height - Theme.gap * 2) / Math.max(height, 1))
 
             Row {
                 spacing: Theme.gapLarge
