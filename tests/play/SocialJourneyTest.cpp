@@ -1,6 +1,10 @@
+#include "data/localisation/LanguageDictionary.h"
+#include "engine/resources/Resources.h"
 #include "standin/world/SocialArea.h"
 #include "support/DrivenClients.h"
 #include "support/JourneyTest.h"
+
+#include <QSettings>
 
 namespace {
 
@@ -75,9 +79,15 @@ const QStringList SMALL_SCREEN{"--size", "1920x1080", "--dpi", "440"};
 
 /// Three built clients against the built stand-in, in real time. The sample accounts start as friends.
 struct ThreeFriends : testing::Test {
-    explicit ThreeFriends(const QStringList& parDisplay) {
-        for (test::Player* locPlayer : {&maren, &tobin, &ilse})
+    explicit ThreeFriends(const QStringList& parDisplay, const QString& parLanguage = {}) {
+        for (test::Player* locPlayer : {&maren, &tobin, &ilse}) {
+            if (!parLanguage.isEmpty()) {
+                QSettings locPreferences(folder.filePath(locPlayer->name + "/quorin/preferences.ini"),
+                                         QSettings::IniFormat);
+                locPreferences.setValue("language", parLanguage);
+            }
             locPlayer->Start(folder.filePath("standin/client.ini"), parDisplay);
+        }
         for (test::Player* locPlayer : {&maren, &tobin, &ilse})
             locPlayer->SignIn(server.passwords.value(locPlayer->name));
     }
@@ -319,5 +329,73 @@ TEST_P(TournamentSeriesJourney, TwoFriendsPlayABestOfThreeWhileAThirdWatches) {
 
 INSTANTIATE_TEST_SUITE_P(Arrangements, TournamentSeriesJourney, testing::Bool(),
                          [](const auto& parInfo) { return parInfo.param ? "SmallScreen" : "Desktop"; });
+
+struct Arrangement {
+    const char* name;
+    QStringList display;
+    const char* language;
+};
+
+/// The chat window and a lobby with a player and a spectator, at each window size that the game is laid out for and
+/// in both languages. With QUORIN_SHOTS set, each client leaves its pictures, named walk-ARRANGEMENT-STOP.png.
+struct LobbyAndChatWalk : ThreeFriends, testing::WithParamInterface<Arrangement> {
+    LobbyAndChatWalk() : ThreeFriends(GetParam().display, GetParam().language) {
+        dictionary.LoadLanguage(GetParam().language, "Linux");
+    }
+    /// The text of a key in the clients' language.
+    QString Text(const QString& parKey) const { return engine::Require(dictionary.Find(parKey), parKey); }
+    void Shot(test::Player& parPlayer, const QString& parStop) {
+        parPlayer.Do("wait 1");
+        parPlayer.Shot(QString("walk-%1-%2").arg(GetParam().name, parStop));
+    }
+
+    engine::Resources files{{engine::Resources::PackagedFolder()}};
+    Kestrom::LanguageDictionary dictionary;
+};
+
+TEST_P(LobbyAndChatWalk, AWhisperAndALobbyWithASpectator) {
+    Choose(maren, "Tobin", Text("FRIENDLIST_SEND_MESSAGE"));
+    Say(maren, "/w Tobin Meet me by the lighthouse before the tide turns, and bring your best deck");
+    EXPECT_TRUE(Reads(tobin, "Meet me by the lighthouse"));
+    Say(tobin, "/r Gladly");
+    EXPECT_TRUE(Reads(maren, "Gladly"));
+    Shot(maren, "chat");
+    Shot(tobin, "chat-received");
+    maren.Do("click chatClose");
+    tobin.Do("click chatClose");
+    CloseList(maren);
+
+    Choose(maren, "Tobin", Text("FRIENDLIST_INVITE_TO_LOBBY"));
+    maren.AwaitState("GameLobbyState");
+    Shot(maren, "lobby-alone");
+    Choose(maren, "Ilse", Text("FRIENDLIST_INVITE_TO_LOBBY"));
+    for (test::Player* locGuest : {&tobin, &ilse}) {
+        Choose(*locGuest, "Maren", Text("FRIENDLIST_GAME_INVITE"));
+        locGuest->Do("click \"text:" + Text("ACCEPT") + "\"");
+        locGuest->AwaitState("GameLobbyState");
+    }
+    maren.Do("await \"text:" + Text("LOBBY_SPECTATOR_STATUS") + "\" 20");
+    Shot(maren, "lobby-friends");
+    CloseList(maren);
+    maren.Do("click lobbyReadyButton");
+    Shot(maren, "lobby");
+    Shot(ilse, "lobby-spectator");
+    for (test::Player* locPlayer : {&maren, &tobin, &ilse})
+        locPlayer->ExpectNoLog();
+}
+
+const QStringList WIDE{"--size", "2560x1080"};
+const QStringList FULL_HD{"--size", "1920x1080"};
+
+INSTANTIATE_TEST_SUITE_P(, LobbyAndChatWalk,
+                         testing::Values(Arrangement{"Desktop720English", DESKTOP, "English"},
+                                         Arrangement{"Desktop720French", DESKTOP, "French"},
+                                         Arrangement{"Desktop1080English", FULL_HD, "English"},
+                                         Arrangement{"Desktop1080French", FULL_HD, "French"},
+                                         Arrangement{"WideEnglish", WIDE, "English"},
+                                         Arrangement{"WideFrench", WIDE, "French"},
+                                         Arrangement{"SmallScreenEnglish", SMALL_SCREEN, "English"},
+                                         Arrangement{"SmallScreenFrench", SMALL_SCREEN, "French"}),
+                         [](const auto& parInfo) { return parInfo.param.name; });
 
 } // namespace

@@ -115,18 +115,21 @@ TEST_P(PanelGallery, EveryTextFitsAndIsTranslated) {
     Gui().GetSettingGui()->Toggle(false);
     Look("settings");
 
-    Create(R"(Item { objectName: "corner"; width: 80; height: 80; z: 80
+    QObject* locCorner = Create(R"(Item { objectName: "corner"; width: 80; height: 80; z: 80
         anchors { right: parent.right; bottom: parent.bottom }
         Tooltipable { message: "TOOLTIP_TAUNT" } })",
            &Gui());
     Do("hover corner");
     Look("tooltip");
+    // The pointer stays where it is: without its item, the tip has nothing to show for the panels after it.
+    delete locCorner;
     auto* locMenu = qobject_cast<CustomContextMenu*>(Create("ContextMenuPanel { z: 80 }", &Gui()));
     for (const char* locKey : {"ACCEPT", "REFUSE", "STOP_SPECTATING", "SURRENDER"})
         locMenu->AddMenuItem(locKey, {});
     const QSizeF locWindow = engine::Stage::Get().Canvas()->size();
     locMenu->ShowAt({locWindow.width() - 5, locWindow.height() - 5});
     Look("context-menu");
+    locMenu->Hide();
 
     DailyRewardPanelLayout& locGrid = *Gui().GetDailyRewardPanelGui();
     locGrid.InitialiseGridElements("tide");

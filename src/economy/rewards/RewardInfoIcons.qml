@@ -6,6 +6,18 @@ import Quorin.Ui
 
 // One template of a small reward icon per kind of reward; an icon fills the place it is put in.
 QtObject {
+    // The plate under a reward's disc that its value is written on.
+    component ValuePill: Rectangle {
+        required property Item value
+
+        width: Math.max(value.implicitWidth + parent.width * 0.16, parent.width * 0.42)
+        height: parent.height * 0.32
+        radius: height / 2
+        color: Theme.slateDark
+        border { color: Theme.gold; width: Theme.edge }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -height * 0.35 }
+    }
+
     // A disc with a picture, and the value written under it when there is one.
     component Generic: RewardInfoGenericLayout {
         property alias picture: image.name
@@ -18,17 +30,8 @@ QtObject {
 
         Medallion { id: disc; anchors.fill: parent; size: parent.width; iconTint: Theme.goldLight }
         Sprite { id: image; visible: name !== ""; width: parent.width * 0.7; height: width; anchors.centerIn: parent }
-        Rectangle {
-            visible: count.text !== ""
-            width: Math.max(count.implicitWidth + parent.width * 0.16, parent.width * 0.42)
-            height: parent.height * 0.32
-            radius: height / 2
-            color: Theme.slateDark
-            border { color: Theme.gold; width: Theme.edge }
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -height * 0.35 }
-
-            Label { id: count; font.pixelSize: parent.height * 0.7; font.bold: true; anchors.centerIn: parent }
-        }
+        ValuePill { id: pill; value: count; visible: count.text !== "" }
+        Label { id: count; visible: pill.visible; font.pixelSize: pill.height * 0.7; font.bold: true; anchors.centerIn: pill }
     }
 
     component Chest: RewardInfoChestGenericLayout {
@@ -39,13 +42,9 @@ QtObject {
         height: parent ? parent.height : 96
 
         Medallion { id: disc; anchors.fill: parent; size: parent.width; icon: "chest"; iconTint: Theme.goldLight }
-        Label {
-            id: count
-
-            font.pixelSize: parent.height * 0.3
-            font.bold: true
-            anchors { right: parent.right; bottom: parent.bottom }
-        }
+        // The number of chests, when there are several, hangs under the disc like the other rewards' values.
+        ValuePill { id: pill; value: count; visible: count.visible }
+        Label { id: count; font.pixelSize: pill.height * 0.7; font.bold: true; anchors.centerIn: pill }
     }
 
     component CardIcon: Item {
