@@ -387,12 +387,11 @@ TEST_P(LobbyAndChatWalk, AWhisperAndALobbyWithASpectator) {
 const QStringList WIDE{"--size", "2560x1080"};
 const QStringList FULL_HD{"--size", "1920x1080"};
 
+// Three clients in real time each, so not every arrangement: French, whose texts are the longest, at every size, and
+// English on the small screen.
 INSTANTIATE_TEST_SUITE_P(, LobbyAndChatWalk,
-                         testing::Values(Arrangement{"Desktop720English", DESKTOP, "English"},
-                                         Arrangement{"Desktop720French", DESKTOP, "French"},
-                                         Arrangement{"Desktop1080English", FULL_HD, "English"},
+                         testing::Values(Arrangement{"Desktop720French", DESKTOP, "French"},
                                          Arrangement{"Desktop1080French", FULL_HD, "French"},
-                                         Arrangement{"WideEnglish", WIDE, "English"},
                                          Arrangement{"WideFrench", WIDE, "French"},
                                          Arrangement{"SmallScreenEnglish", SMALL_SCREEN, "English"},
                                          Arrangement{"SmallScreenFrench", SMALL_SCREEN, "French"}),
