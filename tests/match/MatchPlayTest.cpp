@@ -204,7 +204,8 @@ std::string NameOf(const TestParamInfo<Screen>& parInfo) {
 
 INSTANTIATE_TEST_SUITE_P(, MatchPlay,
                          Values(Screen{"720p", {1280, 720}, 96}, Screen{"4k", {3840, 2160}, 96},
-                                Screen{"4k-fr", {3840, 2160}, 96, "French"}, Screen{"small", {1920, 1080}, 440}, Screen{"720p-fr", {1280, 720}, 96, "French"},
+                                Screen{"4k-fr", {3840, 2160}, 96, "French"}, Screen{"small", {1920, 1080}, 440},
+                                Screen{"720p-fr", {1280, 720}, 96, "French"},
                                 Screen{"small-fr", {1920, 1080}, 440, "French"}),
                          NameOf);
 

@@ -322,7 +322,9 @@ TEST_P(ScreenWalk, TheDayAndTheEvents) {
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
-TEST_P(ScreenWalk, AMatchItsPanelsItsEndAndANewLevel) { WalkAMatch(); }
+TEST_P(ScreenWalk, AMatchItsPanelsItsEndAndANewLevel) {
+    WalkAMatch();
+}
 
 /// The match is also laid out for a 3840x2160 window; the rest of the screens are walked at the four sizes above.
 class LargeMatchWalk : public ScreenWalk {};
@@ -332,7 +334,9 @@ INSTANTIATE_TEST_SUITE_P(, LargeMatchWalk,
                                          Arrangement{"Uhd2160French", {3840, 2160}, 96, "French"}),
                          [](const auto& parInfo) { return parInfo.param.name; });
 
-TEST_P(LargeMatchWalk, AMatchItsPanelsItsEndAndANewLevel) { WalkAMatch(); }
+TEST_P(LargeMatchWalk, AMatchItsPanelsItsEndAndANewLevel) {
+    WalkAMatch();
+}
 
 TEST_P(ScreenWalk, SoloQuestsAndARiridudRun) {
     server.Get<standin::RiridudArea>().deckSize = 10;

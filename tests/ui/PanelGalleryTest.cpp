@@ -118,7 +118,7 @@ TEST_P(PanelGallery, EveryTextFitsAndIsTranslated) {
     QObject* locCorner = Create(R"(Item { objectName: "corner"; width: 80; height: 80; z: 80
         anchors { right: parent.right; bottom: parent.bottom }
         Tooltipable { message: "TOOLTIP_TAUNT" } })",
-           &Gui());
+                                &Gui());
     Do("hover corner");
     Look("tooltip");
     // The pointer stays where it is: without its item, the tip has nothing to show for the panels after it.
