@@ -76,6 +76,37 @@ protected:
             }
             EXPECT_FALSE(locLabel->property("truncated").toBool());
         }
+        ExpectButtonsOnTheirPanels(parStop);
+    }
+
+    /// A panel laid under a group as its backdrop, filling the group's place, must hold the buttons that the group
+    /// lays out: one pushed over its edge by longer texts looks cut off, or belonging to nothing.
+    static void ExpectButtonsOnTheirPanels(const QString& parStop) {
+        const QQuickItem* locCanvas = engine::Stage::Get().Canvas();
+        for (QQuickItem* locPanel : locCanvas->findChildren<QQuickItem*>()) {
+            const QQuickItem* locGroup = locPanel->parentItem();
+            if (!QByteArray(locPanel->metaObject()->className()).startsWith("Panel_QML") || locGroup == nullptr ||
+                !drive::IsShown(locPanel) || locPanel->position() != QPointF() || locPanel->size() != locGroup->size())
+                continue;
+            const QRectF locFace = locPanel->mapRectToItem(locCanvas, locPanel->boundingRect()).adjusted(-2, -2, 2, 2);
+            for (Kestrom::Clickable* locButton : locGroup->findChildren<Kestrom::Clickable*>()) {
+                if (!drive::IsShown(locButton) || locButton->width() <= 0 || locButton->height() <= 0)
+                    continue;
+                // Only what a column or a row lays out, which grows with its texts; a list that scrolls keeps its
+                // rows to its own place, and a badge may hang on the edge on purpose.
+                bool locIsLaidOut = false;
+                const QQuickItem* locAbove = locButton->parentItem();
+                for (; locAbove != locGroup && !locAbove->clip(); locAbove = locAbove->parentItem())
+                    locIsLaidOut = locIsLaidOut || locAbove->inherits("QQuickBasePositioner");
+                if (locAbove != locGroup || !locIsLaidOut)
+                    continue;
+                const QRectF locRect = locButton->mapRectToItem(locCanvas, locButton->boundingRect());
+                EXPECT_TRUE(locFace.contains(locRect))
+                    << qPrintable(parStop) << ": " << locButton->metaObject()->className() << " "
+                    << qPrintable(locButton->objectName()) << " at " << locRect.top() << " to " << locRect.bottom()
+                    << " over a panel from " << locFace.top() << " to " << locFace.bottom();
+            }
+        }
     }
 
     /// Presses a button of the top bar, through the small screen's menu where it is folded away.
