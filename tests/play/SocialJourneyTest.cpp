@@ -357,6 +357,9 @@ TEST_P(LobbyAndChatWalk, AWhisperAndALobbyWithASpectator) {
     Choose(maren, "Tobin", Text("FRIENDLIST_SEND_MESSAGE"));
     Say(maren, "/w Tobin Meet me by the lighthouse before the tide turns, and bring your best deck");
     EXPECT_TRUE(Reads(tobin, "Meet me by the lighthouse"));
+    // A window that a message opened fades when left alone, which a slow machine may let happen: Tobin opens his.
+    Choose(tobin, "Maren", Text("FRIENDLIST_SEND_MESSAGE"));
+    CloseList(tobin);
     Say(tobin, "/r Gladly");
     EXPECT_TRUE(Reads(maren, "Gladly"));
     Shot(maren, "chat");
