@@ -60,13 +60,7 @@ TEST_P(RiridudJourney, AKeyInTheGateOpensARunWhoseDeckIsDraftedPlayedDroppedAndC
     Wait(1.5);
     Shot("journey-riridud-draft" + Suffix());
 
-    for (int locPick = 0; locPick < 10; ++locPick) {
-        Do("await draftCard2 5");
-        Wait(0.6);
-        Do(QString("click draftCard%1").arg(locPick % 3));
-        Wait(0.2);
-    }
-    Do("await riridudPlayButton 5");
+    DraftTheDeck();
     EXPECT_EQ(Received("pickDraft").size(), 10);
     Shot("journey-riridud-deck" + Suffix());
 

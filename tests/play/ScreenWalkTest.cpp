@@ -416,13 +416,7 @@ TEST_P(ScreenWalk, SoloQuestsAndARiridudRun) {
         ExpectTipsOnTop(locCard);
     }
     EXPECT_GT(locWithTips, 0) << "No offered card showed keyword tips to look at";
-    for (int locPick = 0; locPick < 10; ++locPick) {
-        Do("await draftCard2 5");
-        Wait(0.6);
-        Do(QString("click draftCard%1").arg(locPick % 3));
-        Wait(0.2);
-    }
-    Do("await riridudPlayButton 5");
+    DraftTheDeck();
     Wait(1);
     Look("riridud-deck");
     Do("click dropRunButton");

@@ -71,6 +71,16 @@ void JourneyTest::StartMatch(const QString& parMode) {
     AwaitText(Kestrom::Localise("MULLIGAN_CONFIRM"), 60);
 }
 
+void JourneyTest::DraftTheDeck() {
+    for (int locPick = 0; locPick < 10; ++locPick) {
+        Do("await draftCard2 5");
+        Wait(0.6);
+        Do(QString("click draftCard%1").arg(locPick % 3));
+        Wait(0.2);
+    }
+    Do("await riridudPlayButton 5");
+}
+
 void JourneyTest::Fill(const QString& parTarget, const QString& parText) {
     Do("click " + parTarget);
     Do("key Ctrl+A");

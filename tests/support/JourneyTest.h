@@ -25,6 +25,8 @@ protected:
     void GoToDeckSelection();
     /// From the home screen to a match of that mode (`casualMode`, `rankedMode`...), up to its mulligan.
     void StartMatch(const QString& parMode);
+    /// The ten picks of a Riridud draft, one of the three offered each time, up to the run's play button.
+    void DraftTheDeck();
     /// Replaces a text field's content, by real input.
     void Fill(const QString& parTarget, const QString& parText);
     QString State() { return Do("state").toString(); }
