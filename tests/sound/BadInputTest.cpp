@@ -132,9 +132,15 @@ TEST_F(BadInput, LinesOfEveryNameInEveryScreenState) {
         // A damaged "$signOut" still signs out; the next state is reached by a player who signed in again.
         if (const QString locState = State(); locState == "WelcomeState" || locState.isEmpty())
             SignIn("Maren");
+        // A route may first ask the server, and under load its answer takes a while: wait for the state it leads
+        // to, or for the time a route that stays in the same state is given.
+        const QString locBefore = State();
+        bool locIsRouted = false;
         if (GameStateManager* locStates = ApplicationManager::gameStateManager)
-            engine::Guard([&] { locStates->HandleMessage(locMessage); });
-        Wait(3);
+            engine::Guard([&] { locIsRouted = locStates->HandleMessage(locMessage); });
+        if (locIsRouted)
+            driver->WaitFor([&] { return State() != locBefore; }, 10);
+        Wait(1);
         locVisited.insert(State());
         SendBatch(locMutator, locPerName, engine::EnumName(locMessage) + " in " + State());
     }
