@@ -7,6 +7,7 @@
 #include "engine/resources/Templates.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Spares.h"
 #include "engine/scene/Stage.h"
 #include "engine/tween/Tween.h"
 #include "engine/world/Surface.h"
@@ -31,6 +32,7 @@ struct Engine::Services {
     RoutineRunner routines;
     Lifecycle lifecycle;
     Templates templates;
+    Spares spares;
     Stage stage;
     Input input{stage};
     Scenes scenes{*stage.Canvas()};
@@ -74,7 +76,8 @@ void Engine::RunFrame() {
     locParts.routines.StepAll();
     locParts.tweens.Advance();
     locParts.lifecycle.RunLateFrameSteps();
-    locParts.lifecycle.DestroyDueThisFrame();
+    if (!locParts.lifecycle.DestroyDueThisFrame())
+        locParts.spares.MakeOneAhead();
     locParts.audio.Advance(locParts.loop.DeltaTime());
     Surface::ProjectAll();
     if (isDrawing && locParts.loop.IsDrawDue())

@@ -3,6 +3,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Spares.h"
 #include "engine/scene/Stage.h"
 #include "support/ClientTest.h"
 #include "ui/kit/Clickable.h"
@@ -134,6 +135,38 @@ TEST_F(SceneTest, QmlAnimationsAndPausesFollowTheOneClock) {
         NumberAnimation { from: 0; to: 100; duration: 10000 } } })");
     Wait(65);
     EXPECT_NEAR(locItem->x(), 50, 1);
+}
+
+TEST_F(SceneTest, ACopyMadeAgainAndAgainComesFromASpareMadeInAQuietFrame) {
+    QQmlComponent* locTemplate = MakeTemplate("Node { Node { objectName: 'inner' } }");
+    QQuickItem* locCanvas = Stage::Get().Canvas();
+    auto* locFirst = InstantiateFromSpare<Node>(locTemplate, locCanvas);
+    EXPECT_TRUE(locFirst->IsActiveAndEnabled());
+    // The frame that made the first makes no spare; the next, which makes nothing, does.
+    Frames(1);
+    EXPECT_FALSE(Spares::Get().SpareOf(locTemplate));
+    Frames(1);
+    const QPointer<QQuickItem> locSpare = Spares::Get().SpareOf(locTemplate);
+    ASSERT_TRUE(locSpare);
+    // Waiting, it runs nothing and no search finds it.
+    EXPECT_FALSE(GetComponent<Node>(locSpare)->IsActiveAndEnabled());
+    EXPECT_EQ(locCanvas->findChildren<Node*>("inner").size(), 1);
+
+    auto* locSecond = InstantiateFromSpare<Node>(locTemplate, locCanvas);
+    EXPECT_EQ(locSecond, locSpare);
+    EXPECT_EQ(locSecond->parentItem(), locCanvas);
+    EXPECT_TRUE(locSecond->IsActiveAndEnabled());
+    EXPECT_EQ(locCanvas->findChildren<Node*>("inner").size(), 2);
+    Frames(2);
+    const QPointer<QQuickItem> locNext = Spares::Get().SpareOf(locTemplate);
+    ASSERT_TRUE(locNext);
+    EXPECT_NE(locNext, locSpare);
+
+    // A spare goes with its template.
+    delete locTemplate;
+    EXPECT_FALSE(locNext);
+    Frames(2);
+    EXPECT_TRUE(TakeLog().isEmpty());
 }
 
 TEST_F(SceneTest, TheWindowDrawsOnlyWhenSomethingChanged) {

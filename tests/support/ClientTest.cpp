@@ -60,7 +60,7 @@ void ClientTest::StartGame() {
     engine::SetActive(locGui.versionText, false);
 }
 
-QQuickItem* ClientTest::Create(const QString& parQml, QQuickItem* parParent) {
+QQmlComponent* ClientTest::MakeTemplate(const QString& parQml) {
     QString locImports = "import QtQuick; ";
     for (const char* locModule :
          {"Engine", "Core", "Data", "Ui", "Match", "MatchView", "Collection", "Modes", "Economy", "Home"})
@@ -68,7 +68,11 @@ QQuickItem* ClientTest::Create(const QString& parQml, QQuickItem* parParent) {
     QQmlEngine& locQml = engine::Templates::Get().Qml();
     auto* locTemplate = new QQmlComponent(&locQml, &locQml);
     locTemplate->setData((locImports + '\n' + parQml).toUtf8(), QUrl("qrc:/test.qml"));
-    return engine::InstantiateItem(locTemplate, parParent ? parParent : engine::Stage::Get().Canvas());
+    return locTemplate;
+}
+
+QQuickItem* ClientTest::Create(const QString& parQml, QQuickItem* parParent) {
+    return engine::InstantiateItem(MakeTemplate(parQml), parParent ? parParent : engine::Stage::Get().Canvas());
 }
 
 QJsonValue ClientTest::Do(const QString& parCommand) {

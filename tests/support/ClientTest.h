@@ -27,7 +27,9 @@ protected:
     /// `Launch`, then runs until the main scene is loaded. The sign-in screen is left out, so the stage is bare.
     void StartGame();
     void UseSmallScreen() { options.dpi = 440; }
-    /// Creates QML on the stage; the modules are already imported.
+    /// A template of QML, owned by the QML engine; the modules are already imported.
+    static QQmlComponent* MakeTemplate(const QString& parQml);
+    /// Creates QML on the stage.
     QQuickItem* Create(const QString& parQml, QQuickItem* parParent = nullptr);
 
     /// Runs a driver command. When that fails, the test ends with the texts on screen and the log.

@@ -135,8 +135,9 @@ void Lifecycle::DestroyRequested() {
     std::erase_if(destroyRequests, [](const DestroyRequest& parRequest) { return !parRequest.object; });
 }
 
-void Lifecycle::DestroyDueThisFrame() {
-    if (std::exchange(hasCreatedSinceDestroying, false))
+bool Lifecycle::DestroyDueThisFrame() {
+    const bool locHasCreated = std::exchange(hasCreatedSinceDestroying, false);
+    if (locHasCreated)
         for (DestroyRequest& locRequest : destroyRequests) {
             const auto* locItem = qobject_cast<const QQuickItem*>(locRequest.object);
             const double locNow = FrameLoop::Get().Now();
@@ -144,7 +145,9 @@ void Lifecycle::DestroyDueThisFrame() {
                 !std::exchange(locRequest.hasWaited, true))
                 locRequest.time = std::nextafter(locNow, std::numeric_limits<double>::infinity());
         }
+    const quint64 locDestroyedBefore = destroyedCount;
     DestroyRequested();
+    return locHasCreated || destroyedCount != locDestroyedBefore;
 }
 
 void Lifecycle::NoteCreation() {
@@ -170,6 +173,7 @@ void Lifecycle::DestroyNow(QObject* parObject) {
     // Keeps bindings from being evaluated against half of a tree.
     QQmlData::markAsDeleted(parObject);
     delete parObject;
+    ++destroyedCount;
 }
 
 } // namespace engine

@@ -19,7 +19,8 @@ public:
     void DestroyRequested();
     /// `DestroyRequested` for the end of a frame: after objects were made from templates, hidden ones that are due
     /// wait for the next frame, so that one frame does not pay both for an effect's start and for another's end.
-    void DestroyDueThisFrame();
+    /// False when the frame made and destroyed nothing.
+    bool DestroyDueThisFrame();
     void DestroyNow(QObject* parObject);
     /// Told by whatever makes objects from templates.
     void NoteCreation();
@@ -49,6 +50,7 @@ private:
     std::vector<Entry> frameScripts;
     std::vector<DestroyRequest> destroyRequests;
     bool hasCreatedSinceDestroying = false;
+    quint64 destroyedCount = 0;
 };
 
 } // namespace engine

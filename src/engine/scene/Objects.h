@@ -64,13 +64,26 @@ T* GetComponentInParent(QQuickItem* parItem) {
     return nullptr;
 }
 
+/// The `T` of a new copy of `parTemplate`; a copy that has none is destroyed, and that is a `Failure`.
+template <class T>
+T* ComponentOfCopy(QQuickItem* parCopy, const QQmlComponent* parTemplate) {
+    if (T* locFound = GetComponent<T>(parCopy))
+        return locFound;
+    Destroy(parCopy);
+    throw Failure(QString("%1 is no %2").arg(parTemplate->url().fileName(), T::staticMetaObject.className()));
+}
+
 template <class T = QQuickItem>
 T* Instantiate(QQmlComponent* parTemplate, QQuickItem* parParent = nullptr, const QVariantMap& parFields = {}) {
-    QQuickItem* locItem = InstantiateItem(parTemplate, parParent, parFields);
-    if (T* locFound = GetComponent<T>(locItem))
-        return locFound;
-    Destroy(locItem);
-    throw Failure(QString("%1 is no %2").arg(parTemplate->url().fileName(), T::staticMetaObject.className()));
+    return ComponentOfCopy<T>(InstantiateItem(parTemplate, parParent, parFields), parTemplate);
+}
+
+/// `InstantiateItem` for a template that play makes again and again: the copy was made ahead (see `Spares`).
+QQuickItem* InstantiateItemFromSpare(QQmlComponent* parTemplate, QQuickItem* parParent);
+
+template <class T>
+T* InstantiateFromSpare(QQmlComponent* parTemplate, QQuickItem* parParent = nullptr) {
+    return ComponentOfCopy<T>(InstantiateItemFromSpare(parTemplate, parParent), parTemplate);
 }
 
 /// Makes a bare scene object of a C++ class, without a template.

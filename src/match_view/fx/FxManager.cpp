@@ -32,7 +32,7 @@ double FxManager::PlayFx(QQmlComponent* parTemplate, WorldNode* parTarget) {
     const QVariantMap locParameters = std::exchange(parameters, {});
     if (!parTemplate)
         return 0;
-    Fx* locFx = Instantiate<Fx>(parTemplate);
+    Fx* locFx = InstantiateFromSpare<Fx>(parTemplate);
     if (!qobject_cast<SoundFx*>(locFx)) {
         locFx->manager = this;
         runningFxTable.append(locFx);

@@ -7,7 +7,7 @@ namespace Kestrom {
 double QuantifiableFx::PlayOn(QQmlComponent* parTemplate, int parQuantity, engine::WorldNode* parTarget) {
     if (!parTemplate || parQuantity == 0)
         return 0;
-    auto* locFx = engine::Instantiate<QuantifiableFx>(parTemplate);
+    auto* locFx = engine::InstantiateFromSpare<QuantifiableFx>(parTemplate);
     locFx->SetQuantity(parQuantity);
     locFx->target = parTarget;
     return locFx->PlayOrVanish();
@@ -22,6 +22,13 @@ void QuantifiableFx::SetQuantity(int parQuantity) {
     quantity = parQuantity;
     if (quantityText)
         quantityText->SetText((parQuantity > 0 ? "+" : "") + QString::number(parQuantity));
+}
+
+void QuantifiableFx::componentComplete() {
+    for (QQuickItem* locGroup : {smallFx, normalFx, bigFx})
+        if (locGroup)
+            locGroup->setVisible(false);
+    Fx::componentComplete();
 }
 
 void QuantifiableFx::InitialiseParticles() {

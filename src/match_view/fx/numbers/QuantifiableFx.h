@@ -33,6 +33,9 @@ public:
     void InitialiseParticles();
 
 protected:
+    /// The looks of each size start hidden, so that only the one that the quantity chooses ever starts.
+    void componentComplete() override;
+
     template <class T>
     T BySize(const T& parSmall, const T& parNormal, const T& parBig) const {
         return IsQuantitySmall() ? parSmall : IsQuantityBig() ? parBig : parNormal;

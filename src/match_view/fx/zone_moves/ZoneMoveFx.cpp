@@ -13,7 +13,7 @@ double ZoneMoveFx::PlayOn(QQmlComponent* parTemplate, GameCard* parGameCard, Zon
                           Zone* parDestinationZone) {
     if (!parTemplate)
         return 0;
-    auto* locFx = Instantiate<ZoneMoveFx>(parTemplate);
+    auto* locFx = InstantiateFromSpare<ZoneMoveFx>(parTemplate);
     locFx->Initialise(parGameCard, parOriginZone, parDestinationZone);
     PlaySound(locFx->moveSound);
     return locFx->PlayOrVanish();
