@@ -90,15 +90,36 @@ TEST_F(ExperienceBar, ShowsTheFlourishForEachLevelAndTakesItsTimesFromTheMessage
 }
 
 TEST_F(ExperienceBar, ADamagedLineEndsInBoundedTimeWithItsLastLevels) {
-    // A flourish of centuries is cut to a minute; a bar with no step is empty.
-    EndWith("levelUpAnimationDuration:28435050484237146|oldLevel:4|oldLevelXp:5|oldNextLevelXp:0|newLevel:5|"
-            "newLevelXp:1|newNextLevelXp:2",
-            true);
-    EXPECT_NEAR(Fill(), 0, 0.01);
-    Until([this] { return Level() == "5" && !engine::IsActiveSelf(Game().levelUpObject) && Fill() > 0.45; }, 70);
-    EXPECT_TRUE(TakeLog().join('\n').contains("s is cut to 60 s"));
-    Tell("$stopGame");
-    Wait(2);
+    // The scheduler waits for the whole animation: whatever its times and levels, it lasts ten seconds at most, after
+    // the end panel ahead of it.
+    const struct {
+        QString levels;
+        QString level;
+        double end;
+    } locCases[]{
+        // A flourish of centuries; a bar with no step is empty.
+        {"levelUpAnimationDuration:28435050484237146|oldLevel:4|oldLevelXp:5|oldNextLevelXp:0|newLevel:5|newLevelXp:1|"
+         "newNextLevelXp:2",
+         "5", 0.5},
+        // Endless steps for each of the last ten levels of many.
+        {"levelUpAnimationDuration:290615288477782853|fillDuration:99999999999999999999999|oldLevel:-214029857|"
+         "newLevel:0",
+         "0", 0},
+    };
+    for (const auto& locCase : locCases) {
+        SCOPED_TRACE(locCase.levels.toStdString());
+        EndWith(locCase.levels, true);
+        EXPECT_NEAR(Fill(), 0, 0.01);
+        Until(
+            [&] {
+                return Level() == locCase.level && !engine::IsActiveSelf(Game().levelUpObject) &&
+                       std::abs(Fill() - locCase.end) < 0.01;
+            },
+            14);
+        EXPECT_TRUE(TakeLog().join('\n').contains("s is cut to 5 s"));
+        Tell("$stopGame");
+        Wait(2);
+    }
 
     // Billions of levels gained show their last ten; a bar that is more than full is full.
     EndWith("fillDuration:0.1|levelUpAnimationDuration:0.1|oldLevel:-1|oldLevelXp:9|oldNextLevelXp:3|"

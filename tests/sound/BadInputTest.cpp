@@ -200,7 +200,7 @@ TEST_F(BadMatchInput, LinesOfEveryName) {
             ++locMatches;
         }
         SendAll(locBatch);
-        ExpectSchedulerRuns(*this, "after " + locBatch.first());
+        ExpectSchedulerRuns(*this, "after the lines\n  " + locBatch.join("\n  ") + "\n");
         TakeLog();
     }
     // Most lines find a match going on.
