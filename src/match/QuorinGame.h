@@ -135,6 +135,7 @@ public:
     bool IsMyTurn() const;
     bool Animates() const override { return animate; }
     bool HasGameEnded() const override { return hasGameEnded; }
+    bool IsStopped() const override { return isStopped; }
     bool HasReceivedVictory() const override { return hasVictoryBeenReceived; }
     qint64 WorldGameId() const override { return worldGameId; }
     bool IsTimed() const { return gameType == GameType::PVP; }
@@ -172,6 +173,8 @@ public:
     /// While set, a query is kept but not offered.
     bool doesLockPlayerQuery = true;
     bool hasGameEnded = false;
+    /// Set as soon as "$stopGame" arrives: the game server has nothing more to say about this match.
+    bool isStopped = false;
     bool hasVictoryBeenReceived = false;
     bool isTournament = false;
     /// The only answers that a guided match lets through; none for no restriction.

@@ -1,4 +1,5 @@
 #include "core/app/ApplicationManager.h"
+#include "core/net/CurrentMatch.h"
 #include "core/net/GameNetworkManager.h"
 #include "core/net/WorldNetworkManager.h"
 #include "match/IngameSceneLayout.h"
@@ -159,6 +160,26 @@ TEST_F(Cuts, MatchesCutAtRandomEndWithTheSameBoardOnBothSides) {
     ExpectNoneLost(locWorldReceived, locWorldSent, "world");
     EXPECT_GE(locCuts, 2 * locMatches);
     EXPECT_GE(locCutsWithin, locMatches);
+    TakeLog();
+}
+
+// The line that leads back from the end panel comes a few seconds after the end of the match: a cut in between must
+// not leave the player on that panel for good.
+TEST_F(Cuts, AConnectionCutAfterTheEndOfAMatchStillLeadsBack) {
+    SignIn("Maren");
+    const qint64 locMaren = AccountOf("Maren").id;
+    standin::GameArea& locGames = server.Get<standin::GameArea>();
+    GoToDeckSelection();
+    Do("click searchButton");
+    AwaitState("IngameState");
+    standin::Match* locServed = locGames.MatchOf(locMaren);
+    ASSERT_TRUE(locServed);
+    Until([&] { return locServed->TurnCount() > 0; }, 60);
+    locServed->Concede(0, "surrender");
+    Until([] { return Kestrom::CurrentMatch::Get() && Kestrom::CurrentMatch::Get()->HasGameEnded(); }, 30);
+    ASSERT_FALSE(locServed->IsClosed()) << "Too late for the cut";
+    locGames.game.CutAll();
+    AwaitState("DeckSelectionState");
     TakeLog();
 }
 

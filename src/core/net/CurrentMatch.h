@@ -15,6 +15,9 @@ public:
 
     virtual bool Animates() const = 0;
     virtual bool HasGameEnded() const = 0;
+    /// Whether its server's last line, the one that takes it down, has come. Until then a match that has ended still
+    /// has lines to hear.
+    virtual bool IsStopped() const { return HasGameEnded(); }
     /// Whether the server has named the winner.
     virtual bool HasReceivedVictory() const { return HasGameEnded(); }
     virtual qint64 WorldGameId() const = 0;

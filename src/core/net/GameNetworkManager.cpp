@@ -11,7 +11,7 @@ void GameNetworkManager::OnCreate() {
 
 void GameNetworkManager::HandleConnectionIssue() {
     StopListening();
-    if (!IsCurrentlyIngame())
+    if (!IsHearingTheMatch())
         return;
     engine::SetActive(GetReconnectionPanel(), true);
     AttemptToReconnect();
@@ -28,8 +28,13 @@ void GameNetworkManager::SendPlayerReady(qint64 parGameId) {
     SendCommand("playerReady");
 }
 
+bool GameNetworkManager::IsHearingTheMatch() const {
+    const CurrentMatch* locMatch = CurrentMatch::Get();
+    return !serverIp.isEmpty() && locMatch && !locMatch->IsStopped() && locMatch->WorldGameId() > 0;
+}
+
 bool GameNetworkManager::SendReconnectionMessage() {
-    if (IsCurrentlyIngame()) {
+    if (IsHearingTheMatch()) {
         AppendSeat(CurrentMatch::Get()->WorldGameId());
         AppendParameter("lastMsgNum", lastMessageSequenceNumber);
         SendNonSequencedEncryptedCommand("reconnectPlayer");

@@ -31,6 +31,8 @@ protected:
     engine::Routine OnReconnectionFailed() override;
 
 private:
+    /// From the match's first line to the one that takes it down, which comes a while after its end.
+    bool IsHearingTheMatch() const;
     engine::Routine ConnectAndSit(qint64 parGameId);
     void AppendSeat(qint64 parGameId);
 

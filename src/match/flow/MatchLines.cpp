@@ -221,6 +221,13 @@ Routine Victory::ConcreteRun() {
     co_await Next(locDelay);
 }
 
+void StopGame::Submit() {
+    // The match's last line: a cut from here on no longer calls for a reconnection.
+    if (QuorinGame* locGame = IngameSceneLayout::GetQuorinGame())
+        locGame->isStopped = true;
+    SchedulableServerAction::Submit();
+}
+
 Routine StopGame::ConcreteRun() {
     QuorinGame* locGame = IngameSceneLayout::GetQuorinGame();
     // A "$victory" that was let through when the match ended goes first, while there is a board to show it on.

@@ -44,6 +44,7 @@ class StopGame : public SchedulableServerAction {
     FIELD(bool, isPractice);
 
 protected:
+    void Submit() override;
     engine::Routine ConcreteRun() override;
 };
 
