@@ -179,6 +179,34 @@ TEST_F(Connection, SignsOutWhenTheServerNeverWelcomesItBack) {
     EXPECT_THAT(world.TakeCommands(), IsEmpty());
 }
 
+TEST_F(Connection, AReconnectionThatDropsBeforeItsWelcomeTriesAgain) {
+    // In a match a hang-up waits for the lines before it, so the dropped stream lingers until the wait for the welcome
+    // ends.
+    for (const bool locIsInMatch : {false, true}) {
+        SCOPED_TRACE(locIsInMatch);
+        std::optional<test::FakeMatch> locMatch;
+        bool locIsMatchOver = false;
+        if (locIsInMatch) {
+            locMatch.emplace();
+            ApplicationManager::scheduler->QueueRoutine(
+                [&]() -> engine::Routine { co_await engine::WaitUntil([&] { return locIsMatchOver; }); });
+        }
+        BeginSession(world);
+        world.doesWelcome = false;
+        const int locConnections = world.connectionCount;
+        world.Cut();
+        Until([&] { return world.connectionCount == locConnections + 1; }, 12);
+        world.doesWelcome = true;
+        world.Cut();
+        Until([&] { return link->isConnectionInitialised; }, 20);
+        EXPECT_THAT(SentTo(world), ElementsAre(Has("reconnectAccount")));
+        Wait(5);
+        ASSERT_TRUE(root);
+        locIsMatchOver = true;
+        Frames(2);
+    }
+}
+
 TEST_F(Connection, SignsOutWithoutATokenToReconnectWith) {
     BeginSession(world);
     AuthenticationManager::GetAuthenticationManager()->DestroyToken(AuthenticationManager::TokenType::WEAK);

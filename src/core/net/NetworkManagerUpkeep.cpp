@@ -89,13 +89,20 @@ engine::Routine NetworkManager::Reconnect() {
     const FrameLoop& locLoop = FrameLoop::Get();
     const double locDeadline = locLoop.Now() + ALLOWED_TIME_TO_RECONNECT;
     co_await engine::NextFrame{};
-    while (!IsConnected() && locLoop.Now() < locDeadline) {
-        co_await Connect();
-        if (!IsConnected())
-            co_await engine::Seconds{RETRY_INTERVAL};
+    for (;;) {
+        while (!IsConnected() && locLoop.Now() < locDeadline) {
+            co_await Connect();
+            if (!IsConnected())
+                co_await engine::Seconds{RETRY_INTERVAL};
+        }
+        co_await WaitForWelcome();
+        // A stream that drops before its welcome is one more attempt lost to the network, and the issue that it
+        // raised finds this routine running: only a server that stays mute on a live stream ends the attempts.
+        if (isConnectionInitialised || IsWritable() || locLoop.Now() >= locDeadline)
+            break;
+        StopListening();
+        co_await engine::Seconds{RETRY_INTERVAL};
     }
-
-    co_await WaitForWelcome();
 
     bool locIsReconnected = false;
     if (IsConnected() && isConnectionInitialised)
