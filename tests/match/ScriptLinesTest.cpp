@@ -16,6 +16,7 @@
 #include "match_view/hud/battery/BatteryLayout.h"
 #include "match_view/hud/emotes/EmoteMenuLayout.h"
 #include "match_view/hud/hints/AttentionComponent.h"
+#include "match_view/hud/hints/GuiGamePrompt.h"
 #include "match_view/hud/hints/HintsLayout.h"
 #include "match_view/hud/hints/VisibleElementsManager.h"
 #include "match_view/hud/history/HistoryLogLayout.h"
@@ -63,6 +64,8 @@ protected:
 };
 
 TEST_P(ScriptLines, BlockingHintPromptHoldsTheQueueUntilConfirmed) {
+    // The prompt is made by the first hint that needs it.
+    EXPECT_FALSE(Hints().generalHintGuiGamePrompt);
     Tell("~showText", "", "TUTORIAL_PLAY_LAND", "Hint");
     TellMarker();
     Wait(0.5);
@@ -169,7 +172,8 @@ TEST_P(ScriptLines, HistoryKeepsTheLastEventsNewestOnTop) {
     Tell("~history", "PLAY_CARD", HIM, HIS);
     Wait(0.3);
 
-    // The attack on the orb shows whose orb it was.
+    // The attack on the orb shows whose orb it was. No card face of the detail has been made before.
+    EXPECT_FALSE(Log().historyDetailSourceCardLayout || Log().historyDetailTargetCardLayout);
     Log().GetShownElements()[1]->ExpandPanel();
     Wait(0.3);
     EXPECT_TRUE(IsShown("HistoryLogLayout.historyDetailOrbDock"));
@@ -178,6 +182,9 @@ TEST_P(ScriptLines, HistoryKeepsTheLastEventsNewestOnTop) {
     Log().GetShownElements()[0]->ExpandPanel();
     Wait(0.3);
     EXPECT_TRUE(IsShown("HistoryLogLayout.historyDetailTargetCardDock"));
+    // The faces of the detail, made when it first shows a card, show the cards of this entry.
+    EXPECT_THAT(Texts("HistoryLogLayout.historyDetailPanel"),
+                IsSupersetOf({Entity(MINE).card->GetShownName(), Entity(HIS).card->GetShownName()}));
     Shot("match-history");
     Log().GetShownElements()[0]->CollapsePanel();
     EXPECT_FALSE(IsShown("HistoryLogLayout.historyDetailPanel"));
@@ -307,9 +314,10 @@ TEST_P(ScriptLines, EmoteMenuOpensOnlyWhenItMay) {
 }
 
 TEST_P(ScriptLines, ArtifactPuzzleRevealsOnePiecePerArtifact) {
+    // Only an arena match asks for the puzzle, which makes it.
+    EXPECT_FALSE(Display().artifactPuzzle);
+    Display().InitialiseArenaPuzzle();
     ArtifactPuzzleLayout& locPuzzle = *Display().GetArenaPuzzle();
-    locPuzzle.SetActive(true);
-    locPuzzle.Initialise();
     for (int locPiece = 0; locPiece < 4; ++locPiece)
         locPuzzle.AddPuzzlePiece();
     locPuzzle.Initialise();

@@ -17,28 +17,38 @@ MulliganElementLayout {
         width: 272; height: 400
 
         NumberAnimation on opacity { running: mark.visible; from: 0; to: 1; duration: Theme.quickMs }
+        // Most slots are never marked: the mark is drawn the first time that it shows, and kept.
+        onVisibleChanged: if (visible) look.active = true
 
-        Rectangle { color: Theme.veil; opacity: 0.7; radius: Theme.radius; anchors.fill: parent }
+        Loader {
+            id: look
 
-        Repeater {
-            model: [45, -45]
+            active: false
+            anchors.fill: parent
+            sourceComponent: Item {
+                Rectangle { color: Theme.veil; opacity: 0.7; radius: Theme.radius; anchors.fill: parent }
 
-            Rectangle {
-                required property int modelData
+                Repeater {
+                    model: [45, -45]
 
-                x: 46; y: 110; width: 180; height: 26; radius: 13
-                rotation: modelData
-                antialiasing: true
-                color: Theme.danger
+                    Rectangle {
+                        required property int modelData
+
+                        x: 46; y: 110; width: 180; height: 26; radius: 13
+                        rotation: modelData
+                        antialiasing: true
+                        color: Theme.danger
+                    }
+                }
+
+                Panel {
+                    y: 268; width: 220; height: 54
+                    edgeTop: Theme.danger
+                    anchors.horizontalCenter: parent.horizontalCenter
+
+                    Title { key: "MULLIGAN_DISCARD"; font.pixelSize: 30; anchors.centerIn: parent }
+                }
             }
-        }
-
-        Panel {
-            y: 268; width: 220; height: 54
-            edgeTop: Theme.danger
-            anchors.horizontalCenter: parent.horizontalCenter
-
-            Title { key: "MULLIGAN_DISCARD"; font.pixelSize: 30; anchors.centerIn: parent }
         }
     }
 }

@@ -107,6 +107,16 @@ GameInfoGuiLayout* IngameLayout::GetPlayerGameInfoPanel(const Player* parPlayer)
     return locGame && parPlayer == locGame->me.data() ? playerGameInfoGuiLayout : opponentGameInfoGuiLayout;
 }
 
+ArtifactPuzzleLayout* IngameLayout::GetArenaPuzzle() {
+    if (!artifactPuzzle) {
+        artifactPuzzle = engine::Instantiate<ArtifactPuzzleLayout>(
+            &engine::Require(artifactPuzzleTemplate, "artifact puzzle template"),
+            &engine::Require(artifactPuzzleDock, "artifact puzzle dock"));
+        artifactPuzzle->SetActive(false);
+    }
+    return artifactPuzzle;
+}
+
 QQuickItem* IngameLayout::GetDeckTransform(const Player* parOwner) const {
     const QuorinGame* locGame = IngameSceneLayout::GetQuorinGame();
     return locGame && parOwner == locGame->me.data() ? playerCardBackDock : opponentCardBackDock;

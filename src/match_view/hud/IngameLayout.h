@@ -69,6 +69,9 @@ class IngameLayout : public engine::Node {
     LINK(Kestrom::VisibleElementsManager, visibleElementsManager);
     LINK(Kestrom::HistoryLogLayout, historyLogLayout);
     LINK(Kestrom::EmoteMenuLayout, emoteMenuLayout);
+    /// Only arena matches show the puzzle: it is made into its dock from the template when first asked for.
+    LINK(QQmlComponent, artifactPuzzleTemplate);
+    LINK(QQuickItem, artifactPuzzleDock);
     LINK(Kestrom::ArtifactPuzzleLayout, artifactPuzzle);
     LINK(Kestrom::Clickable, puzzleRetryButton);
     LINK(Kestrom::Tooltipable, puzzleObjectiveTooltipable);
@@ -165,10 +168,11 @@ public:
 
     void SetPuzzleObjective(const QString& parObjective);
     void InitialiseArenaPuzzle() {
-        engine::SetActive(artifactPuzzle, true);
-        engine::Require(artifactPuzzle, "artifact puzzle").Initialise();
+        ArtifactPuzzleLayout& locPuzzle = *GetArenaPuzzle();
+        locPuzzle.SetActive(true);
+        locPuzzle.Initialise();
     }
-    ArtifactPuzzleLayout* GetArenaPuzzle() const { return artifactPuzzle; }
+    ArtifactPuzzleLayout* GetArenaPuzzle();
     void DisplayWendikSpeech(const QString& parText, int parLifetime) {
         engine::Require(hints, "hint layer").DisplayWendikSpeech(parText, parLifetime);
     }

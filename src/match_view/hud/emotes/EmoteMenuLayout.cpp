@@ -12,9 +12,9 @@
 #include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
 #include "match/input/InputManager.h"
+#include "match_view/hud/hints/HintsLayout.h"
 #include "ui/GuiManager.h"
 #include "ui/dialogs/DialogManager.h"
-#include "ui/dialogs/IngameDialogHost.h"
 
 namespace Kestrom {
 
@@ -60,9 +60,8 @@ void EmoteMenuLayout::TriggerEmote(EmoteType parEmoteType) {
 
 void EmoteMenuLayout::OnEmoteMenuButton() {
     const DialogManager* locDialogs = GuiManager::Get().GetDialogManager();
-    const IngameDialogHost* locHost = IngameDialogHost::Current();
-    if ((locDialogs && locDialogs->isPromptShowed) ||
-        (locHost && locHost->GeneralHintPrompt() && locHost->GeneralHintPrompt()->isVisible()))
+    const HintsLayout* locHints = HintsLayout::Current();
+    if ((locDialogs && locDialogs->isPromptShowed) || (locHints && locHints->IsGeneralHintShown()))
         return;
     if (engine::IsActiveSelf(emoteItemsPanel))
         HideEmoteMenu();

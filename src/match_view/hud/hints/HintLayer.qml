@@ -13,7 +13,7 @@ HintsLayout {
     speechTemplate: Component { SpeechBubble {} }
     hintArrowTemplate: Component { HintPointer {} }
     flashTemplate: Component { FlashRing {} }
-    generalHintGuiGamePrompt: prompt
+    generalHintTemplate: Component { HintPromptPanel { z: 12 } }
     blockingHintSpeechPanel: blocker
     wendikTemplate: Component { GuideCharacter {} }
     wendikHelperDock: guideDock
@@ -29,6 +29,4 @@ HintsLayout {
         height: width
         anchors { left: parent.left; bottom: parent.bottom; leftMargin: 40; bottomMargin: Theme.isSmall ? 330 : 230 }
     }
-
-    HintPromptPanel { id: prompt; z: 12; visible: false }
 }

@@ -17,7 +17,6 @@ HintsLayout* HintsLayout::Current() {
 void HintsLayout::OnCreate() {
     engine::Subscribe(blockingHintSpeechPanel, &Clickable::onClick, this, &HintsLayout::OnBlockingHintSpeechPanelClick);
     HideBlockingPanel();
-    engine::SetActive(generalHintGuiGamePrompt, false);
 }
 
 void HintsLayout::OnDestroy() {
@@ -31,11 +30,25 @@ void HintsLayout::Initialise() {
 }
 
 QQuickItem* HintsLayout::GeneralHintPrompt() const {
-    return generalHintGuiGamePrompt;
+    // Only guided matches show it, so it is made at the first ask; made hidden, it changes nothing that is seen.
+    return &const_cast<HintsLayout*>(this)->Prompt();
+}
+
+bool HintsLayout::IsGeneralHintShown() const {
+    return generalHintGuiGamePrompt && generalHintGuiGamePrompt->isVisible();
+}
+
+GuiGamePrompt& HintsLayout::Prompt() {
+    if (!generalHintGuiGamePrompt) {
+        generalHintGuiGamePrompt =
+            engine::Instantiate<GuiGamePrompt>(&engine::Require(generalHintTemplate, "general hint template"), this);
+        generalHintGuiGamePrompt->SetActive(false);
+    }
+    return *generalHintGuiGamePrompt;
 }
 
 void HintsLayout::OpenGeneralHint(const QString& parText, const QString& parImageName) {
-    GuiGamePrompt& locPrompt = engine::Require(generalHintGuiGamePrompt, "general hint prompt");
+    GuiGamePrompt& locPrompt = Prompt();
     locPrompt.SetActive(true);
     locPrompt.SetHint(parImageName);
     engine::SetActive(locPrompt.textHintDock, parImageName.isEmpty());

@@ -25,6 +25,8 @@ class HintsLayout : public engine::Node, public IngameDialogHost {
     LINK(QQmlComponent, speechTemplate);
     LINK(QQmlComponent, hintArrowTemplate);
     LINK(QQmlComponent, flashTemplate);
+    /// The blocking hint prompt, made from `generalHintTemplate` when first asked for.
+    LINK(QQmlComponent, generalHintTemplate);
     LINK(Kestrom::GuiGamePrompt, generalHintGuiGamePrompt);
     /// Covers the screen while a hint is shown; a click on it dismisses the hint.
     LINK(Kestrom::Clickable, blockingHintSpeechPanel);
@@ -36,6 +38,8 @@ public:
     static HintsLayout* Current();
 
     QQuickItem* GeneralHintPrompt() const override;
+    /// Unlike `GeneralHintPrompt`, makes no prompt.
+    bool IsGeneralHintShown() const;
     void OpenGeneralHint(const QString& parText, const QString& parImageName) override;
     void CloseGeneralHint() override;
     void SetClickCatcherActive(bool parIsActive) override;
@@ -59,6 +63,7 @@ private:
     /// Gives the emote menu back, unless the player muted emotes.
     static void ReleaseEmoteMenu();
     engine::Routine HideWendikAfterLifetime(int parLifetime);
+    GuiGamePrompt& Prompt();
 
     QPointer<AttentionComponent> wendikHelper;
     engine::RoutineHandle hideRoutine;

@@ -62,8 +62,6 @@ void HistoryElementLayout::CollapsePanel() {
 }
 
 void HistoryLogLayout::OnCreate() {
-    historyDetailSourceCardLayout = CardLayout::Create(historyDetailSourceCardDock, CardLayout::DisplayMode::HISTORY);
-    historyDetailTargetCardLayout = CardLayout::Create(historyDetailTargetCardDock, CardLayout::DisplayMode::HISTORY);
     engine::SetActive(historyDetailOrbDock, false);
 }
 
@@ -116,13 +114,13 @@ void HistoryLogLayout::ShowDetailPanel(const HistoryElement& parEntry) {
     engine::SetActive(historyDetailPanel, true);
     engine::SetActive(historyDetailOrbDock, false);
     if (parEntry.sourceCard) {
-        historyDetailSourceCardLayout->SetData(parEntry.sourceCard);
+        DetailFace(historyDetailSourceCardLayout, historyDetailSourceCardDock).SetData(parEntry.sourceCard);
         engine::SetActive(historyDetailSourceCardDock, true);
     }
     if (!parEntry.targetCard) {
         engine::SetActive(historyDetailTargetCardDock, false);
     } else if (parEntry.targetCard->referenceName != "Orb") {
-        historyDetailTargetCardLayout->SetData(parEntry.targetCard);
+        DetailFace(historyDetailTargetCardLayout, historyDetailTargetCardDock).SetData(parEntry.targetCard);
         engine::SetActive(historyDetailTargetCardDock, true);
     } else {
         engine::SetActive(historyDetailOrbDock, true);
@@ -131,6 +129,13 @@ void HistoryLogLayout::ShowDetailPanel(const HistoryElement& parEntry) {
             historyDetailAccountLayout->SetData(parEntry.targetPlayer->account.data());
     }
     historyDetailEventTypeSprite = GetEventSprite(parEntry.type);
+}
+
+CardLayout& HistoryLogLayout::DetailFace(CardLayout*& parFace, QQuickItem* parDock) {
+    // Most matches never open the detail, so its two faces wait for the first look.
+    if (!parFace)
+        parFace = CardLayout::Create(parDock, CardLayout::DisplayMode::HISTORY);
+    return *parFace;
 }
 
 void HistoryLogLayout::HideDetailPanel() {

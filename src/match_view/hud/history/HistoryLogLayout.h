@@ -81,6 +81,7 @@ protected:
 
 private:
     void Free(HistoryElementLayout* parIcon);
+    CardLayout& DetailFace(CardLayout*& parFace, QQuickItem* parDock);
 
     QStack<QPointer<HistoryElementLayout>> freeHistoryElements;
     QQueue<HistoryElementLayout*> usedHistoryElementLayouts;
