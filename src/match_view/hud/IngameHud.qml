@@ -9,20 +9,21 @@ import Quorin.Ui
 IngameLayout {
     id: hud
 
-    endOfTurnButton: wheel.endOfTurn
-    endOfTurnButtonMobile: column.endOfTurn
-    naturalAbilities: wheel.actions
-    naturalAbilitiesMobile: column.actions
-    naturalAbilitiesCanvasGroup: wheel.fader
+    // Only the action bar of the arrangement in use is made; the other one's fields stay empty.
+    endOfTurnButton: wheel.item?.endOfTurn ?? null
+    endOfTurnButtonMobile: column.item?.endOfTurn ?? null
+    naturalAbilities: wheel.item?.actions ?? null
+    naturalAbilitiesMobile: column.item?.actions ?? null
+    naturalAbilitiesCanvasGroup: wheel.item?.fader ?? null
     uiNaturalAbilities: wheel
     uiNaturalAbilitiesMobile: column
-    landAbilityContainerMobile: column.landContainer
-    opponentTurnMobile: column.opponentTurn
-    opponentTurnText: wheel.opponentTurnText
-    opponentTurnTextMobile: column.opponentTurnText
-    turnButtonAnimator: wheel.turnAnimator
-    noMoreMovesFxNormal: wheel.noMoreMoves
-    noMoreMovesFxMobile: column.noMoreMoves
+    landAbilityContainerMobile: column.item?.landContainer ?? null
+    opponentTurnMobile: column.item?.opponentTurn ?? null
+    opponentTurnText: wheel.item?.opponentTurnText ?? null
+    opponentTurnTextMobile: column.item?.opponentTurnText ?? null
+    turnButtonAnimator: wheel.item?.turnAnimator ?? null
+    noMoreMovesFxNormal: wheel.item?.noMoreMoves ?? null
+    noMoreMovesFxMobile: column.item?.noMoreMoves ?? null
     handCardSnapRect: snapZone
     playerGameInfoPanel: playerPanel
     opponentGameInfoPanel: opponentPanel
@@ -121,7 +122,7 @@ IngameLayout {
         height: wheel.height
         anchors { right: parent.right; bottom: parent.bottom; rightMargin: 24; bottomMargin: 36 }
 
-        ActionWheel { id: wheel }
+        Loader { id: wheel; active: !Theme.isSmall; sourceComponent: ActionWheel {} }
     }
 
     // It rides with the action bar of the arrangement in use, and shows only once a timer runs.
@@ -160,7 +161,7 @@ IngameLayout {
         height: column.height
         anchors { right: parent.right; bottom: parent.bottom; rightMargin: 20; bottomMargin: 30 }
 
-        ActionColumn { id: column }
+        Loader { id: column; active: Theme.isSmall; sourceComponent: ActionColumn {} }
     }
 
     Label {
