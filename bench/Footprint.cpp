@@ -3,7 +3,10 @@
 // sign-outs, and the processor time that a still screen takes with animated backgrounds off.
 #include "Children.h"
 #include "Commands.h"
+#include "core/app/ApplicationManager.h"
+#include "engine/scene/Stage.h"
 #include "engine/time/FrameLoop.h"
+#include "ui/GuiManager.h"
 
 #include <QDir>
 #include <QSettings>
@@ -38,9 +41,43 @@ void SignIn() {
     AwaitState("HomeState");
 }
 
+/// Items below one, and how many of them are shown.
+struct Count {
+    int items = 0;
+    int shown = 0;
+};
+
+Count CountItems(const QQuickItem* parItem) {
+    Count locCount{1, parItem->isVisible() ? 1 : 0};
+    for (const QQuickItem* locChild : parItem->childItems()) {
+        const Count locBelow = CountItems(locChild);
+        locCount.items += locBelow.items;
+        locCount.shown += locBelow.shown;
+    }
+    return locCount;
+}
+
+/// With --census, the items of the whole canvas and of each shared panel in the 5th match, largest first, on standard
+/// error. That run skips the sign-outs and the still screen, and ends with the figure of that match.
+void PrintCensus(const QQuickItem* parCanvas) {
+    const Count locAll = CountItems(parCanvas);
+    std::fprintf(stderr, "census: %d items, %d of them shown\n", locAll.items, locAll.shown);
+    const GuiManager* locGui = ApplicationManager::guiManager;
+    if (!locGui)
+        return;
+    std::vector<std::pair<Count, QString>> locPanels;
+    for (const QQuickItem* locPanel : locGui->childItems())
+        locPanels.emplace_back(CountItems(locPanel), locPanel->objectName().isEmpty()
+                                                         ? QString(locPanel->metaObject()->className())
+                                                         : locPanel->objectName());
+    std::ranges::sort(locPanels, std::greater{}, [](const auto& parPanel) { return parPanel.first.items; });
+    for (const auto& [locCount, locName] : locPanels)
+        std::fprintf(stderr, "census: %6d items, %5d shown  %s\n", locCount.items, locCount.shown, qPrintable(locName));
+}
+
 /// From deck selection, a match against the simple opponent that the player gives up, back to deck selection.
 /// Gives the memory while the board was on screen.
-double PlayMatch() {
+double PlayMatch(bool parIsCounted) {
     // A busy machine may take a while to slide the screen in.
     Do("await searchButton 60");
     Do("click searchButton");
@@ -49,6 +86,8 @@ double PlayMatch() {
     Do("click text:Confirm");
     Do("wait 6");
     const double locInMatch = bench::ResidentMegabytes();
+    if (parIsCounted)
+        PrintCensus(engine::Stage::Get().contentItem());
     Do("click TopBarLayout.reducedSettingsButton");
     Do("click SettingsLayout.surrenderButton");
     Do("click text:Yes");
@@ -107,6 +146,20 @@ void PrintGrowth(const char* parWhat, double parFrom, double parTo) {
     std::fflush(stdout);
 }
 
+/// The sign-outs and the still screen come first, so that their figures stand even if a match goes wrong.
+void MeasureStillHome() {
+    SignOutAndIn();
+    const double locAfterFirstSignOut = SettledMegabytes();
+    for (int locTime = 1; locTime < SIGN_OUTS; ++locTime)
+        SignOutAndIn();
+    PrintGrowth("memory over 20 sign-outs", locAfterFirstSignOut, SettledMegabytes());
+
+    const double locShare = ProcessorShare(20) * 100;
+    std::printf("%-46s %9.2f %% of a core  (target: at most 1 %%)%s\n", "processor on a still home screen", locShare,
+                locShare <= 1 ? "" : "  MISSED");
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -130,30 +183,23 @@ int main(int argc, char** argv) {
     locDriver.Start();
 
     SignIn();
-    // The sign-outs and the still screen come first, so that their figures stand even if a match goes wrong.
-    SignOutAndIn();
-    const double locAfterFirstSignOut = SettledMegabytes();
-    for (int locTime = 1; locTime < SIGN_OUTS; ++locTime)
-        SignOutAndIn();
-    PrintGrowth("memory over 20 sign-outs", locAfterFirstSignOut, SettledMegabytes());
-
-    const double locShare = ProcessorShare(20) * 100;
-    std::printf("%-46s %9.2f %% of a core  (target: at most 1 %%)%s\n", "processor on a still home screen", locShare,
-                locShare <= 1 ? "" : "  MISSED");
-    std::fflush(stdout);
-
+    const bool locIsCensusTaken = QCoreApplication::arguments().contains("--census");
+    if (!locIsCensusTaken)
+        MeasureStillHome();
     Do("click TopBarLayout.playButton");
     AwaitState("PlayMenuState");
     Do("click battleButton");
     AwaitState("DeckSelectionState");
     double locAfterFifth = 0, locAfterLast = 0;
     for (int locMatch = 1; locMatch <= MATCHES; ++locMatch) {
-        const double locInMatch = PlayMatch();
+        const double locInMatch = PlayMatch(locIsCensusTaken && locMatch == 5);
         const double locAfter = locMatch == 5 || locMatch == MATCHES ? SettledMegabytes() : bench::ResidentMegabytes();
         std::fprintf(stderr, "match %d: %.1f MB in the match, %.1f MB after it\n", locMatch, locInMatch, locAfter);
         if (locMatch == 5) {
             locAfterFifth = locAfter;
             bench::PrintRatio("memory in a match, against an empty window's", locInMatch, locWindowMemory, "MB", 1.6);
+            if (locIsCensusTaken)
+                std::_Exit(0);
         }
         locAfterLast = locAfter;
     }
