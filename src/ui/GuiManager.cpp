@@ -26,14 +26,16 @@ GuiManager& GuiManager::Get() {
 }
 
 void GuiManager::OnCreate() {
-    const std::initializer_list<QQuickItem*> locStartHidden = {topBarLayout,        dailyRewardPanelGui,
-                                                               dailyQuestMenuGui,   gameSplashScreenGui,
-                                                               settingsLayout,      friendListLayout,
-                                                               optionsLayout,       connectionQueueProgressLayout,
-                                                               rewardLayout,        dailyQuestNotificationLayout,
-                                                               homeStatLayout,      askUserNamePrompt,
-                                                               askEmailPrompt,      containmentModeSignUpPrompt,
-                                                               askAccountInfoPrompt};
+    // Those made on demand have nothing to check before they are.
+    const std::initializer_list<const QQuickItem*> locStartHidden = {
+        topBarLayout.Made(),        dailyRewardPanelGui.Made(),
+        dailyQuestMenuGui.Made(),   gameSplashScreenGui.Made(),
+        settingsLayout.Made(),      friendListLayout.Made(),
+        optionsLayout.Made(),       connectionQueueProgressLayout,
+        rewardLayout.Made(),        dailyQuestNotificationLayout.Made(),
+        homeStatLayout.Made(),      askUserNamePrompt.Made(),
+        askEmailPrompt.Made(),      containmentModeSignUpPrompt.Made(),
+        askAccountInfoPrompt.Made()};
     for (const QQuickItem* locPanel : locStartHidden)
         if (engine::IsActiveSelf(locPanel))
             engine::Log::Error(QString("<color=red>%1 should be deactivated</color> in the editor before hitting play")
@@ -92,13 +94,15 @@ TooltipLayout* GuiManager::GetTooltipLayout(Tooltipable::TooltipDesign parDesign
 void GuiManager::ResetUi() {
     dialogManager->HideIngamePrompts();
     emit onResetUi();
-    if (SettingsLayout* locSettings = GetSettingGui())
+    if (auto* locSettings = qobject_cast<SettingsLayout*>(settingsLayout.Made()))
         locSettings->ShowDisconnectButton();
     connectionQueueProgressLayout->Hide();
     engine::SetActive(chatGui, true);
     const std::initializer_list<QQuickItem*> locIdleHidden = {
-        purchaseLayout,   dailyQuestMenuGui, dailyRewardPanelGui, containmentModeSignUpPrompt,
-        friendListLayout, settingsLayout,    optionsLayout,       versionText};
+        purchaseLayout.Made(),      dailyQuestMenuGui.Made(),
+        dailyRewardPanelGui.Made(), containmentModeSignUpPrompt.Made(),
+        friendListLayout.Made(),    settingsLayout.Made(),
+        optionsLayout.Made(),       versionText};
     for (QQuickItem* locPanel : locIdleHidden)
         engine::SetActive(locPanel, false);
     HideLoadingScreen();

@@ -2,17 +2,27 @@
 
 #include "data/Enums.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/OnDemand.h"
 #include "engine/tween/Tween.h"
 #include "ui/notices/NotificationsLayout.h"
 #include "ui/notices/WaitingPanels.h"
 #include "ui/tooltips/Tooltipable.h"
 
-/// A panel of a higher layer: an item here, and its own class to whoever calls the getter and has its header.
+/// A panel of a higher layer: an item here, and its own class to whoever calls the getter and has its header. The
+/// scene file gives either the panel or the `OnDemand` place of one that is made when first asked for.
 #define PANEL(Type, name, Getter)                                                                                      \
-    LINK(QQuickItem, name);                                                                                            \
+    Q_PROPERTY(QQuickItem* name READ name##Place WRITE name##PlaceWrite)                                               \
+public:                                                                                                                \
+    engine::OnDemandLink name;                                                                                         \
+    QQuickItem* name##Place() const {                                                                                  \
+        return name.item;                                                                                              \
+    }                                                                                                                  \
+    void name##PlaceWrite(QQuickItem* parItem) {                                                                       \
+        name.item = parItem;                                                                                           \
+    }                                                                                                                  \
     template <class T = Type>                                                                                          \
     T* Getter() const {                                                                                                \
-        return engine::GetComponent<T>(name);                                                                          \
+        return engine::GetComponent<T>(name.Get());                                                                    \
     }
 
 namespace Kestrom {
@@ -110,8 +120,8 @@ public:
     /// Puts the shared panels back into their idle state.
     void ResetUi();
     void ShowTopBar() { engine::SetActive(topBarLayout, true); }
-    void HideTopBar() { engine::SetActive(topBarLayout, false); }
-    void HideFriendList() { engine::SetActive(friendListLayout, false); }
+    void HideTopBar() { engine::SetActive(topBarLayout.Made(), false); }
+    void HideFriendList() { engine::SetActive(friendListLayout.Made(), false); }
     void ShowOptionsGui() { engine::SetActive(optionsLayout, true); }
     void ShowVersionNumber();
     void ProgressConnectionQueue(int parPosition) { connectionQueueProgressLayout->Progress(parPosition); }

@@ -2,6 +2,7 @@
 #include "engine/picture/Pictures.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/OnDemand.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Spares.h"
 #include "engine/scene/Stage.h"
@@ -251,6 +252,67 @@ TEST_F(SceneTest, SpritesThatShowTogetherEachShowTheirOwnPicture) {
             EXPECT_NEAR(int(locActual >> locShift & 0xff), int(locExpected >> locShift & 0xff), 12)
                 << locTints[locIndex].toStdString() << " shows #" << std::hex << locActual << ", not #" << locExpected;
     }
+}
+
+// A place between two siblings, whose item is a panel that starts hidden.
+constexpr auto PLACED = R"(
+    Item {
+        Item { objectName: "before"; z: 2 }
+        OnDemand {
+            objectName: "place"
+            Node { objectName: "panel"; visible: false; z: 2; anchors.fill: parent; Item { objectName: "inside" } }
+        }
+        Item { objectName: "after"; z: 2 }
+    })";
+
+TEST_F(SceneTest, APlaceMakesItsItemWhenFirstAskedForWhereItWasDeclared) {
+    QQuickItem* locRoot = Create(PLACED);
+    locRoot->setSize({300, 200});
+    const OnDemandLink locLink{locRoot->findChild<OnDemand*>("place")};
+    EXPECT_EQ(locRoot->findChild<QQuickItem*>("inside"), nullptr);
+    EXPECT_EQ(locLink.Made(), nullptr);
+
+    QQuickItem* locPanel = locLink.Get();
+    ASSERT_NE(locPanel, nullptr);
+    EXPECT_EQ(locPanel->objectName(), "panel");
+    EXPECT_EQ(locLink.Get(), locPanel) << "Made once";
+    EXPECT_EQ(locLink.Made(), locPanel);
+    QStringList locOrder;
+    for (const QQuickItem* locChild : locRoot->childItems())
+        locOrder.append(locChild->objectName());
+    EXPECT_THAT(locOrder, ElementsAre("before", "place", "panel", "after"));
+    EXPECT_EQ(locPanel->size(), QSizeF(300, 200)) << "It fills the parent of its place";
+    EXPECT_FALSE(locPanel->isVisible());
+
+    const OnDemandLink locPlain{locRoot->findChild<QQuickItem*>("after")};
+    EXPECT_EQ(locPlain.Made(), locPlain.Get());
+    EXPECT_EQ(locPlain.Get()->objectName(), "after");
+}
+
+TEST_F(SceneTest, AnItemReleasedWhenHiddenGoesOnlyAfterStayingHiddenAndComesBackNew) {
+    QQuickItem* locRoot = Create(PLACED);
+    auto* locPlace = locRoot->findChild<OnDemand*>("place");
+    locPlace->isReleasedWhenHidden = true;
+    const OnDemandLink locLink{locPlace};
+    const QPointer<QQuickItem> locFirst = locLink.Get();
+    SetActive(locFirst, true);
+    Wait(OnDemand::RELEASE_DELAY_SECONDS + 1);
+    EXPECT_EQ(locLink.Made(), locFirst) << "Kept while shown";
+
+    SetActive(locFirst, false);
+    Wait(OnDemand::RELEASE_DELAY_SECONDS - 1);
+    SetActive(locFirst, true);
+    SetActive(locFirst, false);
+    Wait(OnDemand::RELEASE_DELAY_SECONDS - 1);
+    EXPECT_EQ(locLink.Made(), locFirst) << "Each hiding waits anew";
+    Wait(1.5);
+    EXPECT_EQ(locFirst, nullptr);
+    EXPECT_EQ(locLink.Made(), nullptr);
+
+    QQuickItem* locSecond = locLink.Get();
+    ASSERT_NE(locSecond, nullptr);
+    EXPECT_FALSE(locSecond->isVisible());
+    EXPECT_EQ(locSecond->findChild<QQuickItem*>("inside")->parentItem(), locSecond);
 }
 
 TEST_F(SceneTest, AQuickTouchIsAPressAndThenAReleaseAndClicksAButton) {

@@ -137,4 +137,21 @@ TEST_F(Chat, DoNotDisturbKeepsTheWindowShutAndItFadesWhenIdle) {
     EXPECT_FALSE(IsShown("chatWindow"));
 }
 
+TEST_F(Chat, TheWindowThatAMessageOpenedStaysWhilePointedAt) {
+    Receive("look");
+    Wait(ChatLayout::SECONDS_BEFORE_WINDOW_STARTS_HIDING + 0.2);
+    ASSERT_EQ(Window().GetWindowState(), ChatLayout::WindowState::DISAPPEARING);
+    Do("hover chatWindow");
+    EXPECT_EQ(Window().GetWindowState(), ChatLayout::WindowState::ACTIVE) << "Pointing at the fading window keeps it";
+    Wait(ChatLayout::SECONDS_BEFORE_WINDOW_STARTS_HIDING + ChatLayout::SECONDS_WINDOW_IS_HIDDEN + 1);
+    EXPECT_EQ(Window().GetWindowState(), ChatLayout::WindowState::ACTIVE);
+    EXPECT_DOUBLE_EQ(Window().chatPanel->opacity(), 1);
+
+    Do("hover TopBarLayout.settingsButton");
+    Wait(ChatLayout::SECONDS_BEFORE_WINDOW_STARTS_HIDING - 1);
+    EXPECT_EQ(Window().GetWindowState(), ChatLayout::WindowState::ACTIVE) << "It waits again once left alone";
+    Wait(ChatLayout::SECONDS_WINDOW_IS_HIDDEN + 1.5);
+    EXPECT_EQ(Window().GetWindowState(), ChatLayout::WindowState::HIDDEN);
+}
+
 } // namespace

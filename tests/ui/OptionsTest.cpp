@@ -69,6 +69,7 @@ TEST_F(OptionsTest, ChangesApplyAtOnceAndSurviveARestart) {
             Start();
             locDecor = Create(locScenery);
             Frames(2);
+            EXPECT_EQ(GuiManager::Get().optionsLayout.Made(), nullptr) << "Applied without making the panel";
         }
         EXPECT_NEAR(Audio::Get().GroupDecibels(Audio::MUSIC), -40, 1);
         EXPECT_EQ(FrameLoop::Get().TargetFrameRate(), 15);

@@ -89,9 +89,7 @@ void ApplicationManager::OnCreate() {
 void ApplicationManager::OnFirstFrame() {
     if (isSoftInitialised)
         return;
-    OptionsLayout& locOptions = engine::Require(guiManager->GetOptionsGui(), "options panel");
-    locOptions.InitialiseGraphicSettings();
-    locOptions.InitialiseAudioSettings();
+    OptionsLayout::ApplyStoredSettings();
 }
 
 void ApplicationManager::CreateDataLayer() {

@@ -1,5 +1,6 @@
 import QtQuick
 import Quorin.Core
+import Quorin.Engine
 import Quorin.Economy
 import Quorin.Home
 import Quorin.Modes
@@ -39,26 +40,26 @@ ApplicationManager {
         dailyQuestNotificationLayout: questProgress
         goldMinerClaimLayout: goldMiner
 
-        SettingsView { id: settings; z: Layers.menu }
+        OnDemand { id: settings; SettingsView { z: Layers.menu } }
         FriendListView { id: friendList; z: Layers.menu }
         FriendListFeed { friendList: friendList }
         ChatView { id: chat; z: Layers.chat }
-        OptionsView { id: options; z: Layers.dialog }
+        OnDemand { id: options; OptionsView { z: Layers.dialog } }
         TopBarView { id: topBar; z: Layers.topBar }
-        AskAccountInfoView { id: askAccountInfo; z: Layers.accountPrompt }
-        AskEmailView { id: askEmail; z: Layers.accountPrompt }
-        AskUserNameView { id: askUserName; z: Layers.accountPrompt }
-        ContainmentModeSignUpView { id: registration; z: Layers.accountPrompt }
-        GameSplashScreenView { id: splash; z: Layers.splash }
-        RewardView { id: reward; z: Layers.reward }
+        OnDemand { id: askAccountInfo; AskAccountInfoView { z: Layers.accountPrompt } }
+        OnDemand { id: askEmail; AskEmailView { z: Layers.accountPrompt } }
+        OnDemand { id: askUserName; AskUserNameView { z: Layers.accountPrompt } }
+        OnDemand { id: registration; ContainmentModeSignUpView { z: Layers.accountPrompt } }
+        OnDemand { id: splash; GameSplashScreenView { z: Layers.splash } }
+        OnDemand { id: reward; RewardView { z: Layers.reward } }
         RewardInfoIcons { id: rewardIcons }
-        PurchaseView { id: purchase; z: Layers.dialog }
-        GemShopView { id: gems; z: Layers.dialog }
+        OnDemand { id: purchase; PurchaseView { z: Layers.dialog } }
+        OnDemand { id: gems; GemShopView { z: Layers.dialog } }
         HomeStatView { id: homeStat; visible: false }
         TutorialLayer { z: Layers.hint }
-        DailyRewardPanelView { id: dailyReward; z: Layers.dialog }
-        DailyQuestMenuView { id: dailyQuests; z: Layers.dialog }
+        OnDemand { id: dailyReward; DailyRewardPanelView { z: Layers.dialog } }
+        OnDemand { id: dailyQuests; DailyQuestMenuView { z: Layers.dialog } }
         DailyQuestNotificationView { id: questProgress; z: Layers.notice }
-        GoldMinerClaimView { id: goldMiner; z: Layers.dialog }
+        OnDemand { id: goldMiner; GoldMinerClaimView { z: Layers.dialog } }
     }
 }

@@ -124,6 +124,14 @@ bool ChatLayout::IsPointerOverWindow() const {
 
 void ChatLayout::OnFrame() {
     const bool locIsFocused = chatInput->isFocused;
+    // A player who points at the window, or writes in it, is reading it: it stays, and waits again once left alone.
+    if (windowState != WindowState::HIDDEN && (locIsFocused || IsPointerOverWindow())) {
+        if (windowState == WindowState::DISAPPEARING) {
+            hidingSequence.Kill();
+            windowState = WindowState::ACTIVE;
+        }
+        windowHidingStartTime = Now() + SECONDS_BEFORE_WINDOW_STARTS_HIDING;
+    }
     if (windowState == WindowState::ACTIVE && Now() >= windowHidingStartTime && !locIsFocused &&
         chatInput->text->isEmpty() && !IsPointerOverWindow()) {
         windowState = WindowState::DISAPPEARING;

@@ -59,6 +59,11 @@ double StoredMainVolume() {
         Prefs().GetFloat(OptionsLayout::MAIN_VOLUME_PREFERENCE_ID, OptionsLayout::DEFAULT_AUDIO_MAIN_VOLUME), 0.0, 1.0);
 }
 
+double StoredDecibels(const GroupVolume& parVolume) {
+    return std::clamp(Prefs().GetFloat(parVolume.preference, parVolume.defaultDecibels),
+                      OptionsLayout::MIN_GROUP_DECIBELS, OptionsLayout::MAX_GROUP_DECIBELS);
+}
+
 ResolutionManager& Resolutions() {
     return Require(ApplicationManager::resolutionManager, "resolution manager");
 }
@@ -111,6 +116,10 @@ void OptionsLayout::OnCreate() {
     Subscribe(muteInBackgroundToggle, &Toggle::onValueChanged, this, &OptionsLayout::OnMuteInBackgroundChange);
     Subscribe(powerSavingModeToggle, &Toggle::onValueChanged, this, &OptionsLayout::OnPowerSavingModeChange);
     Subscribe(closeButton, &Clickable::onClick, this, &OptionsLayout::OnBackgroundButton);
+    for (const GroupVolume& locVolume : GROUP_VOLUMES) {
+        (this->*locVolume.slider)->minValue = MIN_GROUP_DECIBELS;
+        (this->*locVolume.slider)->maxValue = MAX_GROUP_DECIBELS;
+    }
     engine::SetActive(resolutionPanel, false);
 }
 
@@ -168,25 +177,35 @@ void OptionsLayout::OnDisable() {
     GuiManager::Get().ReleaseChatKeyReactionsLock();
 }
 
-void OptionsLayout::InitialiseAudioSettings() {
-    mainVolumeSlider->SetValueWithoutNotify(StoredMainVolume());
+void OptionsLayout::ApplyStoredSettings() {
+    ApplyStoredGraphicSettings();
+    ApplyStoredAudioSettings();
+}
+
+void OptionsLayout::ApplyStoredAudioSettings() {
     Audio::Get().SetMasterVolume(StoredMainVolume());
-    for (const GroupVolume& locVolume : GROUP_VOLUMES) {
-        Slider& locSlider = *(this->*locVolume.slider);
-        const double locDecibels = std::clamp(Prefs().GetFloat(locVolume.preference, locVolume.defaultDecibels),
-                                              *locSlider.minValue, *locSlider.maxValue);
-        locSlider.SetValueWithoutNotify(locDecibels);
-        Mixer().SetFloat(locVolume.parameter, locDecibels);
-    }
+    for (const GroupVolume& locVolume : GROUP_VOLUMES)
+        Mixer().SetFloat(locVolume.parameter, StoredDecibels(locVolume));
+}
+
+void OptionsLayout::ApplyStoredGraphicSettings() {
+    StoreGraphicsQuality(GetGraphicsQuality());
+    SetPowerSavingModeActive(IsOn(DOES_ENABLE_POWER_SAVING_PREFERENCE_ID));
+}
+
+void OptionsLayout::InitialiseAudioSettings() {
+    ApplyStoredAudioSettings();
+    mainVolumeSlider->SetValueWithoutNotify(StoredMainVolume());
+    for (const GroupVolume& locVolume : GROUP_VOLUMES)
+        (this->*locVolume.slider)->SetValueWithoutNotify(StoredDecibels(locVolume));
     muteInBackgroundToggle->SetIsOnWithoutNotify(MutesInBackground());
 }
 
 void OptionsLayout::InitialiseGraphicSettings() {
     engine::SetActive(videoPanel, !HasLittleMemory());
-    SetGraphicsQuality(GetGraphicsQuality());
-    const bool locSavesPower = IsOn(DOES_ENABLE_POWER_SAVING_PREFERENCE_ID);
-    SetPowerSavingModeActive(locSavesPower);
-    powerSavingModeToggle->SetIsOnWithoutNotify(locSavesPower);
+    ApplyStoredGraphicSettings();
+    qualityDropdown->SetValueWithoutNotify(GetGraphicsQuality());
+    powerSavingModeToggle->SetIsOnWithoutNotify(IsOn(DOES_ENABLE_POWER_SAVING_PREFERENCE_ID));
 }
 
 void OptionsLayout::InitialiseGraphicQualityDropdown() {
@@ -204,6 +223,10 @@ void OptionsLayout::InitialiseResolutionsDropdown() {
 
 void OptionsLayout::SetGraphicsQuality(int parLevel) {
     qualityDropdown->SetValueWithoutNotify(parLevel);
+    StoreGraphicsQuality(parLevel);
+}
+
+void OptionsLayout::StoreGraphicsQuality(int parLevel) {
     Prefs().SetInt(GRAPHIC_QUALITY_SETTING_PREFERENCE_ID, parLevel);
     Prefs().Save();
     emit Events().onQualityChanged(parLevel);

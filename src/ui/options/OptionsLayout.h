@@ -73,7 +73,12 @@ public:
     /// Mutes the game while another window has the focus, if the player wants that.
     static void ApplyFocus(bool parHasFocus);
 
-    /// These two apply what is stored and show it, also on a panel that was never opened.
+    static constexpr double MIN_GROUP_DECIBELS = -80;
+    static constexpr double MAX_GROUP_DECIBELS = 0;
+
+    /// Applies what is stored to the sound and the screen, with or without the panel, which is made only once opened.
+    static void ApplyStoredSettings();
+    /// These two apply what is stored and show it on the panel.
     void InitialiseAudioSettings();
     void InitialiseGraphicSettings();
     void SetGraphicsQuality(int parLevel);
@@ -87,6 +92,9 @@ protected:
 private:
     void InitialiseGraphicQualityDropdown();
     void InitialiseResolutionsDropdown();
+    static void ApplyStoredAudioSettings();
+    static void ApplyStoredGraphicSettings();
+    static void StoreGraphicsQuality(int parLevel);
     static engine::Routine ChangeResolution(int parIndex);
     static engine::Routine ChangeWindowMode();
 

@@ -11,11 +11,8 @@ OptionsLayout {
         Title { id: heading; font.pixelSize: Theme.headingSize }
     }
 
-    component LevelBar: SliderBar {
-        minValue: -80
-        maxValue: 0
-        anchors.fill: parent
-    }
+    // Its range is the layout's.
+    component LevelBar: SliderBar { anchors.fill: parent }
 
     visible: false
     anchors.fill: parent
