@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 using namespace Kestrom;
@@ -61,7 +62,9 @@ Count CountItems(const QQuickItem* parItem) {
 /// error. That run skips the sign-outs and the still screen, and ends with the figure of that match.
 void PrintCensus(const QQuickItem* parCanvas) {
     const Count locAll = CountItems(parCanvas);
-    std::fprintf(stderr, "census: %d items, %d of them shown\n", locAll.items, locAll.shown);
+    const struct mallinfo2 locHeap = mallinfo2();
+    std::fprintf(stderr, "census: %d items, %d of them shown; %.1f MB of heap in use\n", locAll.items, locAll.shown,
+                 locHeap.uordblks / 1048576.0);
     const GuiManager* locGui = ApplicationManager::guiManager;
     if (!locGui)
         return;

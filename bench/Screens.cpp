@@ -1,9 +1,13 @@
 // How long each screen takes to load, without its slide: the game's own figure, from the start of a scene's load to
 // its last initialising step, at the game's real frame rate against a stand-in server. The tour goes from home to
-// every screen that home reaches and back, three times, and a match adds the match and the reward screens.
+// every screen that home reaches and back, three times, and a match adds the match and the reward screens. Before
+// the tour, each shared panel that is made on demand is made once at home, as its first showing would.
 #include "Children.h"
 #include "Commands.h"
+#include "core/app/ApplicationManager.h"
 #include "core/screens/GameStateManager.h"
+#include "engine/scene/OnDemand.h"
+#include "ui/GuiManager.h"
 
 #include <QRegularExpression>
 
@@ -15,6 +19,24 @@ constexpr int TOURS = 3;
 
 using bench::AwaitState;
 using bench::Do;
+
+/// Makes each panel of the shared layer that is not made yet, and prints how long each took.
+void MakePanelsOnDemand() {
+    const GuiManager& locGui = engine::Require(ApplicationManager::guiManager, "interface manager");
+    for (QQuickItem* locChild : locGui.childItems()) {
+        auto* locPlace = qobject_cast<engine::OnDemand*>(locChild);
+        if (!locPlace || locPlace->Made())
+            continue;
+        QElapsedTimer locClock;
+        locClock.start();
+        const QQuickItem* locPanel = locPlace->Make();
+        const double locMilliseconds = locClock.nsecsElapsed() * 1e-6;
+        const QString locName = QString(locPanel->metaObject()->className()).remove(QRegularExpression("_QMLTYPE_.*"));
+        std::printf("making the %-37s %9.1f ms  (target: at most 100 ms)%s\n", qPrintable(locName + " panel"),
+                    locMilliseconds, locMilliseconds <= 100 ? "" : "  MISSED");
+    }
+    std::fflush(stdout);
+}
 
 } // namespace
 
@@ -48,6 +70,7 @@ int main(int argc, char** argv) {
     Do("type lighthouse");
     Do("click WelcomeLayout.firstConnectionLoginButton");
     AwaitState("HomeState");
+    MakePanelsOnDemand();
 
     // Each way starts at home and comes back to it.
     using Step = std::pair<MessageType, const char*>;

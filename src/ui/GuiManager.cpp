@@ -79,6 +79,16 @@ DialogManager* GuiManager::GetDialogManager() const {
     return dialogManager;
 }
 
+bool GuiManager::IsDialogShown() const {
+    const std::initializer_list<const engine::OnDemandLink*> locDialogs = {
+        &dailyRewardPanelGui, &dailyQuestMenuGui,      &goldMinerClaimLayout, &optionsLayout,
+        &purchaseLayout,      &gemPurchasePanelLayout, &rewardLayout};
+    return std::ranges::any_of(locDialogs, [](const engine::OnDemandLink* parDialog) {
+        const QQuickItem* locMade = parDialog->Made();
+        return locMade && locMade->isVisible();
+    });
+}
+
 TooltipLayout* GuiManager::GetTooltipLayout(Tooltipable::TooltipDesign parDesign) const {
     const auto locFound = std::ranges::find(tooltipLayouts, parDesign, &TooltipLayout::design);
     TooltipLayout& locLayout =

@@ -115,6 +115,8 @@ public:
     static bool IsPrologueCompleted();
 
     DialogManager* GetDialogManager() const;
+    /// Whether one of the dialogs of the home is open in the middle of the screen, its title just under the top bar.
+    bool IsDialogShown() const;
     TooltipLayout* GetTooltipLayout(Tooltipable::TooltipDesign parDesign) const;
 
     /// Puts the shared panels back into their idle state.

@@ -1,6 +1,9 @@
 #include "core/FakeMatch.h"
+#include "data/localisation/Localise.h"
 #include "data/records/Account.h"
+#include "economy/daily/DailyRewardPanelLayout.h"
 #include "engine/scene/Stage.h"
+#include "engine/text/Label.h"
 #include "support/ClientTest.h"
 #include "ui/GuiManager.h"
 #include "ui/kit/Clickable.h"
@@ -73,7 +76,7 @@ TEST_P(SharedPanels, AHiddenBannerForgetsItsTimerWithoutStoppingIt) {
     EXPECT_FALSE(IsShown("NotificationsLayout.infoMessagePanel"));
 }
 
-TEST_P(SharedPanels, BannerHangsFromTheDockOfAMatchWhileThereIsOne) {
+TEST_P(SharedPanels, BannerHangsFromTheTopEdgeInAMatchAndOverADialog) {
     NotificationsLayout& locBanner = *GuiManager::Get().notificationsLayout;
     const auto locDock = [&](const QString& parText) {
         locBanner.DisplayMessage(parText);
@@ -86,6 +89,22 @@ TEST_P(SharedPanels, BannerHangsFromTheDockOfAMatchWhileThereIsOne) {
         EXPECT_EQ(locDock("In a match"), locBanner.ingameNotificationDock);
     }
     EXPECT_EQ(locDock("Back home"), locBanner.outgameNotificationDock);
+
+    DailyRewardPanelLayout& locGrid = *GuiManager::Get().GetDailyRewardPanelGui();
+    locGrid.InitialiseGridElements("tide");
+    locGrid.SetActive(true);
+    EXPECT_EQ(locDock(Localise("NEW_DAILY_QUEST_RECEIVED")), locBanner.ingameNotificationDock);
+    Wait(1);
+    Picture("banner-over-grid");
+    const QQuickItem* locCanvas = engine::Stage::Get().Canvas();
+    const auto locOnCanvas = [&](const QQuickItem* parItem) {
+        return parItem->mapRectToItem(locCanvas, parItem->boundingRect());
+    };
+    const QList<engine::Label*> locTitles = engine::GetComponentsInChildren<engine::Label>(&locGrid);
+    const auto locTitle = std::ranges::find(locTitles, Localise("DAILY_REWARD_TITLE"), &engine::Label::ShownText);
+    ASSERT_NE(locTitle, locTitles.end());
+    EXPECT_FALSE(locOnCanvas(locBanner.infoMessagePanel).intersects(locOnCanvas(*locTitle)))
+        << "Both the banner and the grid's title read";
 }
 
 TEST_P(SharedPanels, WaitingPanelsLeaveOnTimeOrAtAReset) {

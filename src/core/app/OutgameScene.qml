@@ -15,6 +15,8 @@ ApplicationManager {
 
     DebugView { x: Theme.gap; y: 150; z: 1000 }
 
+    // The panels that a player opens now and then are made when first shown; those that are seldom opened again
+    // are also let go once closed.
     GuiView {
         id: gui
 
@@ -44,22 +46,22 @@ ApplicationManager {
         FriendListView { id: friendList; z: Layers.menu }
         FriendListFeed { friendList: friendList }
         ChatView { id: chat; z: Layers.chat }
-        OnDemand { id: options; OptionsView { z: Layers.dialog } }
+        OnDemand { id: options; isReleasedWhenHidden: true; OptionsView { z: Layers.dialog } }
         TopBarView { id: topBar; z: Layers.topBar }
-        OnDemand { id: askAccountInfo; AskAccountInfoView { z: Layers.accountPrompt } }
-        OnDemand { id: askEmail; AskEmailView { z: Layers.accountPrompt } }
-        OnDemand { id: askUserName; AskUserNameView { z: Layers.accountPrompt } }
-        OnDemand { id: registration; ContainmentModeSignUpView { z: Layers.accountPrompt } }
-        OnDemand { id: splash; GameSplashScreenView { z: Layers.splash } }
+        OnDemand { id: askAccountInfo; isReleasedWhenHidden: true; AskAccountInfoView { z: Layers.accountPrompt } }
+        OnDemand { id: askEmail; isReleasedWhenHidden: true; AskEmailView { z: Layers.accountPrompt } }
+        OnDemand { id: askUserName; isReleasedWhenHidden: true; AskUserNameView { z: Layers.accountPrompt } }
+        OnDemand { id: registration; isReleasedWhenHidden: true; ContainmentModeSignUpView { z: Layers.accountPrompt } }
+        OnDemand { id: splash; isReleasedWhenHidden: true; GameSplashScreenView { z: Layers.splash } }
         OnDemand { id: reward; RewardView { z: Layers.reward } }
         RewardInfoIcons { id: rewardIcons }
         OnDemand { id: purchase; PurchaseView { z: Layers.dialog } }
         OnDemand { id: gems; GemShopView { z: Layers.dialog } }
         HomeStatView { id: homeStat; visible: false }
         TutorialLayer { z: Layers.hint }
-        OnDemand { id: dailyReward; DailyRewardPanelView { z: Layers.dialog } }
+        OnDemand { id: dailyReward; isReleasedWhenHidden: true; DailyRewardPanelView { z: Layers.dialog } }
         OnDemand { id: dailyQuests; DailyQuestMenuView { z: Layers.dialog } }
         DailyQuestNotificationView { id: questProgress; z: Layers.notice }
-        OnDemand { id: goldMiner; GoldMinerClaimView { z: Layers.dialog } }
+        OnDemand { id: goldMiner; isReleasedWhenHidden: true; GoldMinerClaimView { z: Layers.dialog } }
     }
 }

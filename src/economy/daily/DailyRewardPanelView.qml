@@ -107,6 +107,9 @@ DailyRewardPanelLayout {
 
         width: Theme.isSmall ? 1240 : 1000
         titleKey: "DAILY_REWARD_TITLE"
+        // On a small screen the grid is nearly as tall as the window: a little lower, its title clears a banner that
+        // hangs from the top edge.
+        anchors.verticalCenterOffset: Theme.isSmall ? 40 : 0
 
         Label { key: "DAILY_REWARD_SUBTITLE"; width: parent.width; horizontalAlignment: Text.AlignHCenter; color: Theme.textMuted; wrapMode: Text.Wrap }
 

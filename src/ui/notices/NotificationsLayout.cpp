@@ -2,6 +2,7 @@
 
 #include "core/app/ApplicationManager.h"
 #include "core/net/CurrentMatch.h"
+#include "ui/GuiManager.h"
 #include "ui/kit/ControlSound.h"
 
 namespace Kestrom {
@@ -9,7 +10,10 @@ namespace Kestrom {
 void NotificationsLayout::DisplayMessage(const QString& parText) {
     if (!IsActiveAndEnabled())
         engine::Log::Warning("Notification layout not active for this message to be diplayed : " + parText);
-    engine::SetParent(infoMessagePanel, CurrentMatch::Get() ? ingameNotificationDock : outgameNotificationDock);
+    // Over a dialog the banner hangs from the top edge, as in a match: under the top bar it would cover its title.
+    const GuiManager* locGui = ApplicationManager::guiManager;
+    const bool locIsAtTopEdge = CurrentMatch::Get() || (locGui && locGui->IsDialogShown());
+    engine::SetParent(infoMessagePanel, locIsAtTopEdge ? ingameNotificationDock : outgameNotificationDock);
     engine::SetActive(infoMessagePanel, true);
     infoMessageText->SetText(parText);
     PlayControlSound("sounds/ui/notify");
