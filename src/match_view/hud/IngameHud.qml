@@ -60,8 +60,7 @@ IngameLayout {
     historyLogLayout: history
     hints: hintLayer
     visibleElementsManager: namedElements
-    artifactPuzzleTemplate: Component { ArtifactPuzzleView { anchors { top: parent.top; left: parent.left; topMargin: Theme.isSmall ? 240 : 24; leftMargin: Theme.isSmall ? 40 : 680 } } }
-    artifactPuzzleDock: puzzleDock
+    artifactPuzzlePlace: puzzle
 
     AudioSource { id: hurry; loop: true }
 
@@ -244,7 +243,7 @@ IngameLayout {
 
     VisibleElementsManager { id: namedElements; ingameLayout: hud }
     HistoryColumn { id: history; anchors { right: parent.right; top: parent.top; rightMargin: Theme.isSmall ? 340 : 20; topMargin: Theme.isSmall ? 170 : 130 } }
-    Item { id: puzzleDock; anchors.fill: parent }
+    OnDemand { id: puzzle; ArtifactPuzzleView { visible: false; anchors { top: parent.top; left: parent.left; topMargin: Theme.isSmall ? 240 : 24; leftMargin: Theme.isSmall ? 40 : 680 } } }
     ObjectivesList { anchors { top: parent.top; left: parent.left; topMargin: Theme.isSmall ? 240 : 190; leftMargin: Theme.gapLarge } }
     BatteryGauge { anchors { top: parent.top; right: parent.right; topMargin: Theme.isSmall ? 62 : 46; rightMargin: Theme.isSmall ? 300 : 210 } }
     // Beside the player's panel and above its deck pile, clear of both.

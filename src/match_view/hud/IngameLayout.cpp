@@ -108,12 +108,10 @@ GameInfoGuiLayout* IngameLayout::GetPlayerGameInfoPanel(const Player* parPlayer)
 }
 
 ArtifactPuzzleLayout* IngameLayout::GetArenaPuzzle() {
-    if (!artifactPuzzle) {
-        artifactPuzzle = engine::Instantiate<ArtifactPuzzleLayout>(
-            &engine::Require(artifactPuzzleTemplate, "artifact puzzle template"),
-            &engine::Require(artifactPuzzleDock, "artifact puzzle dock"));
-        artifactPuzzle->SetActive(false);
-    }
+    if (!artifactPuzzle)
+        artifactPuzzle = &engine::Require(
+            engine::GetComponent<ArtifactPuzzleLayout>(engine::Require(artifactPuzzlePlace, "puzzle place").Make()),
+            "artifact puzzle");
     return artifactPuzzle;
 }
 

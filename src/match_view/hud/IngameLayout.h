@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/routine/RoutineRunner.h"
+#include "engine/scene/OnDemand.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/Tween.h"
 #include "engine/world/WorldNode.h"
@@ -69,9 +70,8 @@ class IngameLayout : public engine::Node {
     LINK(Kestrom::VisibleElementsManager, visibleElementsManager);
     LINK(Kestrom::HistoryLogLayout, historyLogLayout);
     LINK(Kestrom::EmoteMenuLayout, emoteMenuLayout);
-    /// Only arena matches show the puzzle: it is made into its dock from the template when first asked for.
-    LINK(QQmlComponent, artifactPuzzleTemplate);
-    LINK(QQuickItem, artifactPuzzleDock);
+    /// Only arena matches show the puzzle: it is made in its place when first asked for.
+    LINK(engine::OnDemand, artifactPuzzlePlace);
     LINK(Kestrom::ArtifactPuzzleLayout, artifactPuzzle);
     LINK(Kestrom::Clickable, puzzleRetryButton);
     LINK(Kestrom::Tooltipable, puzzleObjectiveTooltipable);

@@ -13,7 +13,7 @@ HintsLayout {
     speechTemplate: Component { SpeechBubble {} }
     hintArrowTemplate: Component { HintPointer {} }
     flashTemplate: Component { FlashRing {} }
-    generalHintTemplate: Component { HintPromptPanel { z: 12 } }
+    generalHintPlace: prompt
     blockingHintSpeechPanel: blocker
     wendikTemplate: Component { GuideCharacter {} }
     wendikHelperDock: guideDock
@@ -29,4 +29,6 @@ HintsLayout {
         height: width
         anchors { left: parent.left; bottom: parent.bottom; leftMargin: 40; bottomMargin: Theme.isSmall ? 330 : 230 }
     }
+
+    OnDemand { id: prompt; HintPromptPanel { z: 12; visible: false } }
 }

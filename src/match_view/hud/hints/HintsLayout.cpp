@@ -39,12 +39,10 @@ bool HintsLayout::IsGeneralHintShown() const {
 }
 
 GuiGamePrompt& HintsLayout::Prompt() {
-    if (!generalHintGuiGamePrompt) {
+    if (!generalHintGuiGamePrompt)
         generalHintGuiGamePrompt =
-            engine::Instantiate<GuiGamePrompt>(&engine::Require(generalHintTemplate, "general hint template"), this);
-        generalHintGuiGamePrompt->SetActive(false);
-    }
-    return *generalHintGuiGamePrompt;
+            engine::GetComponent<GuiGamePrompt>(engine::Require(generalHintPlace, "general hint place").Make());
+    return engine::Require(generalHintGuiGamePrompt, "general hint prompt");
 }
 
 void HintsLayout::OpenGeneralHint(const QString& parText, const QString& parImageName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/OnDemand.h"
 #include "engine/tween/Tween.h"
 #include "match_view/hud/hints/AttentionComponent.h"
 #include "ui/dialogs/IngameDialogHost.h"
@@ -25,8 +26,8 @@ class HintsLayout : public engine::Node, public IngameDialogHost {
     LINK(QQmlComponent, speechTemplate);
     LINK(QQmlComponent, hintArrowTemplate);
     LINK(QQmlComponent, flashTemplate);
-    /// The blocking hint prompt, made from `generalHintTemplate` when first asked for.
-    LINK(QQmlComponent, generalHintTemplate);
+    /// The place of the blocking hint prompt, which is made when first asked for, and the prompt once made.
+    LINK(engine::OnDemand, generalHintPlace);
     LINK(Kestrom::GuiGamePrompt, generalHintGuiGamePrompt);
     /// Covers the screen while a hint is shown; a click on it dismisses the hint.
     LINK(Kestrom::Clickable, blockingHintSpeechPanel);
