@@ -6,6 +6,9 @@
 #include "core/app/ApplicationManager.h"
 #include "engine/scene/Stage.h"
 #include "engine/time/FrameLoop.h"
+#include "match/IngameSceneLayout.h"
+#include "match/QuorinGame.h"
+#include "match_view/hud/IngameLayout.h"
 #include "ui/GuiManager.h"
 
 #include <QDir>
@@ -58,24 +61,35 @@ Count CountItems(const QQuickItem* parItem) {
     return locCount;
 }
 
-/// With --census, the items of the whole canvas and of each shared panel in the 5th match, largest first, on standard
-/// error. That run skips the sign-outs and the still screen, and ends with the figure of that match.
+/// The items below each child of one, largest first: `parWhere` names the one.
+void PrintPanels(const char* parWhere, const QQuickItem* parParent) {
+    if (!parParent)
+        return;
+    std::vector<std::pair<Count, QString>> locPanels;
+    for (const QQuickItem* locPanel : parParent->childItems())
+        // A QML type's class name ends in a suffix of its own, which tells nothing.
+        locPanels.emplace_back(CountItems(locPanel),
+                               locPanel->objectName().isEmpty()
+                                   ? QString(locPanel->metaObject()->className()).section("_QML", 0, 0)
+                                   : locPanel->objectName());
+    std::ranges::sort(locPanels, std::greater{}, [](const auto& parPanel) { return parPanel.first.items; });
+    for (const auto& [locCount, locName] : locPanels)
+        std::fprintf(stderr, "census: %6d items, %5d shown  %s: %s\n", locCount.items, locCount.shown, parWhere,
+                     qPrintable(locName));
+}
+
+/// With --census, the items of the whole canvas, of each shared panel and of each part of the match's display and
+/// board in the 5th match, largest first, on standard error. That run skips the sign-outs and the still screen, and
+/// ends with the figure of that match.
 void PrintCensus(const QQuickItem* parCanvas) {
     const Count locAll = CountItems(parCanvas);
     const struct mallinfo2 locHeap = mallinfo2();
     std::fprintf(stderr, "census: %d items, %d of them shown; %.1f MB of heap in use\n", locAll.items, locAll.shown,
                  locHeap.uordblks / 1048576.0);
-    const GuiManager* locGui = ApplicationManager::guiManager;
-    if (!locGui)
-        return;
-    std::vector<std::pair<Count, QString>> locPanels;
-    for (const QQuickItem* locPanel : locGui->childItems())
-        locPanels.emplace_back(CountItems(locPanel), locPanel->objectName().isEmpty()
-                                                         ? QString(locPanel->metaObject()->className())
-                                                         : locPanel->objectName());
-    std::ranges::sort(locPanels, std::greater{}, [](const auto& parPanel) { return parPanel.first.items; });
-    for (const auto& [locCount, locName] : locPanels)
-        std::fprintf(stderr, "census: %6d items, %5d shown  %s\n", locCount.items, locCount.shown, qPrintable(locName));
+    PrintPanels("shared", ApplicationManager::guiManager);
+    const IngameSceneLayout* locScene = IngameSceneLayout::GetIngameSceneLayout();
+    PrintPanels("display", locScene ? locScene->GetIngameGui() : nullptr);
+    PrintPanels("board", IngameSceneLayout::GetQuorinGame());
 }
 
 /// From deck selection, a match against the simple opponent that the player gives up, back to deck selection.
