@@ -315,6 +315,33 @@ TEST_F(SceneTest, AnItemReleasedWhenHiddenGoesOnlyAfterStayingHiddenAndComesBack
     EXPECT_EQ(locSecond->findChild<QQuickItem*>("inside")->parentItem(), locSecond);
 }
 
+TEST_F(SceneTest, TheRendererDrawsTheSameAfterGivingBackItsUploadCopies) {
+    Engine::Get().SetDrawing(true);
+    // Enough pictures and words for batches whose vertex data the renderer copies apart from its small ones.
+    QQuickItem* locScene = Create(R"(Rectangle {
+        width: 800; height: 400; color: "#222d46"
+        Grid {
+            objectName: "grid"; columns: 8
+            Repeater { model: 24; Sprite { name: "ui/emblem"; width: 90; height: 90; rotation: index * 7 } }
+        }
+        Text { y: 300; width: 800; wrapMode: Text.Wrap; color: "white"; text: "The tide turns at the ninth bell. ".repeat(12) }
+    })");
+    QQuickItem* locGrid = locScene->findChild<QQuickItem*>("grid");
+    ASSERT_TRUE(locGrid);
+    Frames(2);
+    const QImage locBefore = Stage::Get().grabWindow();
+
+    Stage::Get().ReleaseUploadCopies();
+    locGrid->setX(40);
+    Frames(2);
+    const QImage locMoved = Stage::Get().grabWindow();
+    Stage::Get().ReleaseUploadCopies();
+    locGrid->setX(0);
+    Frames(2);
+    EXPECT_NE(locMoved, locBefore) << "The move after the release was drawn";
+    EXPECT_EQ(Stage::Get().grabWindow(), locBefore) << "And the scene, back where it was, looks as before";
+}
+
 TEST_F(SceneTest, AQuickTouchIsAPressAndThenAReleaseAndClicksAButton) {
     auto* locButton = qobject_cast<Kestrom::Clickable*>(Create("TextButton {}"));
     int locClicks = 0;

@@ -3,6 +3,7 @@
 #include "engine/resources/Templates.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Objects.h"
+#include "engine/scene/Stage.h"
 
 #include <QQmlProperty>
 
@@ -78,6 +79,7 @@ void Scenes::ReleaseUnused() {
     // The script objects of the scene die with the next collection, and the heap that they and the scene's items
     // held is free but kept by the allocator until it is asked.
     Templates::Get().Qml().collectGarbage();
+    Stage::Get().ReleaseUploadCopies();
     malloc_trim(0);
 }
 

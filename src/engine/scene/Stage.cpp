@@ -6,11 +6,15 @@
 #include <QCursor>
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
+#include <private/qrhi_p.h>
 
 namespace engine {
 namespace {
 
 constexpr int CURSOR_SIZE = 32;
+/// How often the renderer's upload copies go back while frames are drawn. A second of frames holds a few megabytes
+/// of them, against tens after a long match; taking them again costs the next frame a few hundred small blocks.
+constexpr double UPLOAD_RELEASE_PERIOD = 1;
 
 QQuickItem* FindPressTarget(QQuickItem* parItem, QPointF parWindowPoint) {
     // It visits every shown item, so it reads Qt's own fields rather than going through the public calls.
@@ -82,6 +86,17 @@ void Stage::DrawIfChanged() {
         return;
     QEvent locRequest(QEvent::UpdateRequest);
     QQuickWindow::event(&locRequest);
+    if (const double locNow = FrameLoop::Get().RealTime(); locNow >= nextUploadRelease) {
+        nextUploadRelease = locNow + UPLOAD_RELEASE_PERIOD;
+        ReleaseUploadCopies();
+    }
+}
+
+void Stage::ReleaseUploadCopies() {
+    // Qt also drops the compiled shader stages that it keeps for pipelines yet to be made; the pipelines that are
+    // made keep theirs, so what is on screen compiles nothing again.
+    if (auto* locRhi = static_cast<QRhi*>(rendererInterface()->getResource(this, QSGRendererInterface::RhiResource)))
+        locRhi->releaseCachedResources();
 }
 
 bool Stage::event(QEvent* parEvent) {

@@ -29,6 +29,10 @@ public:
     void DrawIfChanged();
     /// All that `DrawIfChanged` does to the items, without the drawing.
     void SettleWithoutDrawing();
+    /// Gives back the copies of vertex and index data that the renderer keeps for its next uploads. It keeps one for
+    /// each upload of a frame, at the largest size that any ever had, so that they only grow. The drawing is the same
+    /// after; the next frames take what they need again.
+    void ReleaseUploadCopies();
 
     /// Shows the sprite as the pointer; the hot spot is a fraction of its size. No name restores the system's.
     void SetCursor(const QString& parSpriteName, QPointF parHotSpot);
@@ -54,6 +58,7 @@ private:
     mutable PressTarget lastPressTarget;
     QString cursorName;
     bool isDrawRequested = false;
+    double nextUploadRelease = 0;
 };
 
 } // namespace engine
