@@ -11,7 +11,10 @@
 #include "standin/game/GameArea.h"
 #include "support/JourneyTest.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
+
+#include <cstdio>
 
 using namespace testing;
 
@@ -104,8 +107,11 @@ TEST_F(Cuts, MatchesCutAtRandomEndWithTheSameBoardOnBothSides) {
     AwaitState("PlayMenuState");
     Do("click battleButton");
     int locCuts = 0, locCutsWithin = 0;
+    QElapsedTimer locClock;
+    locClock.start();
     for (int locMatch = 0; locMatch < locMatches; ++locMatch) {
         SCOPED_TRACE(locMatch);
+        const qint64 locMatchStart = locClock.elapsed();
         AwaitState("DeckSelectionState");
         Do("click searchButton");
         AwaitState("IngameState");
@@ -154,6 +160,9 @@ TEST_F(Cuts, MatchesCutAtRandomEndWithTheSameBoardOnBothSides) {
             120);
         AwaitState("DeckSelectionState");
         locGameReceived.clear();
+        // A long run says how far it has come.
+        std::fprintf(stderr, "[  MATCH   ] %d of %d over after %lld s, %d cuts so far\n", locMatch + 1, locMatches,
+                     static_cast<long long>((locClock.elapsed() - locMatchStart) / 1000), locCuts);
     }
     const qint64 locWorldSent = Kestrom::ApplicationManager::worldNetworkManager->NextSequenceNumber();
     driver->WaitFor([&] { return !locWorldReceived.isEmpty() && locWorldReceived.last() >= locWorldSent - 1; }, 30);
