@@ -62,6 +62,20 @@ TEST_F(ConnectionScreens, TheLoginQueueShowsThePlayersPlace) {
     EXPECT_THAT(Texts("ConnectionQueueProgressLayout"), Contains("0"));
 }
 
+// The panel covers the whole screen and has nothing to close it: a place that makes no sense, or one that comes once
+// the queue is passed (in a match, say), must not stand over what the player is doing.
+TEST_F(ConnectionScreens, NoQueuePanelForAPlaceBelowNoughtOrAfterTheSignIn) {
+    Begin();
+    for (const bool locIsSignedIn : {false, true}) {
+        SCOPED_TRACE(locIsSignedIn);
+        if (locIsSignedIn)
+            AuthenticationManager::CompleteSignIn();
+        Feed(locIsSignedIn ? "$connectionQueueProgress|index:12" : "$connectionQueueProgress|index:-3");
+        EXPECT_FALSE(IsShown("ConnectionQueueProgressLayout"));
+        EXPECT_FALSE(ApplicationManager::scheduler->RunningAction());
+    }
+}
+
 TEST_F(ConnectionScreens, AFoundGameServerIsJoined) {
     Begin();
     FindGameServer();

@@ -4,9 +4,11 @@
 #include "core/app/ApplicationManager.h"
 #include "core/app/connection/ConnectionNotices.h"
 #include "core/net/GameNetworkManager.h"
+#include "core/net/account/AuthenticationManager.h"
 #include "core/screens/GameStateManager.h"
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
+#include "engine/log/Log.h"
 #include "match/IngameSceneLayout.h"
 #include "match_view/hud/IngameLayout.h"
 #include "ui/GuiManager.h"
@@ -37,8 +39,16 @@ engine::Routine GameServerFound::ConcreteRun() {
 }
 
 engine::Routine ConnectionQueueProgress::ConcreteRun() {
-    GuiManager::Get().HideLoadingScreen();
-    GuiManager::Get().ProgressConnectionQueue(index);
+    // The panel has nothing on it to close it: shown after the sign-in, which ends the queue, or for a place below
+    // nought, it would cover the screen, and the match, until the next screen.
+    if (AuthenticationManager::IsSignInComplete() || index < 0)
+        engine::Log::Warning(QString("Login queue place %1 not shown: %2")
+                                 .arg(index)
+                                 .arg(index < 0 ? "no such place" : "already signed in"));
+    else {
+        GuiManager::Get().HideLoadingScreen();
+        GuiManager::Get().ProgressConnectionQueue(index);
+    }
     return Next();
 }
 

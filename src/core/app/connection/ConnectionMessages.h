@@ -24,7 +24,7 @@ protected:
     engine::Routine ConcreteRun() override;
 };
 
-/// The player's place in the login queue.
+/// The player's place in the login queue, shown until the next screen; nothing once signed in.
 class ConnectionQueueProgress : public SchedulableServerAction {
     Q_OBJECT
     FIELD(int, index);
