@@ -9,9 +9,13 @@
 #include "engine/scene/Stage.h"
 #include "engine/text/Convert.h"
 #include "engine/time/FrameLoop.h"
+#include "match/IngameSceneLayout.h"
+#include "match_view/hud/IngameLayout.h"
 #include "sound/Mutations.h"
 #include "support/JourneyTest.h"
 #include "support/MatchTest.h"
+#include "ui/GuiManager.h"
+#include "ui/kit/Selectable.h"
 
 using namespace Kestrom;
 using namespace testing;
@@ -29,10 +33,14 @@ struct Probe : SchedulableServerAction {
 };
 
 /// What a player presses to go on, where the scheduler waits for an answer. The account prompt stands above a
-/// reward, and is put off for later.
-constexpr std::array ANSWERS{"PromptPanelLayout.okButton", "GuiGamePrompt.gotItButton",
-                             "HintsLayout.blockingHintSpeechPanel", "AskAccountInfoPrompt.laterButton",
-                             "RewardLayout.nextButton"};
+/// reward, and is put off for later; a new level's reward is taken, its coins or the first card offered.
+constexpr std::array ANSWERS{"PromptPanelLayout.okButton",
+                             "GuiGamePrompt.gotItButton",
+                             "HintsLayout.blockingHintSpeechPanel",
+                             "AskAccountInfoPrompt.laterButton",
+                             "RewardLayout.nextButton",
+                             "levelUpCoins",
+                             "draftCard1"};
 
 /// What a player sees of each answer: shown or what hides it, and what a click on it reaches.
 QString DescribeAnswers() {
@@ -86,6 +94,55 @@ void ExpectSchedulerRuns(Test& parTest, const QString& parWhere) {
                               ? ApplicationManager::scheduler->RunningAction()->parameters.join('|').toStdString()
                               : std::string("nothing running"))
                       << " (" << DescribeAnswers().toStdString() << ")";
+}
+
+/// What a click on the player's orb reaches, when that is not the board: the shared panel, or the match's own, that
+/// holds it, or else the item below the one that also holds the board. None when the board is reached.
+QQuickItem* CoverOverTheBoard(QQuickItem* parOrb) {
+    QQuickItem* locHit = engine::Stage::Get().PressTargetAt(drive::AimAt(parOrb));
+    if (!locHit || locHit == parOrb || locHit->isAncestorOf(parOrb) || parOrb->isAncestorOf(locHit))
+        return nullptr;
+    const QQuickItem* locHolders[]{&GuiManager::Get(), IngameSceneLayout::Get().GetIngameGui()};
+    while (locHit->parentItem() && !locHit->parentItem()->isAncestorOf(parOrb) &&
+           !std::ranges::count(locHolders, locHit->parentItem()))
+        locHit = locHit->parentItem();
+    return locHit;
+}
+
+/// Its class and those of the items that hold it.
+QString ChainOf(const QQuickItem* parItem) {
+    QStringList locChain;
+    for (; parItem && locChain.size() < 4; parItem = parItem->parentItem())
+        locChain.append(drive::PlainClassName(*parItem->metaObject()));
+    return locChain.isEmpty() ? "nothing" : locChain.join(" in ");
+}
+
+/// A control on that panel that a click reaches. A veil, which only keeps clicks from what lies below, is none.
+bool OffersAWayOut(QQuickItem* parCover) {
+    for (Selectable* locControl : parCover->findChildren<Selectable*>())
+        if (drive::IsShown(locControl) && locControl->interactable &&
+            drive::PlainClassName(*locControl->metaObject()) != "Veil") {
+            QQuickItem* locHit = engine::Stage::Get().PressTargetAt(drive::AimAt(locControl));
+            if (locHit && (locHit == locControl || locControl->isAncestorOf(locHit)))
+                return true;
+        }
+    return false;
+}
+
+/// While the match goes on, nothing that a line shows may leave the board out of the player's reach for good: a
+/// panel over the player's orb either goes by itself or offers something to press.
+template <class Test>
+void ExpectTheBoardWithinReach(Test& parTest, int parOrbId, const QString& parWhere) {
+    QPointer<QQuickItem> locCover;
+    const auto IsDeadEnd = [&] {
+        QQuickItem* locOrb = drive::ItemOf(drive::FindTarget(QString("entity:%1").arg(parOrbId)));
+        locCover = drive::IsShown(locOrb) ? CoverOverTheBoard(locOrb) : nullptr;
+        return locCover && !OffersAWayOut(locCover);
+    };
+    if (!IsDeadEnd() || parTest.driver->WaitFor([&] { return !IsDeadEnd(); }, 10))
+        return;
+    ADD_FAILURE() << "The board is out of reach " << parWhere.toStdString() << ": a click on it reaches "
+                  << ChainOf(locCover).toStdString() << ", which offers nothing to press";
 }
 
 /// Mutated lines of every message name, sent by the world server in each screen state that a signed-in player
@@ -200,7 +257,10 @@ TEST_F(BadMatchInput, LinesOfEveryName) {
             ++locMatches;
         }
         SendAll(locBatch);
-        ExpectSchedulerRuns(*this, "after the lines\n  " + locBatch.join("\n  ") + "\n");
+        const QString locWhere = "after the lines\n  " + locBatch.join("\n  ") + "\n";
+        ExpectSchedulerRuns(*this, locWhere);
+        if (game.IsConnected() && CurrentMatch::Get() && !CurrentMatch::Get()->HasGameEnded())
+            ExpectTheBoardWithinReach(*this, MY_ORB, locWhere);
         TakeLog();
     }
     // Most lines find a match going on.
