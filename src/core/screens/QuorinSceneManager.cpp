@@ -3,9 +3,13 @@
 #include "core/app/ApplicationManager.h"
 #include "core/screens/SceneLayout.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
 #include "engine/text/Format.h"
 #include "engine/tween/Steps.h"
 #include "ui/GuiManager.h"
+
+#include <QQmlProperty>
+#include <QQuickWindow>
 
 namespace Kestrom {
 namespace {
@@ -28,6 +32,26 @@ static_assert(SCENE_NAMES.size() == size_t(QuorinSceneManager::SceneType::WELCOM
 
 double SignOf(QuorinSceneManager::TransitionDirection parDirection) {
     return parDirection == QuorinSceneManager::TransitionDirection::LEFT ? -1 : 1;
+}
+
+/// While a canvas is neither shown nor hidden, it is drawn whole into one picture that then fades: faded item by
+/// item, a panel's gold edge would show through its face, and every panel would flash brown.
+void CompositeWhileFading(QQuickItem* parCanvas) {
+    const bool locIsFading = parCanvas->opacity() > 0 && parCanvas->opacity() < 1;
+    if (locIsFading) {
+        const QQuickItem* locStage = engine::Stage::Get().Canvas();
+        const double locPixels = locStage->scale() * engine::Stage::Get().effectiveDevicePixelRatio();
+        QQmlProperty::write(parCanvas, "layer.textureSize", (parCanvas->size() * locPixels).toSize());
+    }
+    if (QQmlProperty::read(parCanvas, "layer.enabled").toBool() != locIsFading)
+        QQmlProperty::write(parCanvas, "layer.enabled", locIsFading);
+}
+
+engine::Tween FadeCanvas(QQuickItem* parCanvas, double parOpacity) {
+    const auto locComposite = [parCanvas] { CompositeWhileFading(parCanvas); };
+    return tween::Fade(parCanvas, parOpacity, QuorinSceneManager::CANVAS_GROUP_FADE_DURATION)
+        .OnUpdate(parCanvas, locComposite)
+        .OnComplete(parCanvas, locComposite);
 }
 
 } // namespace
@@ -183,7 +207,7 @@ void QuorinSceneManager::SlideOut(SceneLayout& parLayout) {
                          GetMovementDuration(&parLayout))
             .SetEase(engine::Ease::InQuad);
     for (QQuickItem* locCanvas : parLayout.GetCanvasGroup())
-        tween::Fade(locCanvas, 0, CANVAS_GROUP_FADE_DURATION);
+        FadeCanvas(locCanvas, 0);
 }
 
 void QuorinSceneManager::SlideIn(SceneLayout& parLayout) {
@@ -194,8 +218,8 @@ void QuorinSceneManager::SlideIn(SceneLayout& parLayout) {
     }
     for (QQuickItem* locCanvas : parLayout.GetCanvasGroup()) {
         locCanvas->setOpacity(0);
-        locSlide.Insert(LOADING_SCREEN_DURATION,
-                        tween::Fade(locCanvas, 1, CANVAS_GROUP_FADE_DURATION).SetEase(engine::Ease::OutQuart));
+        CompositeWhileFading(locCanvas);
+        locSlide.Insert(LOADING_SCREEN_DURATION, FadeCanvas(locCanvas, 1).SetEase(engine::Ease::OutQuart));
     }
     slideIn = locSlide;
 }

@@ -61,16 +61,23 @@ void OutgameHintDock::OnEnable() {
     StartRoutine(TimedShow());
 }
 
-void OutgameHintDock::OnFrame() {
+void OutgameHintDock::OnLateFrame() {
     Follow();
 }
 
 void OutgameHintDock::Follow() {
     if (!follower || !ApplicationManager::tutorialManager)
         return;
-    const QRectF locRect = mapRectToItem(ApplicationManager::tutorialManager, QRectF(0, 0, width(), height()));
+    const QQuickItem* locLayer = ApplicationManager::tutorialManager;
+    const QRectF locRect = mapRectToItem(locLayer, QRectF(0, 0, width(), height()));
     follower->setPosition(locRect.topLeft());
     follower->setSize(locRect.size());
+    // The hint comes and goes with the panel that it explains, which fades with its screen or is not laid out yet.
+    double locOpacity = isVisible() ? 1 : 0;
+    for (const QQuickItem* locAbove = this; locAbove && !locAbove->isAncestorOf(locLayer);
+         locAbove = locAbove->parentItem())
+        locOpacity *= locAbove->opacity();
+    follower->setOpacity(locOpacity);
 }
 
 void OutgameHintDock::OnDisable() {

@@ -58,12 +58,13 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnFrame() override;
+    void OnLateFrame() override;
     void OnDisable() override;
 
 private:
     engine::Routine TimedShow();
-    /// Keeps the hint's stand over this dock, in the tutorial layer, which covers the whole screen.
+    /// Keeps the hint's stand over this dock, in the tutorial layer, which covers the whole screen: after the
+    /// frame's tweens, which move and fade the panels.
     void Follow();
 
     QPointer<HintTextArrowLayout> hint;
