@@ -22,6 +22,7 @@
 #include "match_view/hud/history/HistoryLogLayout.h"
 #include "match_view/hud/puzzle/ArtifactPuzzleLayout.h"
 #include "support/MatchTest.h"
+#include "support/TextsFit.h"
 #include "ui/tooltips/Tooltipable.h"
 
 using namespace Kestrom;
@@ -33,6 +34,7 @@ struct Arrangement {
     const char* name;
     QSize size;
     double dpi;
+    const char* language = "English";
 };
 
 /// A running match on a full board, in which the script of a guided match speaks to the player.
@@ -45,6 +47,7 @@ protected:
     void SetUp() override {
         options.size = GetParam().size;
         options.dpi = GetParam().dpi;
+        preferences->SetString("language", GetParam().language);
         SetUpMatch({.gameType = "PVE", .questId = FIRST_QUEST});
         Game().PickShore("lagoon");
         BeginTurn();
@@ -499,5 +502,66 @@ INSTANTIATE_TEST_SUITE_P(, ScriptLines,
                          Values(Arrangement{"1280", {1280, 720}, 96}, Arrangement{"3840", {3840, 2160}, 96},
                                 Arrangement{"small", {1920, 1080}, 440}),
                          [](const auto& parInfo) { return std::string(parInfo.param.name); });
+
+/// The panels that the lines open, in both languages on the desktop and on the small screen: every shown text must be
+/// translated, whole and inside the window. With QUORIN_SHOTS set, each leaves lines-ARRANGEMENT-STOP.png.
+class MatchLinesWalk : public ScriptLines {
+protected:
+    /// The hand lies partly below the window's edge and a long name is elided on a player's panel: only the texts
+    /// inside the panel that this stop is about must fit.
+    void Look(const QString& parStop, const QQuickItem* parWithin) {
+        ASSERT_NE(parWithin, nullptr) << qPrintable(parStop);
+        MatchTest::Shot(QString("lines-%1-%2").arg(GetParam().name, parStop));
+        test::ExpectTextsFit(parStop, parWithin);
+    }
+    void ClickText(const QString& parKey) { Do("click \"text:" + Localise(parKey) + "\""); }
+};
+
+TEST_P(MatchLinesWalk, HintsTheGuideTheHistoryAndTheEmotes) {
+    Tell("~showText", "", "TUTORIAL_PLAY_LAND", "Hint");
+    Wait(0.5);
+    Look("hint-prompt", drive::ItemOf(drive::FindTarget("HintsLayout.generalHintGuiGamePrompt")));
+    ClickText("HINT_GOT_IT");
+    Wait(0.3);
+
+    Tell("~showText", "", "TUTORIAL_WELCOME", "wendikspeech", 0, 5, 1);
+    Wait(3);
+    ASSERT_TRUE(Display().IsWendikSpeechDisplayed());
+    Look("guide-speech", Hints().GetWendikHelper()->Item());
+    Wait(2.5);
+
+    HistoryLogLayout& locLog = *Display().historyLogLayout;
+    Tell("~history", "ATTACK", ME, MINE, HIS);
+    Wait(0.3);
+    locLog.GetShownElements().last()->ExpandPanel();
+    Wait(0.3);
+    Look("history", drive::ItemOf(drive::FindTarget("HistoryLogLayout.historyDetailPanel")));
+    locLog.GetShownElements().last()->CollapsePanel();
+
+    Display().EnableEmoteMenu();
+    Frames(2);
+    Do("click EmoteMenuLayout.emoteShowButton");
+    Frames(2);
+    Look("emote-menu", drive::ItemOf(drive::FindTarget("EmoteMenuLayout")));
+    ClickText("EMOTE_MENU_GREETINGS");
+    Wait(1);
+
+    // Last: it stays until the card answers it, over whatever opens near its token.
+    Tell("~hintPossibleAnswers", MINE);
+    Tell("~showText", MINE, "TUTORIAL_ATTACK", "HINT", 1, "", 0);
+    Wait(0.5);
+    const auto* locOnToken = AttentionComponent::Find(Entity(MINE).SymbolicEntity());
+    ASSERT_TRUE(locOnToken != nullptr && locOnToken->GetActiveHint() != nullptr);
+    Look("hint-on-token", locOnToken->GetActiveHint());
+
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+const Arrangement LANGUAGES[] = {{"Desktop720English", {1280, 720}, 96, "English"},
+                                 {"Desktop720French", {1280, 720}, 96, "French"},
+                                 {"SmallScreenEnglish", {1920, 1080}, 440, "English"},
+                                 {"SmallScreenFrench", {1920, 1080}, 440, "French"}};
+
+INSTANTIATE_TEST_SUITE_P(, MatchLinesWalk, ValuesIn(LANGUAGES), [](const auto& parInfo) { return parInfo.param.name; });
 
 } // namespace

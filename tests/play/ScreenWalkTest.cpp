@@ -8,12 +8,11 @@
 #include "data/localisation/Localise.h"
 #include "economy/chests/CardRevealFx.h"
 #include "engine/scene/Stage.h"
-#include "engine/text/Label.h"
-#include "engine/text/Markup.h"
 #include "modes/solo/SoloModeLayout.h"
 #include "standin/game/GameArea.h"
 #include "standin/world/RiridudArea.h"
 #include "support/JourneyTest.h"
+#include "support/TextsFit.h"
 #include "ui/kit/Clickable.h"
 
 namespace {
@@ -53,29 +52,7 @@ protected:
         Wait(1);
         const QQuickItem* locWithin = parWithin.isEmpty() ? nullptr : drive::ItemOf(drive::FindTarget(parWithin));
         Shot(QString("walk-%1-%2").arg(GetParam().name, parStop));
-        const QQuickItem* locCanvas = engine::Stage::Get().Canvas();
-        const QRectF locWindow = locCanvas->boundingRect().adjusted(-1, -1, 1, 1);
-        static const QRegularExpression RAW_KEY("^[A-Z][A-Z0-9]*_[A-Z0-9_]+$");
-        for (engine::Label* locLabel : locCanvas->findChildren<engine::Label*>()) {
-            if (!drive::IsShown(locLabel) || locLabel->Text().isEmpty())
-                continue;
-            const QRectF locRect = locLabel->mapRectToItem(locCanvas, locLabel->boundingRect());
-            // A list that scrolls clips its rows: one scrolled out of sight is not cut off.
-            const QQuickItem* locClip = locLabel->parentItem();
-            while (locClip != nullptr && !locClip->clip())
-                locClip = locClip->parentItem();
-            if (locClip != nullptr && !locClip->mapRectToItem(locCanvas, locClip->boundingRect()).intersects(locRect))
-                continue;
-            const QString locText = engine::markup::Strip(locLabel->Text());
-            SCOPED_TRACE(qPrintable(parStop + ": " + locText));
-            EXPECT_FALSE(RAW_KEY.match(locText).hasMatch());
-            if (locWithin != nullptr && !locWithin->isAncestorOf(locLabel))
-                continue;
-            if (locClip == nullptr) {
-                EXPECT_TRUE(locWindow.contains(locRect));
-            }
-            EXPECT_FALSE(locLabel->property("truncated").toBool());
-        }
+        test::ExpectTextsFit(parStop, locWithin);
         ExpectButtonsOnTheirPanels(parStop);
     }
 
