@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Children.h"
 #include "core/app/ApplicationManager.h"
 #include "drive/Driver.h"
 
@@ -40,6 +41,7 @@ inline int RunWithClient(int parCount, char** parArguments,
         return 1;
     // The main scene is still being built and faded in: that must not be measured with the first runs.
     locDriver.Wait(5);
+    benchmark::AddCustomContext("renderer", RendererName());
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }

@@ -3,6 +3,8 @@
 // What the benchmarks that start programs share: a stand-in server of their own, programs started from the same
 // folder, their resident memory, and the empty Qt Quick window that the game is measured against.
 
+#include "engine/scene/Stage.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -45,6 +47,11 @@ inline void PrintRatio(const char* parWhat, double parValue, double parBase, con
                 parUnit, parBase, parUnit, parValue / parBase, parTarget,
                 parValue / parBase <= parTarget ? "" : "  MISSED");
     std::fflush(stdout);
+}
+
+/// The figures of a drawn game depend on what draws it.
+inline const char* RendererName() {
+    return engine::Stage::Get().IsPaintedBySoftware() ? "Qt Quick's software renderer" : "OpenGL";
 }
 
 /// With --empty-window, the program only shows an empty Qt Quick window of the game's size, prints "picture" and its

@@ -167,8 +167,10 @@ void PrintGrowth(const char* parWhat, double parFrom, double parTo) {
 void MeasureStillHome() {
     SignOutAndIn();
     const double locAfterFirstSignOut = SettledMegabytes();
-    for (int locTime = 1; locTime < SIGN_OUTS; ++locTime)
+    for (int locTime = 1; locTime < SIGN_OUTS; ++locTime) {
         SignOutAndIn();
+        std::fprintf(stderr, "sign-out %d: %.1f MB\n", locTime + 1, bench::ResidentMegabytes());
+    }
     PrintGrowth("memory over 20 sign-outs", locAfterFirstSignOut, SettledMegabytes());
 
     const double locShare = ProcessorShare(20) * 100;
@@ -198,6 +200,7 @@ int main(int argc, char** argv) {
                             {.size = {1280, 720}, .isRealtime = true});
     bench::commanded = &locDriver;
     locDriver.Start();
+    std::printf("the game is drawn by %s, the empty window by Qt Quick's default\n", bench::RendererName());
 
     SignIn();
     const bool locIsCensusTaken = QCoreApplication::arguments().contains("--census");

@@ -89,6 +89,7 @@ void Engine::RunFrame() {
 Application::Application(int& parCount, char** parArguments) : QGuiApplication(parCount, parArguments) {
     // The threaded render loop would install an animation driver of its own.
     qputenv("QSG_RENDER_LOOP", "basic");
+    Stage::ChooseRenderer();
     // Pictures and textures are large blocks that come and go with the screens. By default the allocator raises the
     // size from which a block is mapped apart each time such a block is freed, so that the later ones land among the
     // small blocks of the heap and of the drawing threads, where their memory stays after them: the game grew by

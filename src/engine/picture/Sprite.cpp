@@ -137,7 +137,10 @@ QSGNode* Sprite::updatePaintNode(QSGNode* parNode, UpdatePaintNodeData*) {
     if (locIsNew) {
         locNode = new SpriteNode;
         locNode->image = window()->createImageNode();
-        locNode->image->setFiltering(QSGTexture::Linear);
+        // A picture is drawn at about its size on screen, so its nearest pixels look almost the same as smoothed
+        // ones. The software renderer smooths a scaled picture on its slowest path, which halves a match's frame rate.
+        const bool locIsPainted = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+        locNode->image->setFiltering(locIsPainted ? QSGTexture::Nearest : QSGTexture::Linear);
     }
     const QTransform locToPixels =
         QTransform::fromScale(pixels.width() / locPicture.width(), pixels.height() / locPicture.height());

@@ -4,9 +4,11 @@
 #include "engine/time/FrameLoop.h"
 
 #include <QCursor>
+#include <QDir>
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
 #include <private/qrhi_p.h>
+#include <private/qsgabstractsoftwarerenderer_p.h>
 
 namespace engine {
 namespace {
@@ -39,7 +41,27 @@ QQuickItem* FindPressTarget(QQuickItem* parItem, QPointF parWindowPoint) {
     return locTakesPresses && locIsInside() ? parItem : nullptr;
 }
 
+bool HasGraphicsProcessor() {
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    // A graphics processor's driver is reached through device nodes: the kernel's own in /dev/dri, or a vendor's.
+    const auto locHasNode = [](const QString& parFolder, const QStringList& parNames) {
+        return !QDir(parFolder).entryList(parNames, QDir::AllEntries | QDir::System).isEmpty();
+    };
+    return locHasNode("/dev/dri", {"card*", "renderD*"}) || locHasNode("/dev", {"nvidia[0-9]*"});
+#else
+    return true;
+#endif
+}
+
 } // namespace
+
+void Stage::ChooseRenderer() {
+    // Without a graphics processor, OpenGL is emulated on the processor: a match then holds about a hundred megabytes
+    // more (the emulator's compiled programs, its copies of every texture) and keeps all cores busy, for frames that
+    // the software renderer paints in about the same time.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && !HasGraphicsProcessor())
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
 
 Stage::Stage() : canvas(new QQuickItem(contentItem())) {
     setColor(Qt::black);
@@ -84,12 +106,21 @@ void Stage::SettleWithoutDrawing() {
 void Stage::DrawIfChanged() {
     if (!std::exchange(isDrawRequested, false))
         return;
+    // The software renderer paints only where something changed. But in a busy frame that region is made of many
+    // pieces, and a picture clipped to it takes the painter's slowest path: the whole window is then painted faster.
+    if (IsPaintedBySoftware())
+        if (auto* locRenderer = static_cast<QSGAbstractSoftwareRenderer*>(QQuickWindowPrivate::get(this)->renderer))
+            locRenderer->markDirty();
     QEvent locRequest(QEvent::UpdateRequest);
     QQuickWindow::event(&locRequest);
     if (const double locNow = FrameLoop::Get().RealTime(); locNow >= nextUploadRelease) {
         nextUploadRelease = locNow + UPLOAD_RELEASE_PERIOD;
         ReleaseUploadCopies();
     }
+}
+
+bool Stage::IsPaintedBySoftware() const {
+    return rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
 }
 
 void Stage::ReleaseUploadCopies() {

@@ -18,6 +18,11 @@ public:
 
     Stage();
 
+    /// Chooses how the window is drawn; call it before the first window. Without a graphics processor the scene is
+    /// painted by Qt Quick's own software renderer, unless QT_QUICK_BACKEND names another.
+    static void ChooseRenderer();
+    bool IsPaintedBySoftware() const;
+
     QQuickItem* Canvas() const { return canvas; }
     /// The topmost item that would take a press at this screen point. During a frame it is sought once for a
     /// point: what changes later in that frame counts from the next.
