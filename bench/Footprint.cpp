@@ -169,7 +169,8 @@ void MeasureStillHome() {
     const double locAfterFirstSignOut = SettledMegabytes();
     for (int locTime = 1; locTime < SIGN_OUTS; ++locTime) {
         SignOutAndIn();
-        std::fprintf(stderr, "sign-out %d: %.1f MB\n", locTime + 1, bench::ResidentMegabytes());
+        std::fprintf(stderr, "sign-out %d: %.1f MB, %.1f MB of heap in use\n", locTime + 1, bench::ResidentMegabytes(),
+                     mallinfo2().uordblks / 1048576.0);
     }
     PrintGrowth("memory over 20 sign-outs", locAfterFirstSignOut, SettledMegabytes());
 
@@ -201,6 +202,7 @@ int main(int argc, char** argv) {
     bench::commanded = &locDriver;
     locDriver.Start();
     std::printf("the game is drawn by %s, the empty window by Qt Quick's default\n", bench::RendererName());
+    std::fflush(stdout);
 
     SignIn();
     const bool locIsCensusTaken = QCoreApplication::arguments().contains("--census");
