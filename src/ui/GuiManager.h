@@ -11,15 +11,7 @@
 /// A panel of a higher layer: an item here, and its own class to whoever calls the getter and has its header. The
 /// scene file gives either the panel or the `OnDemand` place of one that is made when first asked for.
 #define PANEL(Type, name, Getter)                                                                                      \
-    Q_PROPERTY(QQuickItem* name READ name##Place WRITE name##PlaceWrite)                                               \
-public:                                                                                                                \
-    engine::OnDemandLink name;                                                                                         \
-    QQuickItem* name##Place() const {                                                                                  \
-        return name.item;                                                                                              \
-    }                                                                                                                  \
-    void name##PlaceWrite(QQuickItem* parItem) {                                                                       \
-        name.item = parItem;                                                                                           \
-    }                                                                                                                  \
+    ON_DEMAND(name)                                                                                                    \
     template <class T = Type>                                                                                          \
     T* Getter() const {                                                                                                \
         return engine::GetComponent<T>(name.Get());                                                                    \

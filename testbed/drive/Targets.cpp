@@ -1,5 +1,6 @@
 #include "drive/Targets.h"
 
+#include "engine/scene/OnDemand.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/Label.h"
 #include "engine/world/World.h"
@@ -58,8 +59,12 @@ QObject* FindEntity(const QString& parId) {
 
 QObject* FindField(const QString& parClass, const QStringList& parPath) {
     for (QObject* locObject : FindAll([&](QObject* parObject) { return Inherits(parObject, parClass); })) {
-        for (const QString& locField : parPath)
+        for (const QString& locField : parPath) {
             locObject = locObject ? locObject->property(locField.toUtf8()).value<QObject*>() : nullptr;
+            // The place of an item made on demand stands for the item, which is not there before it is made.
+            if (const auto* locPlace = qobject_cast<engine::OnDemand*>(locObject))
+                locObject = locPlace->Made();
+        }
         if (const QQuickItem* locItem = ItemOf(locObject); locObject && (!locItem || locItem->isVisible()))
             return locObject;
     }

@@ -164,6 +164,45 @@ TEST_F(CardFaceTest, OnlyTheCollectionZoomsAndOnlyPicksExplainOnHover) {
     }
 }
 
+TEST_F(CardFaceTest, AFaceMakesOnlyTheBadgesThatItsModeShows) {
+    // Without copies a collection card is gray; a card that nobody owns is new in a chest and in a reward.
+    const std::pair<Mode, QStringList> CASES[] = {{Mode::COLLECTION, {"count", "gray", "power gray", "life gray"}},
+                                                  {Mode::INGAME, {}},
+                                                  {Mode::MULLIGAN, {}},
+                                                  {Mode::HISTORY, {}},
+                                                  {Mode::CARD_ZOOM, {}},
+                                                  {Mode::MULTIPLE_CARDS_ZOOM, {"count"}},
+                                                  {Mode::CARD_VIEWER, {}},
+                                                  {Mode::CRAFT_CARD, {"count"}},
+                                                  {Mode::DECK_CONTENT_CARD_PREVIEW, {}},
+                                                  {Mode::ARENA_DRAFT, {}},
+                                                  {Mode::CHEST_OPENING, {"new"}},
+                                                  {Mode::LEVEL_UP_REWARD_DRAFT, {"new"}}};
+    const auto locParts = [](const CardLayout& parFace) {
+        return std::vector<std::pair<QString, const OnDemandLink*>>{
+            {"count", &parFace.cardCountPanel},      {"owned", &parFace.ownedCardCountPanel},
+            {"new", &parFace.newCardPanel},          {"ghost", &parFace.cardGhostPanel},
+            {"gray", &parFace.cardGrayMask},         {"power gray", &parFace.cardPowerGrayMask},
+            {"life gray", &parFace.cardLifeGrayMask}};
+    };
+    for (const auto& [locMode, locShown] : CASES) {
+        CardLayout& locFace = Face(Plain(14), locMode);
+        QStringList locMade;
+        for (const auto& [locName, locPart] : locParts(locFace))
+            if (const QQuickItem* locItem = locPart->Made()) {
+                locMade << locName;
+                EXPECT_TRUE(locItem->isVisible()) << locName.toStdString();
+            }
+        EXPECT_EQ(locMade, locShown) << int(locMode);
+        // Going into a match hides what was made, and makes nothing more.
+        locFace.UdpateMode(Mode::INGAME);
+        for (const auto& [locName, locPart] : locParts(locFace))
+            EXPECT_TRUE(!locPart->Made() || !locPart->Made()->isVisible()) << locName.toStdString();
+        Destroy(&locFace);
+    }
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
 TEST_F(CardFaceTest, AChestTellsNewCardsFromOwnedOnes) {
     DataManager::Get().GetCollection()->AddData(Plain(21), 1);
     CardLayout& locFace = Face(Plain(21), Mode::CHEST_OPENING);

@@ -28,9 +28,6 @@ CardLayout {
     cardText: rules
     cardType: kind
     cardName: title
-    cardCount: count
-    cardMaxOccurenceCount: limit
-    ownedCardCount: owned
     cardCostLayout: costs
     powerLifeLayout: stats
     cardIllustration: illustration
@@ -42,7 +39,6 @@ CardLayout {
     cardHighlightPanel: highlight
     cardHighlightImage: highlight
     cardGhostPanel: ghost
-    cardGhostImage: ghostGlow
     mythicGlowPanel: sheen
     cardCountPanel: countPanel
     ownedCardCountPanel: ownedPanel
@@ -109,16 +105,19 @@ CardLayout {
             font { pixelSize: 13; weight: Font.DemiBold; capitalization: Font.AllUppercase; letterSpacing: 1 }
         }
 
-        Sheet { id: grayMask; visible: false; detail: 0.5 }
+        // Most faces are never gray nor ghosts, so these are made the first time that they show.
+        OnDemand { id: grayMask; Sheet { name: face.grayMaskPicture; visible: false; detail: 0.5 } }
 
-        Item {
+        OnDemand {
             id: ghost
 
-            anchors.fill: parent
-            visible: false
+            Item {
+                anchors.fill: parent
+                visible: false
 
-            Rectangle { anchors.fill: parent; radius: 18; color: Theme.seaLight; opacity: 0.55 }
-            Sheet { id: ghostGlow; opacity: 0.45; detail: 0.5 }
+                Rectangle { anchors.fill: parent; radius: 18; color: Theme.seaLight; opacity: 0.55 }
+                Sheet { name: highlight.name; opacity: 0.45; detail: 0.5 }
+            }
         }
 
         CardCosts { id: costs; x: -12; y: -12 }
@@ -133,46 +132,53 @@ CardLayout {
             increasedPowerColor: Theme.success
             decreasedPowerColor: Theme.amberLight
 
-            StatGem { id: power; gem: "power"; x: -12; y: 346; width: 66; visible: false; Dimmer { id: powerMask } }
-            StatGem { id: life; gem: "life"; x: 218; y: 347; width: 66; visible: false; Dimmer { id: lifeMask } }
+            StatGem { id: power; gem: "power"; x: -12; y: 346; width: 66; visible: false; OnDemand { id: powerMask; Dimmer {} } }
+            StatGem { id: life; gem: "life"; x: 218; y: 347; width: 66; visible: false; OnDemand { id: lifeMask; Dimmer {} } }
         }
 
-        Tag {
+        // The badges of the collection, the crafting and the picks, made the first time that they show.
+        OnDemand {
             id: countPanel
 
-            y: 399
-            width: countRow.width + 32
+            Tag {
+                y: 399
+                width: countRow.width + 32
 
-            Row {
-                id: countRow
+                Row {
+                    id: countRow
 
-                anchors.centerIn: parent
-                spacing: 4
+                    anchors.centerIn: parent
+                    spacing: 4
 
-                Label { id: count; font { pixelSize: 21; bold: true } }
-                Label { text: "/"; color: Theme.textMuted; font.pixelSize: 21 }
-                Label { id: limit; color: Theme.textMuted; font.pixelSize: 21 }
+                    Label { text: face.cardCount; font { pixelSize: 21; bold: true } }
+                    Label { text: "/"; color: Theme.textMuted; font.pixelSize: 21 }
+                    Label { text: face.cardMaxOccurenceCount; color: Theme.textMuted; font.pixelSize: 21 }
+                }
             }
         }
 
-        Tag {
+        OnDemand {
             id: ownedPanel
 
-            y: 404
-            width: owned.width + 32
+            Tag {
+                y: 404
+                width: owned.width + 32
 
-            Label { id: owned; anchors.centerIn: parent; font.pixelSize: 19 }
+                Label { id: owned; text: face.ownedCardCount; anchors.centerIn: parent; font.pixelSize: 19 }
+            }
         }
 
-        Tag {
+        OnDemand {
             id: newPanel
 
-            y: 404
-            width: newLabel.width + 36
-            faceTop: Theme.amberLight
-            faceBottom: Theme.amberDark
+            Tag {
+                y: 404
+                width: newLabel.width + 36
+                faceTop: Theme.amberLight
+                faceBottom: Theme.amberDark
 
-            Label { id: newLabel; key: "NEW_CARD_BADGE"; anchors.centerIn: parent; color: Theme.ink; font { pixelSize: 20; bold: true } }
+                Label { id: newLabel; key: "NEW_CARD_BADGE"; anchors.centerIn: parent; color: Theme.ink; font { pixelSize: 20; bold: true } }
+            }
         }
 
         Rectangle { id: flash; anchors.fill: parent; radius: 18; opacity: 0; visible: opacity > 0 }

@@ -103,8 +103,7 @@ void CardLayout::SetPictures() {
     cardBackground->name = locArt.GetCardBackgroundSprite(dataCard);
     cardIllustration->name = locArt.GetCardIllustationSprite(dataCard);
     cardHighlightImage->name = locArt.GetCardOverlaySprite(dataCard, locIsGold ? Overlay::MYTHICGLOW : Overlay::GLOW);
-    cardGhostImage->name = cardHighlightImage->name;
-    cardGrayMask->name = locArt.GetCardOverlaySprite(dataCard, locIsGold ? Overlay::MYTHICMASK : Overlay::MASK);
+    grayMaskPicture = locArt.GetCardOverlaySprite(dataCard, locIsGold ? Overlay::MYTHICMASK : Overlay::MASK);
     cardRarity->name = locArt.GetCardRaritySprite(dataCard->rarity);
     engine::SetActive(mythicGlowPanel, locIsGold);
 }
@@ -114,9 +113,9 @@ void CardLayout::UdpateMode(DisplayMode parCurrentDisplayMode) {
     currentDisplayMode = parCurrentDisplayMode;
 
     engine::SetActive(cardCountPanel, locTraits & SHOWS_COUNT);
-    cardCount->SetText(QString::number(quantity));
+    cardCount = QString::number(quantity);
     if (dataCard)
-        cardMaxOccurenceCount->SetText(QString::number(dataCard->GetMaxOccurence()));
+        cardMaxOccurenceCount = QString::number(dataCard->GetMaxOccurence());
 
     interactionButton->interactable = locTraits & CLICKABLE;
     interactionButton->setAcceptedMouseButtons(locTraits & WITHOUT_BUTTON ? Qt::NoButton : Qt::AllButtons);
@@ -140,7 +139,7 @@ void CardLayout::UdpateMode(DisplayMode parCurrentDisplayMode) {
 void CardLayout::ShowOwnedStatus(int parCopiesJustGained) {
     const int locOwned = DataManager::Get().GetCollection()->GetItem(dataCard).count;
     showsOwnedCount = locOwned > parCopiesJustGained;
-    ownedCardCount->SetText(Localise("OWNED_CARD_COUNT", showsOwnedCount ? locOwned - parCopiesJustGained : 0));
+    ownedCardCount = Localise("OWNED_CARD_COUNT", showsOwnedCount ? locOwned - parCopiesJustGained : 0);
     engine::SetActive(newCardPanel, !showsOwnedCount);
 }
 

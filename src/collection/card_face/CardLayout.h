@@ -28,27 +28,31 @@ class CardLayout : public DeckElementLayout {
     LINK(engine::Label, cardText);
     LINK(engine::Label, cardType);
     LINK(engine::Label, cardName);
-    LINK(engine::Label, cardCount);
-    LINK(engine::Label, cardMaxOccurenceCount);
-    LINK(engine::Label, ownedCardCount);
+    /// The texts of the copy counts, which lie on panels that only some modes show.
+    SHOWN(QString, cardCount);
+    SHOWN(QString, cardMaxOccurenceCount);
+    SHOWN(QString, ownedCardCount);
     LINK(Kestrom::CardCostLayout, cardCostLayout);
     LINK(Kestrom::PowerLifeLayout, powerLifeLayout);
     LINK(engine::Sprite, cardIllustration);
     LINK(engine::Sprite, cardBackground);
     LINK(engine::Sprite, cardRarity);
+    /// Also the ghost's picture.
     LINK(engine::Sprite, cardHighlightImage);
-    LINK(engine::Sprite, cardGhostImage);
+    /// The picture of `cardGrayMask`, which may not be made yet.
+    SHOWN(QString, grayMaskPicture);
     LINK(engine::Animator, buttonAnimator);
     LINK(engine::Animator, cardAnimator);
     LINK(Kestrom::KeywordTooltips, tooltipPanel);
-    LINK(QQuickItem, cardCountPanel);
-    LINK(QQuickItem, ownedCardCountPanel);
-    LINK(QQuickItem, newCardPanel);
     LINK(QQuickItem, cardHighlightPanel);
-    LINK(QQuickItem, cardGhostPanel);
     LINK(QQuickItem, mythicGlowPanel);
-    LINK(QQuickItem, cardPowerGrayMask);
-    LINK(QQuickItem, cardLifeGrayMask);
+    // What only the collection's, the crafting's and the pick's modes show: a card in a match never makes them.
+    ON_DEMAND(cardCountPanel);
+    ON_DEMAND(ownedCardCountPanel);
+    ON_DEMAND(newCardPanel);
+    ON_DEMAND(cardGhostPanel);
+    ON_DEMAND(cardPowerGrayMask);
+    ON_DEMAND(cardLifeGrayMask);
 
 public:
     enum class DisplayMode {

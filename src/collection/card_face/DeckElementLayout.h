@@ -2,6 +2,7 @@
 
 #include "collection/card_face/CardHosts.h"
 #include "engine/picture/Sprite.h"
+#include "engine/scene/OnDemand.h"
 #include "ui/kit/Clickable.h"
 #include "ui/widgets/DataLayout.h"
 
@@ -16,7 +17,8 @@ class DeckElementLayout : public DataLayout {
     Q_OBJECT
     QML_ANONYMOUS
 
-    LINK(engine::Sprite, cardGrayMask);
+    /// The gray over a card that is missing or unavailable: a place made on demand where few cards are gray.
+    ON_DEMAND(cardGrayMask);
     LINK(Kestrom::Clickable, interactionButton);
     LINK(Kestrom::DeckPanel, deckContentPanel);
     /// The enlarged view that a right click opens.

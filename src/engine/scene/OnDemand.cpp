@@ -37,4 +37,8 @@ QQuickItem* OnDemandLink::Made() const {
     return locPlace ? locPlace->Made() : item.data();
 }
 
+void SetActive(const OnDemandLink& parLink, bool parIsActive) {
+    SetActive(parIsActive ? parLink.Get() : parLink.Made(), parIsActive);
+}
+
 } // namespace engine

@@ -2,6 +2,18 @@
 
 #include "engine/scene/Node.h"
 
+/// An `OnDemandLink` that the scene file fills with the item or with its `OnDemand` place.
+#define ON_DEMAND(name)                                                                                                \
+    Q_PROPERTY(QQuickItem* name READ name##Place WRITE name##PlaceWrite)                                               \
+public:                                                                                                                \
+    engine::OnDemandLink name;                                                                                         \
+    QQuickItem* name##Place() const {                                                                                  \
+        return name.item;                                                                                              \
+    }                                                                                                                  \
+    void name##PlaceWrite(QQuickItem* parItem) {                                                                       \
+        name.item = parItem;                                                                                           \
+    }
+
 namespace engine {
 
 /// The place of an item that is seldom shown, which is made from `contents` only when first asked for: a scene then
@@ -41,9 +53,16 @@ public:
     operator QQuickItem*() const { return Get(); }
     QQuickItem* data() const { return Get(); }
     QQuickItem* operator->() const { return Get(); }
+    OnDemandLink& operator=(QQuickItem* parItem) {
+        item = parItem;
+        return *this;
+    }
 
     /// The item, or its place, as the scene file filled it.
     QPointer<QQuickItem> item;
 };
+
+/// Shows the item, made now if it was not; hiding one that was never made makes nothing.
+void SetActive(const OnDemandLink& parLink, bool parIsActive);
 
 } // namespace engine
