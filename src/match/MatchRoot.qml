@@ -52,7 +52,6 @@ QuorinGame {
     fatiguePlayer: playerFatigue
     fatigueEnemy: opponentFatigue
     endGameLayout: endPanel
-    levelUpObject: endPanel.levelUpFlourish
     winBanner: win
     loseBanner: lose
     hackClickCatcher: clickCatcher
@@ -189,8 +188,8 @@ QuorinGame {
     EventBanner { id: playerOrder; height: mulliganBannerHeight; anchors.verticalCenterOffset: mulliganBannerOffset }
     EventBanner { id: stillChoosing; height: mulliganBannerHeight; dialogText: Loc.tr("OPPONENT_STILL_CHOOSING"); anchors.verticalCenterOffset: mulliganBannerOffset }
     Hitbox { id: clickCatcher; anchors.fill: parent }
-    Rectangle { visible: endPanel.visible; color: Theme.veil; anchors.fill: parent }
-    EndPanel { id: endPanel; visible: false }
+    // Made when the match ends, or when a level message reaches its badges before that.
+    OnDemand { id: endPanel; EndPanel { visible: false } }
     ResultBanner { id: win; key: "INGAME_VICTORY"; isWin: true }
     ResultBanner { id: lose; key: "INGAME_DEFEAT"; isWin: false }
 }

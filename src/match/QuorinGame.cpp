@@ -28,12 +28,20 @@ void QuorinGame::OnCreate() {
     for (EventTextLayout* locText : {itIsYourTurnEventText, pandoraOpensEventText, artifactFoundEventText,
                                      playerOrderEventText, opponentStillMulliganEventText})
         engine::SetActive(locText, false);
-    for (QQuickItem* locItem : {winBanner.data(), loseBanner.data(), static_cast<QQuickItem*>(endGameLayout.data())})
+    for (QQuickItem* locItem : {winBanner.data(), loseBanner.data()})
         engine::SetActive(locItem, false);
+    engine::SetActive(endGameLayout, false);
     HideHackClickCatcher();
     engine::Subscribe(mulliganConfirmButton, &Clickable::onClick, playerMulliganZone.data(),
                       &MulliganZone::OnMulliganConfirmButton);
     NaturalAbility::CancelPingTimer();
+}
+
+EndGameLayout* QuorinGame::GetEndGameLayout() {
+    auto* locPanel = engine::GetComponent<EndGameLayout>(endGameLayout.Get());
+    if (locPanel)
+        levelUpObject = locPanel->levelUpFlourish;
+    return locPanel;
 }
 
 void QuorinGame::RequireFreeId(int parGameId) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/net/CurrentMatch.h"
+#include "engine/scene/OnDemand.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/Tween.h"
 #include "engine/world/Camera.h"
@@ -78,10 +79,11 @@ class QuorinGame : public GameEntity, public CurrentMatch {
     /// Each replays its animation when it is shown afresh.
     LINK(QQuickItem, fatiguePlayer);
     LINK(QQuickItem, fatigueEnemy);
-    LINK(Kestrom::EndGameLayout, endGameLayout);
+    /// The place of the end panel, which is made at the end, or when a level message first reaches its badges.
+    ON_DEMAND(endGameLayout);
     LINK(QQuickItem, winBanner);
     LINK(QQuickItem, loseBanner);
-    /// Shown while the end panel's badge gains a level.
+    /// Shown while the end panel's badge gains a level; known once the panel is made.
     LINK(QQuickItem, levelUpObject);
     LINK(QQuickItem, hackClickCatcher);
     LINK(Kestrom::Clickable, mulliganConfirmButton);
@@ -92,6 +94,9 @@ class QuorinGame : public GameEntity, public CurrentMatch {
 public:
     enum class GameType { PVE, PVP, NONE };
     Q_ENUM(GameType)
+
+    /// The end panel, made now if it was not; null in a scene without one.
+    EndGameLayout* GetEndGameLayout();
 
     /// These two fail when the id is taken.
     void RequireFreeId(int parGameId) const;

@@ -12,7 +12,7 @@ class ExperienceBar : public test::MatchTest {
 protected:
     static QuorinGame& Game() { return engine::Require(IngameSceneLayout::GetQuorinGame(), "match"); }
     static AccountLayout& Emblem(bool parOfTheWin) {
-        EndGameLayout& locPanel = engine::Require(Game().endGameLayout.data(), "end panel");
+        EndGameLayout& locPanel = engine::Require(Game().GetEndGameLayout(), "end panel");
         return engine::Require((parOfTheWin ? locPanel.playerWinEmblem : locPanel.playerLoseEmblem).data(), "badge");
     }
     static double Fill(bool parOfTheWin = true) { return Emblem(parOfTheWin).xpBar->property("value").toDouble(); }

@@ -178,12 +178,13 @@ TEST_P(MatchPlay, TheGameConnectionCoversTheMatchWithItsPanelWhileItReconnects) 
     IngameLayout& locHud = *IngameSceneLayout::Get().GetIngameGui();
     locHud.ShowUi();
     Wait(1);
-    const QPointer<QQuickItem> locPanel = locHud.gameReconnectionPanel;
-    ASSERT_TRUE(locPanel && !locPanel->isVisible());
+    // Most matches never lose their connection: the panel is made the first time that it is needed.
+    ASSERT_EQ(locHud.gameReconnectionPanel.Made(), nullptr);
     SentTo(game);
 
     game.Cut();
-    Until([&] { return locPanel->isVisible(); }, 5);
+    Until([&] { return locHud.gameReconnectionPanel.Made() && locHud.gameReconnectionPanel.Made()->isVisible(); }, 5);
+    const QPointer<QQuickItem> locPanel = locHud.gameReconnectionPanel.Made();
     Picture("reconnecting");
     Until([&] { return !locPanel->isVisible(); }, 10);
     const QStringList locSent = SentTo(game);

@@ -275,14 +275,16 @@ TEST_P(ScriptLines, EmoteMenuOpensOnlyWhenItMay) {
     EmoteMenuLayout& locMenu = *Display().emoteMenuLayout;
     Display().EnableEmoteMenu();
     Frames(2);
-    // Maren's avatar has no emote of its own.
-    EXPECT_FALSE(locMenu.uniqueEmoteItem->button->interactable);
+    EXPECT_EQ(locMenu.emoteItemsPanel.Made(), nullptr);
     const auto locOpen = [this] {
         Do("click EmoteMenuLayout.emoteShowButton");
         Frames(2);
         return IsShown("EmoteMenuLayout.emoteItemsPanel");
     };
     EXPECT_TRUE(locOpen());
+    // Maren's avatar has no emote of its own.
+    ASSERT_EQ(locMenu.emoteItems.size(), 6);
+    EXPECT_FALSE(locMenu.uniqueEmoteItem->button->interactable);
     EXPECT_FALSE(locOpen());
     EXPECT_TRUE(locOpen());
     Do("click entity:" + QString::number(HIS_ORB));

@@ -2,6 +2,7 @@
 
 #include "core/net/CommandCipher.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/OnDemand.h"
 #include "engine/text/Convert.h"
 
 #include <deque>
@@ -15,8 +16,8 @@ namespace Kestrom {
 class NetworkManager : public engine::Behaviour {
     Q_OBJECT
     QML_ANONYMOUS
-    /// Shown while reconnecting.
-    LINK(QQuickItem, reconnectionPanel);
+    /// Shown while reconnecting: the panel, or the place of one that is made when first needed.
+    ON_DEMAND(reconnectionPanel);
 
 public:
     enum class InstanceMode { debug, dev, prod };
@@ -85,7 +86,7 @@ protected:
     void OnFrame() override;
 
     virtual void SendHeartbeat();
-    QQuickItem* GetReconnectionPanel() const { return reconnectionPanel; }
+    QQuickItem* GetReconnectionPanel() const { return reconnectionPanel.Get(); }
     /// False when the client cannot prove who it is.
     virtual bool SendReconnectionMessage() = 0;
     virtual engine::Routine OnReconnectionFailed() = 0;

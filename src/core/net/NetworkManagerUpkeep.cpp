@@ -108,14 +108,14 @@ engine::Routine NetworkManager::Reconnect() {
     if (IsConnected() && isConnectionInitialised)
         engine::Guard([&] { locIsReconnected = SendReconnectionMessage(); });
     if (locIsReconnected)
-        co_return engine::SetActive(GetReconnectionPanel(), false);
+        co_return engine::SetActive(reconnectionPanel, false);
     // A stream that was never welcomed must not pass for a connection.
     StopListening();
     StartRoutine(OnReconnectionFailed());
 }
 
 engine::Routine NetworkManager::SignOutWithMessage(QString parMessageKey) {
-    engine::SetActive(GetReconnectionPanel(), false);
+    engine::SetActive(reconnectionPanel, false);
     emit onConnectionLost(parMessageKey);
     co_await engine::Seconds{TIME_TO_READ_FAILURE};
     ApplicationManager::applicationManager->SignOut();

@@ -36,35 +36,35 @@ double Fraction(int parExperience, int parStep) {
     return parStep > 0 ? std::clamp(double(parExperience) / parStep, 0.0, 1.0) : 0;
 }
 
-QList<AccountLayout*> Emblems(const QuorinGame& parGame) {
+QList<AccountLayout*> Emblems(QuorinGame& parGame) {
     QList<AccountLayout*> locEmblems;
-    if (const EndGameLayout* locPanel = parGame.endGameLayout)
+    if (const EndGameLayout* locPanel = parGame.GetEndGameLayout())
         for (AccountLayout* locEmblem : {locPanel->playerWinEmblem.data(), locPanel->playerLoseEmblem.data()})
             if (locEmblem)
                 locEmblems.append(locEmblem);
     return locEmblems;
 }
 
-void SetBars(const QuorinGame& parGame, double parFill) {
+void SetBars(QuorinGame& parGame, double parFill) {
     for (AccountLayout* locEmblem : Emblems(parGame))
         if (locEmblem->xpBar)
             locEmblem->xpBar->setProperty("value", parFill);
 }
 
-void TweenBars(const QuorinGame& parGame, double parFill, double parSeconds) {
+void TweenBars(QuorinGame& parGame, double parFill, double parSeconds) {
     for (AccountLayout* locEmblem : Emblems(parGame))
         if (locEmblem->xpBar)
             engine::tween::To(locEmblem->xpBar, "value", parFill, parSeconds);
 }
 
-void SetLevels(const QuorinGame& parGame, int parLevel) {
+void SetLevels(QuorinGame& parGame, int parLevel) {
     for (AccountLayout* locEmblem : Emblems(parGame))
         if (locEmblem->level)
             locEmblem->level->SetText(QString::number(parLevel));
 }
 
-double WinFill(const QuorinGame& parGame) {
-    const EndGameLayout* locPanel = parGame.endGameLayout;
+double WinFill(QuorinGame& parGame) {
+    const EndGameLayout* locPanel = parGame.GetEndGameLayout();
     if (!locPanel || !locPanel->playerWinEmblem || !locPanel->playerWinEmblem->xpBar)
         return 0;
     return locPanel->playerWinEmblem->xpBar->property("value").toDouble();

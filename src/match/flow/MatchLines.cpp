@@ -172,7 +172,7 @@ Routine Victory::ConcreteRun() {
     if (locScene && locGame && locGame->me) {
         IngameLayout& locHud = Hud();
         const Account* locMine = locGame->me->account;
-        EndGameLayout& locPanel = Require(locGame->endGameLayout.data(), "end panel");
+        EndGameLayout& locPanel = Require(locGame->GetEndGameLayout(), "end panel");
         locHud.HideUi();
         engine::SetActive(locHud.historyLog, false);
         locHud.HidePuzzleRetryButton();
@@ -256,9 +256,11 @@ Routine StopGame::ConcreteRun() {
     GameStateManager::Get().SetHisRankedMode(RankedMode::NONE);
     TheScheduler().ClearTerminableActions();
     InputManager::Get().ResetDrag(false);
-    if (GameSplashScreenLayout& locSplash = GameSplashScreenLayout::Get(); locSplash.isVisible()) {
-        engine::SetActive(locSplash.loadingTransform, false);
-        locSplash.Open(false);
+    // Only a splash that is still up has to open; one that has gone is not made anew just to be asked.
+    if (auto* locSplash = engine::GetComponent<GameSplashScreenLayout>(GuiManager::Get().gameSplashScreenGui.Made());
+        locSplash && locSplash->isVisible()) {
+        engine::SetActive(locSplash->loadingTransform, false);
+        locSplash->Open(false);
     }
     // Rewards are not shown while a match root exists: the reward screen takes the in-game scene away first.
     if (ApplicationManager::hackLastReward || ApplicationManager::hackLevelUpReward) {

@@ -15,6 +15,8 @@ class EndGameLayout : public engine::Node {
 
     LINK(Kestrom::AccountLayout, playerWinEmblem);
     LINK(Kestrom::AccountLayout, playerLoseEmblem);
+    /// Shown while the badge gains a level.
+    LINK(QQuickItem, levelUpFlourish);
     SHOWN(QString, winnerName);
     SHOWN(QString, loserName);
     SHOWN(QString, victoryText);

@@ -251,5 +251,5 @@ IngameLayout {
     HintLayer { id: hintLayer; z: 100 }
 
     // Drawn over the whole scene, so that it is seen also before the display slides in.
-    ReconnectionPanel { id: gameReconnection; visible: false; parent: hud.parent; z: 200 }
+    OnDemand { id: gameReconnection; parent: hud.parent; ReconnectionPanel { visible: false; z: 200 } }
 }

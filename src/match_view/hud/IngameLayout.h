@@ -53,8 +53,8 @@ class IngameLayout : public engine::Node {
     LINK(Kestrom::GuiEndOfTurn, endOfTurnButtonMobile);
     LINK(QQuickItem, playerLostConnectionLayout);
     LINK(engine::Label, playerLostConnectionText);
-    /// Shown by the game connection while it reconnects.
-    LINK(QQuickItem, gameReconnectionPanel);
+    /// Shown by the game connection while it reconnects: the place of a panel made when first needed.
+    ON_DEMAND(gameReconnectionPanel);
     /// A card that is carried into it goes back to the hand.
     LINK(QQuickItem, handCardSnapRect);
     LINK(QQuickItem, playerCardBackDock);

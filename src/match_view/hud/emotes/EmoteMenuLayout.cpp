@@ -32,11 +32,27 @@ void EmoteMenuItemLayout::OnClick() {
 
 void EmoteMenuLayout::OnCreate() {
     engine::SetActive(emoteItemsPanel, false);
-    for (EmoteMenuItemLayout* locItem : std::as_const(emoteItems))
-        locItem->SetEmoteMenuLayout(this);
 }
 
 void EmoteMenuLayout::OnEnable() {
+    EnableUniqueEmote();
+}
+
+QQuickItem& EmoteMenuLayout::ItemsPanel() {
+    if (QQuickItem* locMade = emoteItemsPanel.Made())
+        return *locMade;
+    QQuickItem& locPanel = engine::Require(emoteItemsPanel.Get(), "emote list");
+    for (EmoteMenuItemLayout* locItem : engine::GetComponentsInChildren<EmoteMenuItemLayout>(&locPanel, true)) {
+        locItem->SetEmoteMenuLayout(this);
+        emoteItems.append(locItem);
+        if (locItem->emoteType == EmoteType::UNIQUE)
+            uniqueEmoteItem = locItem;
+    }
+    EnableUniqueEmote();
+    return locPanel;
+}
+
+void EmoteMenuLayout::EnableUniqueEmote() {
     if (!uniqueEmoteItem || !uniqueEmoteItem->button)
         return;
     uniqueEmoteItem->button->interactable = false;
@@ -63,7 +79,7 @@ void EmoteMenuLayout::OnEmoteMenuButton() {
     const HintsLayout* locHints = HintsLayout::Current();
     if ((locDialogs && locDialogs->isPromptShowed) || (locHints && locHints->IsGeneralHintShown()))
         return;
-    if (engine::IsActiveSelf(emoteItemsPanel))
+    if (engine::IsActiveSelf(emoteItemsPanel.Made()))
         HideEmoteMenu();
     else if (disableEmotesUntil <= engine::FrameLoop::Get().RealTime())
         ShowEmoteMenu();
@@ -73,7 +89,7 @@ void EmoteMenuLayout::ShowEmoteMenu() {
     if (isMenuShowed)
         return;
     isMenuShowed = true;
-    engine::SetActive(emoteItemsPanel, true);
+    engine::SetActive(&ItemsPanel(), true);
     if (QuorinGame* locGame = IngameSceneLayout::GetQuorinGame())
         locGame->ShowHackClickCatcher();
 }
@@ -99,7 +115,7 @@ void EmoteMenuLayout::OnFrame() {
     const bool locIsRightUp = InputManager::IsRightClickUp();
     if (!locIsRightUp && !InputManager::IsLeftClickUp())
         return;
-    const bool locIsOnButton = !engine::IsActiveSelf(emoteItemsPanel) && IsPointerInside(emoteShowButton);
+    const bool locIsOnButton = !engine::IsActiveSelf(emoteItemsPanel.Made()) && IsPointerInside(emoteShowButton);
     if (locIsOnButton)
         return OnEmoteMenuButton();
     if (!locIsRightUp && std::ranges::any_of(emoteItems, [this](const EmoteMenuItemLayout* parItem) {

@@ -2,6 +2,7 @@
 
 #include "data/Enums.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/OnDemand.h"
 #include "ui/kit/Clickable.h"
 
 namespace Kestrom {
@@ -35,11 +36,11 @@ class EmoteMenuLayout : public engine::Node {
     QML_ELEMENT
 
     LINK(QQuickItem, emoteShowButton);
-    LINK(QQuickItem, emoteItemsPanel);
-    LIST(Kestrom::EmoteMenuItemLayout, emoteItems);
-    LINK(Kestrom::EmoteMenuItemLayout, uniqueEmoteItem);
+    /// The list, made when first opened: many matches never open it. Its items are found in it then.
+    ON_DEMAND(emoteItemsPanel);
     /// Real time since start; the menu does not open before.
     FIELD(double, disableEmotesUntil, -1);
+    SHOWN(bool, isMenuShowed, false);
 
 public:
     static constexpr double SEND_COOLDOWN = 10;
@@ -50,6 +51,10 @@ public:
     void HideEmoteMenu();
     bool IsMenuShowed() const { return isMenuShowed; }
 
+    QList<QPointer<EmoteMenuItemLayout>> emoteItems;
+    /// The avatar's own emote, which only some avatars have.
+    QPointer<EmoteMenuItemLayout> uniqueEmoteItem;
+
 protected:
     void OnCreate() override;
     void OnEnable() override;
@@ -57,9 +62,9 @@ protected:
     void OnFrame() override;
 
 private:
+    QQuickItem& ItemsPanel();
+    void EnableUniqueEmote();
     bool IsPointerInside(const QQuickItem* parItem) const;
-
-    bool isMenuShowed = false;
 };
 
 } // namespace Kestrom

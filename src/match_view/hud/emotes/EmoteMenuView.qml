@@ -13,8 +13,6 @@ EmoteMenuLayout {
     height: buttonSize
     emoteShowButton: showButton
     emoteItemsPanel: panel
-    emoteItems: [greetings, wellPlayed, wow, oops, taunt, unique]
-    uniqueEmoteItem: unique
 
     component Entry: EmoteMenuItemLayout {
         id: entry
@@ -32,29 +30,31 @@ EmoteMenuLayout {
 
         anchors.fill: parent
 
-        Medallion { size: menu.buttonSize; hue: panel.visible ? Theme.amberDark : Theme.slateLight; icon: "chat"; iconTint: Theme.goldLight; anchors.fill: parent }
+        Medallion { size: menu.buttonSize; hue: menu.isMenuShowed ? Theme.amberDark : Theme.slateLight; icon: "chat"; iconTint: Theme.goldLight; anchors.fill: parent }
     }
 
-    Panel {
+    OnDemand {
         id: panel
 
-        visible: false
-        width: list.width + Theme.gap * 2
-        height: list.height + Theme.gap * 2
-        anchors { left: parent.left; bottom: parent.top; bottomMargin: Theme.gap }
+        Panel {
+            visible: false
+            width: list.width + Theme.gap * 2
+            height: list.height + Theme.gap * 2
+            anchors { left: parent.left; bottom: parent.top; bottomMargin: Theme.gap }
 
-        Column {
-            id: list
+            Column {
+                id: list
 
-            width: Theme.isSmall ? 560 : 410
-            anchors.centerIn: parent
+                width: Theme.isSmall ? 560 : 410
+                anchors.centerIn: parent
 
-            Entry { id: greetings; emoteType: "GREETINGS" }
-            Entry { id: wellPlayed; emoteType: "WELL_PLAYED" }
-            Entry { id: wow; emoteType: "WOW" }
-            Entry { id: oops; emoteType: "OOPS" }
-            Entry { id: taunt; emoteType: "TAUNT" }
-            Entry { id: unique; emoteType: "UNIQUE" }
+                Entry { emoteType: "GREETINGS" }
+                Entry { emoteType: "WELL_PLAYED" }
+                Entry { emoteType: "WOW" }
+                Entry { emoteType: "OOPS" }
+                Entry { emoteType: "TAUNT" }
+                Entry { emoteType: "UNIQUE" }
+            }
         }
     }
 }
