@@ -56,8 +56,8 @@ ChestOpeningLayout* ChestOpeningSceneLayout::GetChestOpeningLayout() {
 
 bool ChestLayout::IsInputDisabled() {
     GuiManager& locGui = GuiManager::Get();
-    const PurchaseLayout* locDialog = locGui.GetPurchaseLayout();
-    const QQuickItem* locReward = locGui.rewardLayout;
+    const auto* locDialog = engine::GetComponent<PurchaseLayout>(locGui.purchaseLayout.Made());
+    const QQuickItem* locReward = locGui.rewardLayout.Made();
     return locGui.GetDialogManager()->isPromptShowed || (locDialog && locDialog->IsShown()) ||
            (locReward && locReward->isVisible());
 }

@@ -63,7 +63,7 @@ bool Reward::CanBeRun() const {
     const GuiManager& locGui = GuiManager::Get();
     const TutorialManager* locTutorials = ApplicationManager::tutorialManager;
     return !IngameSceneLayout::GetQuorinGame() && !(locTutorials && locTutorials->HasTutorialRunning()) &&
-           !IsShown(locGui.purchaseLayout) && !IsShown(locGui.gemPurchasePanelLayout) &&
+           !IsShown(locGui.purchaseLayout.Made()) && !IsShown(locGui.gemPurchasePanelLayout.Made()) &&
            !ChestOpeningUiLayout::IsAnyChestOpening();
 }
 

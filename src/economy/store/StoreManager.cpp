@@ -60,11 +60,20 @@ QString PurchaseReasonName(PurchaseFailureReason parReason) {
     return NAMES.value(parReason, "Unknown");
 }
 
+/// The purchase windows that were ever opened; one that never was waits for no purchase.
+GemPurchasePanelLayout* MadeGemWindow() {
+    return engine::GetComponent<GemPurchasePanelLayout>(GuiManager::Get().gemPurchasePanelLayout.Made());
+}
+
+PurchaseLayout* MadePurchaseWindow() {
+    return engine::GetComponent<PurchaseLayout>(GuiManager::Get().purchaseLayout.Made());
+}
+
 /// Whichever purchase window is open hears of the failure.
 void PassFailure(const QString& parReason) {
-    if (GemPurchasePanelLayout* locGems = GuiManager::Get().GetGemPurchasePanelLayout(); locGems && locGems->IsShown())
+    if (GemPurchasePanelLayout* locGems = MadeGemWindow(); locGems && locGems->IsShown())
         return locGems->OnTransactionFailed(parReason);
-    if (PurchaseLayout* locDialog = GuiManager::Get().GetPurchaseLayout())
+    if (PurchaseLayout* locDialog = MadePurchaseWindow())
         locDialog->OnTransactionFailed(parReason);
 }
 
@@ -289,9 +298,9 @@ void StoreManager::OnPurchaseFailed(const engine::Product& parProduct, PurchaseF
     if (parReason == PurchaseFailureReason::DuplicateTransaction) {
         engine::Log::Info("The store reports a purchase of " + parProduct.definition.id + " twice");
         // Nothing is shown, but the window that waited for the purchase must not stay locked.
-        if (PurchaseLayout* locDialog = GuiManager::Get().GetPurchaseLayout())
+        if (PurchaseLayout* locDialog = MadePurchaseWindow())
             locDialog->Unlock();
-        if (GemPurchasePanelLayout* locGems = GuiManager::Get().GetGemPurchasePanelLayout())
+        if (GemPurchasePanelLayout* locGems = MadeGemWindow())
             locGems->Unlock();
         return;
     }

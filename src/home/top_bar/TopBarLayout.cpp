@@ -160,8 +160,7 @@ void TopBarLayout::OnMobileMenuButton() {
 }
 
 void TopBarLayout::ShowMobileMainMenu() {
-    if (DailyQuestMenuLayout* locMenu = GuiManager::Get().GetDailyQuestGui())
-        locMenu->Hide();
+    engine::SetActive(GuiManager::Get().dailyQuestMenuGui, false);
     mobileMainMenuSequence.Kill();
     mobileMainMenu->setEnabled(true);
     engine::SetActive(mobileMainMenu, false);

@@ -70,10 +70,13 @@ engine::Routine HomeState::LastActionsRoutine() {
     } else if (const QString locGrid = locStates.GetPendingPreviousDailyRewardGridId(); !locGrid.isEmpty()) {
         co_await ShowDailyRewardPanel(locGrid);
         locStates.SetPendingPreviousDailyRewardGridId({});
-    } else if (DailyQuestMenuLayout* locMenu = GuiManager::Get().GetDailyQuestGui();
-               locMenu && !(locTutorials && locTutorials->HasTutorialRunning()) && !locMenu->HasQuestBeenShowned() &&
-               locMenu->HasDailyQuests()) {
-        locMenu->OnDailyQuestButton();
+    } else if (const auto* locMade =
+                   engine::GetComponent<DailyQuestMenuLayout>(GuiManager::Get().dailyQuestMenuGui.Made());
+               !(locTutorials && locTutorials->HasTutorialRunning()) && !(locMade && locMade->HasQuestBeenShowned()) &&
+               !DailyQuestMenuLayout::GetDailyQuests().isEmpty()) {
+        // A menu that was never made was never shown either.
+        if (DailyQuestMenuLayout* locMenu = GuiManager::Get().GetDailyQuestGui())
+            locMenu->OnDailyQuestButton();
     }
 }
 
