@@ -104,13 +104,19 @@ TEST_F(CardFaceTest, CostsComeCheapestFirstAndChangedOnesStandOut) {
         CostTable GetCostModifiers() const override { return {{Currency::quorin, -4}, {Currency::yellow, 5}}; }
         CostTable costs{{Currency::quorin, 2}, {Currency::green, 3}, {Currency::blue, 1}};
     };
-    CardCostLayout& locRow = *Face(Plain(1), Mode::INGAME).cardCostLayout;
+    CardCostLayout& locRow = *GetComponent<CardCostLayout>(Create("CardCosts { x: 60; y: 60 }", stage));
     for (int locRound = 0; locRound < 2; ++locRound) {
         locRow.UpdateCardCost(Costs(), false);
         EXPECT_THAT(TextsOf(&locRow), ElementsAre("5", "1", "3", "0"));
     }
     for (const CostLayout* locIcon : locRow.currencyPanel)
         EXPECT_EQ(locIcon->costAlternateText->isVisible(), Costs().GetCostModifiers().contains(locIcon->currency));
+    // Only the lands that were asked for have icons.
+    QStringList locMade;
+    for (const CostPlace* locPlace : locRow.currencyPlaces)
+        if (locPlace->Made())
+            locMade << EnumName(locPlace->currency);
+    EXPECT_THAT(locMade, ElementsAre("green", "blue", "yellow"));
 }
 
 TEST_F(CardFaceTest, InTheCollectionAClickAddsAnOwnedCopyOrPicksItForCrafting) {

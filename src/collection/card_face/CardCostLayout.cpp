@@ -21,6 +21,14 @@ void CostLayout::UpdateCost(int parCost, int parCostModifier, bool parUseAlterna
 void CardCostLayout::UpdateCardCost(const CostContainer& parCosts, bool parUseAlternateText) {
     const CostTable& locCosts = parCosts.GetCosts();
     const CostTable locModifiers = parCosts.GetCostModifiers();
+    // A new icon goes where its place lies among the made ones, so that equal costs keep the order of the places.
+    qsizetype locAt = currencyPanel.size() - std::ranges::count_if(currencyPlaces, &CostPlace::Made);
+    for (CostPlace* locPlace : std::as_const(currencyPlaces)) {
+        if (!locPlace->Made() && (locCosts[locPlace->currency] != 0 || locModifiers[locPlace->currency] != 0))
+            currencyPanel.insert(locAt,
+                                 &engine::Require(engine::GetComponent<CostLayout>(locPlace->Make()), "cost icon"));
+        locAt += locPlace->Made() ? 1 : 0;
+    }
     QList<CostLayout*> locSorted;
     for (CostLayout* locIcon : currencyPanel) {
         const int locCost = locCosts[locIcon->currency];

@@ -2,6 +2,7 @@
 
 #include "data/cards/CostContainer.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/OnDemand.h"
 #include "engine/text/Label.h"
 
 namespace Kestrom {
@@ -21,12 +22,23 @@ public:
     void Hide() { SetActive(false); }
 };
 
+/// The place of a currency's icon, which is made the first time that its card costs that currency: most cards need
+/// one kind of land or two, and a face in a match would otherwise carry the other icons unseen.
+class CostPlace : public engine::OnDemand {
+    Q_OBJECT
+    QML_ELEMENT
+
+    FIELD(Kestrom::Currency, currency);
+};
+
 /// The costs of a card: quorin always, and each other currency that it needs, the cheapest first.
 class CardCostLayout : public engine::Node {
     Q_OBJECT
     QML_ELEMENT
 
+    /// The icons made so far; those in `currencyPlaces` join them when a card first needs them.
     LIST(Kestrom::CostLayout, currencyPanel);
+    LIST(Kestrom::CostPlace, currencyPlaces);
 
 public:
     void UpdateCardCost(const CostContainer& parCosts, bool parUseAlternateText);

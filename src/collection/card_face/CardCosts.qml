@@ -8,7 +8,8 @@ CardCostLayout {
     property bool isRow: false
     property real gemSize: 66
 
-    currencyPanel: [quorin, gold, human, green, blue, red, yellow]
+    currencyPanel: [quorin]
+    currencyPlaces: [gold, human, green, blue, red, yellow]
     implicitWidth: gemSize + (isRow ? lands.width * lands.scale : 0)
     implicitHeight: gemSize
 
@@ -21,12 +22,13 @@ CardCostLayout {
         scale: costs.isRow ? (visibleChildren.length > 2 ? 0.5 : 0.78) : 1
         transformOrigin: Item.TopLeft
 
-        LandCostIcon { id: gold; land: "gold" }
-        LandCostIcon { id: human; land: "human" }
-        LandCostIcon { id: green; land: "green" }
-        LandCostIcon { id: blue; land: "blue" }
-        LandCostIcon { id: red; land: "red" }
-        LandCostIcon { id: yellow; land: "yellow" }
+        // Hidden, so that the grid neither lays out nor counts a place.
+        CostPlace { id: gold; currency: "gold"; visible: false; LandCostIcon { land: "gold" } }
+        CostPlace { id: human; currency: "human"; visible: false; LandCostIcon { land: "human" } }
+        CostPlace { id: green; currency: "green"; visible: false; LandCostIcon { land: "green" } }
+        CostPlace { id: blue; currency: "blue"; visible: false; LandCostIcon { land: "blue" } }
+        CostPlace { id: red; currency: "red"; visible: false; LandCostIcon { land: "red" } }
+        CostPlace { id: yellow; currency: "yellow"; visible: false; LandCostIcon { land: "yellow" } }
     }
 
     CostLayout {
