@@ -216,7 +216,8 @@ int main(int argc, char** argv) {
     for (int locMatch = 1; locMatch <= MATCHES; ++locMatch) {
         const double locInMatch = PlayMatch(locIsCensusTaken && locMatch == 5);
         const double locAfter = locMatch == 5 || locMatch == MATCHES ? SettledMegabytes() : bench::ResidentMegabytes();
-        std::fprintf(stderr, "match %d: %.1f MB in the match, %.1f MB after it\n", locMatch, locInMatch, locAfter);
+        std::fprintf(stderr, "match %d: %.1f MB in the match, %.1f MB after it, %.1f MB of heap in use\n", locMatch,
+                     locInMatch, locAfter, mallinfo2().uordblks / 1048576.0);
         if (locMatch == 5) {
             locAfterFifth = locAfter;
             bench::PrintRatio("memory in a match, against an empty window's", locInMatch, locWindowMemory, "MB", 1.6);

@@ -17,6 +17,8 @@ constexpr int CURSOR_SIZE = 32;
 /// How often the renderer's upload copies go back while frames are drawn. A second of frames holds a few megabytes
 /// of them, against tens after a long match; taking them again costs the next frame a few hundred small blocks.
 constexpr double UPLOAD_RELEASE_PERIOD = 1;
+/// From how many changed items on a frame the software renderer paints the whole window.
+constexpr int BUSY_FRAME_CHANGES = 64;
 
 QQuickItem* FindPressTarget(QQuickItem* parItem, QPointF parWindowPoint) {
     // It visits every shown item, so it reads Qt's own fields rather than going through the public calls.
@@ -106,9 +108,7 @@ void Stage::SettleWithoutDrawing() {
 void Stage::DrawIfChanged() {
     if (!std::exchange(isDrawRequested, false))
         return;
-    // The software renderer paints only where something changed. But in a busy frame that region is made of many
-    // pieces, and a picture clipped to it takes the painter's slowest path: the whole window is then painted faster.
-    if (IsPaintedBySoftware())
+    if (IsPaintedBySoftware() && IsBusyFrame())
         if (auto* locRenderer = static_cast<QSGAbstractSoftwareRenderer*>(QQuickWindowPrivate::get(this)->renderer))
             locRenderer->markDirty();
     QEvent locRequest(QEvent::UpdateRequest);
@@ -117,6 +117,17 @@ void Stage::DrawIfChanged() {
         nextUploadRelease = locNow + UPLOAD_RELEASE_PERIOD;
         ReleaseUploadCopies();
     }
+}
+
+bool Stage::IsBusyFrame() const {
+    // The software renderer paints only where something changed. But in a busy frame that region is made of many
+    // pieces, and a picture clipped to it takes the painter's slowest path: the whole window is then painted faster.
+    // A full board with effects changes 110 to 160 items a frame, a home screen's backdrop about 25.
+    int locChanged = 0;
+    for (QQuickItem* locItem = QQuickWindowPrivate::get(this)->dirtyItemList;
+         locItem && locChanged < BUSY_FRAME_CHANGES; locItem = QQuickItemPrivate::get(locItem)->nextDirtyItem)
+        ++locChanged;
+    return locChanged >= BUSY_FRAME_CHANGES;
 }
 
 bool Stage::IsPaintedBySoftware() const {

@@ -51,6 +51,7 @@ protected:
 
 private:
     void FitCanvas();
+    bool IsBusyFrame() const;
 
     struct PressTarget {
         qint64 frame = -1;
