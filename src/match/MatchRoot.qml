@@ -20,6 +20,8 @@ QuorinGame {
     readonly property real mulliganDrop: Theme.isSmall ? 40 : 0
     readonly property real mulliganBannerHeight: Theme.isSmall ? 80 : 104
     readonly property real mulliganBannerOffset: Theme.isSmall ? -268 : -350
+    // More than three cards narrow so that the outer ones stay clear of the action wheel or column on the right.
+    readonly property real mulliganWidth: Math.min(halfWidth * 2, Theme.isSmall ? 16 : 14.4)
 
     readonly property real zoomY: 0.6 - 85 / pixelsPerUnit
 
@@ -131,7 +133,7 @@ QuorinGame {
 
             sortingOrder: 40
             localPosition: Qt.vector3d(0, 0.1 - game.mulliganDrop / game.pixelsPerUnit, 7)
-            maximumWidth: game.halfWidth * 2
+            maximumWidth: game.mulliganWidth
             buttonPanel: mulliganPanel
             backgroundSprite: mulliganShade
         }

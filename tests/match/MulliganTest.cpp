@@ -1,7 +1,12 @@
 #include "engine/scene/Stage.h"
+#include "match/IngameSceneLayout.h"
 #include "match/zones/MulliganZone.h"
+#include "match_view/cards/IngameCardLayout.h"
 #include "match_view/hud/EventTextLayout.h"
+#include "match_view/hud/IngameLayout.h"
 #include "support/MatchTest.h"
+
+#include <QLineF>
 
 using namespace Kestrom;
 using namespace testing;
@@ -9,6 +14,7 @@ using namespace testing;
 namespace {
 
 class MatchMulligan : public test::MatchTest, public WithParamInterface<bool> {};
+using MatchMulliganBesideTheActions = MatchMulligan;
 using MatchMulliganWatched = test::MatchTest;
 
 TEST_P(MatchMulligan, CardsAreMarkedByClicksUntilTheChoiceIsConfirmed) {
@@ -74,7 +80,46 @@ TEST_F(MatchMulliganWatched, AWatcherIsToldWhichPlayerOpens) {
     Shot("match-mulligan-watched");
 }
 
-INSTANTIATE_TEST_SUITE_P(, MatchMulligan, Bool(),
-                         [](const auto& parInfo) { return parInfo.param ? "SmallScreen" : "Desktop"; });
+// The action wheel (the column on a small screen) stands on the right while the cards are chosen: none reaches into it.
+TEST_P(MatchMulliganBesideTheActions, NoCardReachesIntoTheActionWheelOrColumn) {
+    if (GetParam())
+        UseSmallScreen();
+    SetUpMatch();
+    Game().StartGame();
+    IngameSceneLayout::Get().GetIngameGui()->ShowUi();
+    for (const int locId : {200, 201, 202})
+        Put(locId, 25 + (locId - 200) * 24, ME, ZoneType::mulligan);
+    Tell("~mulligan", 45, "1");
+    Wait(3);
+    const QQuickItem* locCanvas = engine::Stage::Get().Canvas();
+    const QQuickItem* locActions = drive::ItemOf(drive::FindTarget(GetParam() ? "ActionColumn" : "ActionWheel"));
+    ASSERT_TRUE(locActions && locActions->isVisible());
+    const QRectF locBar = locActions->mapRectToItem(locCanvas, locActions->boundingRect());
+    const auto locIsClear = [&](const QRectF& parCard) {
+        if (GetParam())
+            return !locBar.intersects(parCard);
+        const QPointF locCentre = locBar.center();
+        const QPointF locNearest(std::clamp(locCentre.x(), parCard.left(), parCard.right()),
+                                 std::clamp(locCentre.y(), parCard.top(), parCard.bottom()));
+        return QLineF(locCentre, locNearest).length() > locBar.width() / 2;
+    };
+    for (const int locCount : {3, 4}) {
+        if (locCount == 4) {
+            Put(203, 97, ME, ZoneType::mulligan);
+            Wait(0.5);
+        }
+        for (int locId = 200; locId < 200 + locCount; ++locId) {
+            const QQuickItem* locFace = Entity(locId).Layout()->GetCardLayout()->Item();
+            const QRectF locCard = locFace->mapRectToItem(locCanvas, locFace->boundingRect());
+            EXPECT_TRUE(locIsClear(locCard))
+                << locCount << " cards, card " << locId << " at " << locCard.x() << "," << locCard.y();
+        }
+    }
+    Shot(GetParam() ? "match-mulligan-four-small" : "match-mulligan-four");
+}
+
+const auto ARRANGEMENT_NAME = [](const auto& parInfo) { return parInfo.param ? "SmallScreen" : "Desktop"; };
+INSTANTIATE_TEST_SUITE_P(, MatchMulligan, Bool(), ARRANGEMENT_NAME);
+INSTANTIATE_TEST_SUITE_P(, MatchMulliganBesideTheActions, Bool(), ARRANGEMENT_NAME);
 
 } // namespace

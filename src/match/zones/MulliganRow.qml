@@ -7,7 +7,8 @@ import Quorin.Ui
 MulliganZone {
     id: row
 
-    property real cardScale: Theme.isSmall ? 1.45 : 1.4
+    // On the desktop three cards stay clear of the action wheel's rim in the bottom right corner.
+    property real cardScale: Theme.isSmall ? 1.45 : 1.28
     property real maximumWidth: 24
     readonly property int shownCount: Math.max(3, usedSlotCount)
     readonly property real step: Math.min(cardScale * 3.4, maximumWidth / (shownCount + 0.3))
