@@ -74,7 +74,13 @@ template <class Test>
 void ExpectSchedulerRuns(Test& parTest, const QString& parWhere) {
     const auto locHasRun = std::make_shared<bool>(false);
     QPointer<Scheduler> locScheduler;
-    for (int locTry = 0; locTry < 60 && !*locHasRun; ++locTry) {
+    const auto locRunning = [] {
+        return ApplicationManager::scheduler ? ApplicationManager::scheduler->RunningAction() : nullptr;
+    };
+    // Each answer lets the next held action run, and a long batch may hold dozens that wait for one: only tries in
+    // which the running action stays the same count towards standing still.
+    for (int locTry = 0, locStill = 0; locStill < 60 && locTry < 5000 && !*locHasRun; ++locTry) {
+        const SchedulableServerAction* const locBefore = locRunning();
         // A line that signs out makes a new scheduler, and the old one drops what it held.
         if (locScheduler != ApplicationManager::scheduler || !locScheduler) {
             parTest.UntilReady();
@@ -86,7 +92,8 @@ void ExpectSchedulerRuns(Test& parTest, const QString& parWhere) {
         for (const char* locAnswer : ANSWERS)
             if (parTest.IsShown(locAnswer))
                 parTest.driver->Execute(QString("click ") + locAnswer);
-        parTest.driver->WaitFor([&] { return *locHasRun; }, 5);
+        parTest.driver->WaitFor([&] { return *locHasRun || locRunning() != locBefore; }, 5);
+        locStill = locRunning() == locBefore ? locStill + 1 : 0;
     }
     if (!*locHasRun)
         ADD_FAILURE() << "The scheduler stands still " << parWhere.toStdString() << " with "
