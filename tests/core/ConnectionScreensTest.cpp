@@ -54,23 +54,16 @@ TEST_F(ConnectionScreens, ThePanelShowsWhileTheServerIsAwayAndFortySecondsSignOu
     Until([&] { return !root; }, 5);
 }
 
-TEST_F(ConnectionScreens, TheLoginQueueShowsThePlayersPlace) {
-    Begin();
-    Feed("$connectionQueueProgress|index:1234");
-    EXPECT_THAT(Texts("ConnectionQueueProgressLayout"), Contains("1,234"));
-    Feed("$connectionQueueProgress|index:0");
-    EXPECT_THAT(Texts("ConnectionQueueProgressLayout"), Contains("0"));
-}
-
-// The panel covers the whole screen and has nothing to close it: a place that makes no sense, or one that comes once
-// the queue is passed (in a match, say), must not stand over what the player is doing.
-TEST_F(ConnectionScreens, NoQueuePanelForAPlaceBelowNoughtOrAfterTheSignIn) {
+// The panel covers the whole screen and has nothing to close it: a place that comes with no sign-in waiting for its
+// turn (here there is no sign-in screen at all, and then the sign-in is complete, as in a match) must not stand over
+// what the player is doing.
+TEST_F(ConnectionScreens, NoQueuePanelWithoutASignInWaiting) {
     Begin();
     for (const bool locIsSignedIn : {false, true}) {
         SCOPED_TRACE(locIsSignedIn);
         if (locIsSignedIn)
             AuthenticationManager::CompleteSignIn();
-        Feed(locIsSignedIn ? "$connectionQueueProgress|index:12" : "$connectionQueueProgress|index:-3");
+        Feed("$connectionQueueProgress|index:12");
         EXPECT_FALSE(IsShown("ConnectionQueueProgressLayout"));
         EXPECT_FALSE(ApplicationManager::scheduler->RunningAction());
     }

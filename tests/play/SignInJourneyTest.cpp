@@ -190,6 +190,29 @@ TEST_F(SignInJourney, TheLoginQueueCountsDownForLongerThanAnAnswerMayTake) {
     EXPECT_FALSE(IsShown("ConnectionQueueProgressLayout"));
 }
 
+// The panel has nothing on it to close it: a place comes to the screen only while a sign-in waits for its turn, and
+// the panel goes when that sign-in ends otherwise than by getting through.
+TEST_F(SignInJourney, TheQueuePanelShowsOnlyWhileASignInWaitsForItsTurn) {
+    OpenSignInScreen();
+    Feed("$connectionQueueProgress|index:3");
+    Wait(0.5);
+    EXPECT_FALSE(IsShown("ConnectionQueueProgressLayout"));
+
+    server.settings.queueLength = 25;
+    SignInAsMaren();
+    AwaitText("24");
+    Feed("$connectionQueueProgress|index:-3");
+    Wait(0.2);
+    EXPECT_THAT(Texts("ConnectionQueueProgressLayout.indexText"), Not(Contains("-3")));
+
+    server.world.SetReachable(false);
+    Do("gone ConnectionQueueProgressLayout 5");
+    AwaitText(Localise("SERVER_UNREACHABLE"));
+    Wait(3);
+    EXPECT_FALSE(IsShown("ConnectionQueueProgressLayout"));
+    EXPECT_EQ(State(), "WelcomeState");
+}
+
 TEST_F(SignInJourney, ACutConnectionShowsThePanelAndResumesWithoutLosingALine) {
     SignIn();
     server.world.SetReachable(false);

@@ -124,6 +124,8 @@ TEST_P(SharedPanels, WaitingPanelsLeaveOnTimeOrAtAReset) {
     Wait(0.4);
     Picture("queue");
     EXPECT_THAT(Texts("ConnectionQueueProgressLayout.indexText"), ElementsAre("1,234"));
+    locGui.ProgressConnectionQueue(0);
+    EXPECT_THAT(Texts("ConnectionQueueProgressLayout.indexText"), ElementsAre("0"));
     locGui.ResetUi();
     EXPECT_FALSE(IsShown("ConnectionQueueProgressLayout"));
 }

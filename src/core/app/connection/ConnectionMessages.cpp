@@ -6,6 +6,8 @@
 #include "core/net/GameNetworkManager.h"
 #include "core/net/account/AuthenticationManager.h"
 #include "core/screens/GameStateManager.h"
+#include "core/signin/welcome/WelcomeLayout.h"
+#include "core/signin/welcome/WelcomeSceneLayout.h"
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
 #include "engine/log/Log.h"
@@ -39,12 +41,14 @@ engine::Routine GameServerFound::ConcreteRun() {
 }
 
 engine::Routine ConnectionQueueProgress::ConcreteRun() {
-    // The panel has nothing on it to close it: shown after the sign-in, which ends the queue, or for a place below
-    // nought, it would cover the screen, and the match, until the next screen.
-    if (AuthenticationManager::IsSignInComplete() || index < 0)
+    // The queue holds a sign-in back. The panel has nothing on it to close it, so with no sign-in waiting (none sent
+    // yet, one already answered, or the player signed in) or for a place below nought, it would cover the screen, and
+    // the match, until the next screen. While one waits, its end takes the panel away (WelcomeLayout::EndAttempt).
+    const WelcomeLayout* locWelcome = WelcomeSceneLayout::FindWelcomeLayout();
+    if (index < 0 || AuthenticationManager::IsSignInComplete() || !locWelcome || !locWelcome->IsAttemptWaiting())
         engine::Log::Warning(QString("Login queue place %1 not shown: %2")
                                  .arg(index)
-                                 .arg(index < 0 ? "no such place" : "already signed in"));
+                                 .arg(index < 0 ? "no such place" : "no sign-in waits"));
     else {
         GuiManager::Get().HideLoadingScreen();
         GuiManager::Get().ProgressConnectionQueue(index);

@@ -68,6 +68,8 @@ public:
 
     /// Signs in with the stored token.
     void OnTokenLoginButton();
+    /// Whether a sign-in or sign-up has been started and not yet answered.
+    bool IsAttemptWaiting() const { return attempt.IsRunning(); }
     /// The server has answered, so the player may try again.
     void EndAttempt();
     /// Ends the attempt with this error.
