@@ -15,6 +15,8 @@
 #include "support/TextsFit.h"
 #include "ui/kit/Clickable.h"
 
+#include <QFont>
+
 namespace {
 
 using Kestrom::Localise;
@@ -84,6 +86,15 @@ protected:
                     << " over a panel from " << locFace.top() << " to " << locFace.bottom();
             }
         }
+    }
+
+    /// The size of this label's letters as drawn, in the window's pixels, whatever its panels are scaled by.
+    static double DrawnTextSize(const QString& parTarget) {
+        const QQuickItem* locLabel = drive::ItemOf(drive::FindTarget(parTarget));
+        if (locLabel == nullptr)
+            return 0;
+        const QRectF locUnit = locLabel->mapRectToItem(engine::Stage::Get().Canvas(), QRectF(0, 0, 0, 1));
+        return locLabel->property("font").value<QFont>().pixelSize() * locUnit.height();
     }
 
     /// Presses a button of the top bar, through the small screen's menu where it is folded away.
@@ -230,6 +241,8 @@ TEST_P(ScreenWalk, SignInAndTheScreensOfTheTopBar) {
     Do("click craftModeButton");
     Do("await CraftCommonLayout");
     Look("crafting");
+    // The empty slot's hint is read as the prices below it are, however small the slot is drawn.
+    EXPECT_GE(DrawnTextSize("craftPickHint"), DrawnTextSize("craftValue") - 0.5);
     Do("click exitCraftModeButton");
     Wait(1);
     Do("click createDeckButton");

@@ -62,6 +62,10 @@ CraftCommonLayout {
     Item {
         id: stage
 
+        // While no card is picked, the hint below the slot takes the room it needs from the slot: drawn at its own
+        // size rather than with the slot's scale, it reads as the other small texts of the panel do.
+        readonly property real hintRoom: pickHint.visible ? pickHint.height + Theme.gapSmall : 0
+
         y: dustRow.y + dustRow.height + Theme.gap
         width: parent.width
         height: parent.height - y - buttons.height - Theme.gap
@@ -71,8 +75,8 @@ CraftCommonLayout {
 
             width: 272
             height: 440
-            scale: Math.min(1, stage.height / height, (stage.width - Theme.gap * 2) / width)
-            anchors.centerIn: parent
+            scale: Math.min(1, (stage.height - stage.hintRoom) / height, (stage.width - Theme.gap * 2) / width)
+            anchors { centerIn: parent; verticalCenterOffset: -stage.hintRoom / 2 }
         }
 
         Item {
@@ -83,15 +87,22 @@ CraftCommonLayout {
 
             Panel { anchors { fill: parent; bottomMargin: 40 } faceTop: Theme.seaLight; faceBottom: Theme.slateDark }
             Icon { icon: "anvil"; size: 140; tint: Theme.goldLight; opacity: 0.8; anchors.centerIn: parent; anchors.verticalCenterOffset: -20 }
-            Label {
-                key: "CRAFT_PICK_A_CARD"
-                width: parent.width - Theme.gap * 2
-                wrapMode: Text.WordWrap
-                horizontalAlignment: Text.AlignHCenter
-                color: Theme.textMuted
-                font.pixelSize: Theme.smallSize
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 60 }
-            }
+        }
+
+        Label {
+            id: pickHint
+
+            objectName: "craftPickHint"
+            key: "CRAFT_PICK_A_CARD"
+            visible: cardBack.visible
+            x: Theme.gap
+            // Just below the drawn slot, whose panel leaves the last 40 of its height empty.
+            y: (stage.height - stage.hintRoom + cardDock.height * cardDock.scale) / 2 - 40 * cardDock.scale + Theme.gapSmall
+            width: stage.width - Theme.gap * 2
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.textMuted
+            font.pixelSize: Theme.smallSize
         }
 
         Glow { id: craftGlow; hue: Theme.choice; scale: cardDock.scale }
