@@ -7,6 +7,7 @@
 #include "data/store/DataManager.h"
 #include "economy/cosmetics/CosmeticItemManager.h"
 #include "economy/cosmetics/ItemVisualLayout.h"
+#include "engine/scene/Stage.h"
 #include "engine/time/FrameLoop.h"
 #include "match/IngameSceneLayout.h"
 #include "match/entities/TokenComponent.h"
@@ -517,6 +518,30 @@ protected:
         test::ExpectTextsFit(parStop, parWithin);
     }
     void ClickText(const QString& parKey) { Do("click \"text:" + Localise(parKey) + "\""); }
+
+    /// Where the panel and the hint meet, the panel is what is seen. Returns whether they meet.
+    static bool SeenOver(const QQuickItem* parPanel, const QQuickItem* parHint) {
+        EXPECT_TRUE(parPanel != nullptr && parPanel->isVisible());
+        if (parPanel == nullptr)
+            return false;
+        const QQuickItem* locCanvas = engine::Stage::Get().Canvas();
+        const QRectF locMeet = parPanel->mapRectToItem(locCanvas, parPanel->boundingRect())
+                                   .intersected(parHint->mapRectToItem(locCanvas, parHint->boundingRect()));
+        QStringList locCovered;
+        for (int locAcross = 1; locAcross < 5 && !locMeet.isEmpty(); ++locAcross)
+            for (int locDown = 1; locDown < 5; ++locDown) {
+                const QPointF locAt =
+                    locMeet.topLeft() + QPointF(locMeet.width() * locAcross / 5, locMeet.height() * locDown / 5);
+                const QQuickItem* locSeen = test::TopItemAt(locCanvas, locAt);
+                if (locSeen != parPanel && !(locSeen && parPanel->isAncestorOf(locSeen)))
+                    locCovered.append(QString("%1 at %2, %3")
+                                          .arg(locSeen ? locSeen->metaObject()->className() : "nothing")
+                                          .arg(locAt.x())
+                                          .arg(locAt.y()));
+            }
+        EXPECT_THAT(locCovered, IsEmpty());
+        return !locMeet.isEmpty();
+    }
 };
 
 TEST_P(MatchLinesWalk, HintsTheGuideTheHistoryAndTheEmotes) {
@@ -532,12 +557,24 @@ TEST_P(MatchLinesWalk, HintsTheGuideTheHistoryAndTheEmotes) {
     Look("guide-speech", Hints().GetWendikHelper()->Item());
     Wait(2.5);
 
+    // It stays until the card answers it, while the player opens the history and the emotes beside its token: what
+    // the player opened is seen above it.
+    Tell("~hintPossibleAnswers", MINE);
+    Tell("~showText", MINE, "TUTORIAL_ATTACK", "HINT", 1, "", 0);
+    Wait(0.5);
+    const auto* locOnToken = AttentionComponent::Find(Entity(MINE).SymbolicEntity());
+    ASSERT_TRUE(locOnToken != nullptr && locOnToken->GetActiveHint() != nullptr);
+    const QQuickItem* locHint = locOnToken->GetActiveHint();
+    Look("hint-on-token", locHint);
+
     HistoryLogLayout& locLog = *Display().historyLogLayout;
     Tell("~history", "ATTACK", ME, MINE, HIS);
     Wait(0.3);
     locLog.GetShownElements().last()->ExpandPanel();
     Wait(0.3);
-    Look("history", drive::ItemOf(drive::FindTarget("HistoryLogLayout.historyDetailPanel")));
+    const QQuickItem* locDetail = drive::ItemOf(drive::FindTarget("HistoryLogLayout.historyDetailPanel"));
+    Look("history", locDetail);
+    EXPECT_TRUE(SeenOver(locDetail, locHint)) << "the detail opens beside the hint";
     locLog.GetShownElements().last()->CollapsePanel();
 
     Display().EnableEmoteMenu();
@@ -545,16 +582,11 @@ TEST_P(MatchLinesWalk, HintsTheGuideTheHistoryAndTheEmotes) {
     Do("click EmoteMenuLayout.emoteShowButton");
     Frames(2);
     Look("emote-menu", drive::ItemOf(drive::FindTarget("EmoteMenuLayout")));
+    EXPECT_TRUE(SeenOver(drive::ItemOf(drive::FindTarget("EmoteMenuLayout.emoteItemsPanel")), locHint))
+        << "the list opens beside the hint";
     ClickText("EMOTE_MENU_GREETINGS");
     Wait(1);
-
-    // Last: it stays until the card answers it, over whatever opens near its token.
-    Tell("~hintPossibleAnswers", MINE);
-    Tell("~showText", MINE, "TUTORIAL_ATTACK", "HINT", 1, "", 0);
-    Wait(0.5);
-    const auto* locOnToken = AttentionComponent::Find(Entity(MINE).SymbolicEntity());
-    ASSERT_TRUE(locOnToken != nullptr && locOnToken->GetActiveHint() != nullptr);
-    Look("hint-on-token", locOnToken->GetActiveHint());
+    EXPECT_EQ(locOnToken->GetActiveHint(), locHint);
 
     EXPECT_THAT(TakeLog(), IsEmpty());
 }

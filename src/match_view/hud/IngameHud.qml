@@ -236,19 +236,21 @@ IngameLayout {
         IconButton { id: retry; visible: false; icon: "refresh"; Tooltipable { message: "INGAME_RETRY_PUZZLE" } }
     }
 
-    ContextMenuPanel { id: emoteMenuOptions }
-
     Rectangle { id: fadeToBlack; visible: false; color: "black"; anchors.fill: parent; NumberAnimation on opacity { running: fadeToBlack.visible; from: 0; to: 1; duration: 800 } }
     Rectangle { id: fadeFromBlack; visible: false; color: "black"; opacity: 0; anchors.fill: parent; NumberAnimation on opacity { running: fadeFromBlack.visible; from: 1; to: 0; duration: 750 } }
 
     VisibleElementsManager { id: namedElements; ingameLayout: hud }
-    HistoryColumn { id: history; anchors { right: parent.right; top: parent.top; rightMargin: Theme.isSmall ? 340 : 20; topMargin: Theme.isSmall ? 170 : 130 } }
     OnDemand { id: puzzle; ArtifactPuzzleView { visible: false; anchors { top: parent.top; left: parent.left; topMargin: Theme.isSmall ? 240 : 24; leftMargin: Theme.isSmall ? 40 : 680 } } }
     ObjectivesList { anchors { top: parent.top; left: parent.left; topMargin: Theme.isSmall ? 240 : 190; leftMargin: Theme.gapLarge } }
     BatteryGauge { anchors { top: parent.top; right: parent.right; topMargin: Theme.isSmall ? 62 : 46; rightMargin: Theme.isSmall ? 300 : 210 } }
+    // The hints, arrows and flashes beside the tokens and the display's elements: above all that is shown so far, and
+    // below what the player opens from here on, whatever hint stands beside it.
+    Item { id: elementHints; anchors.fill: parent }
+    HistoryColumn { id: history; anchors { right: parent.right; top: parent.top; rightMargin: Theme.isSmall ? 340 : 20; topMargin: Theme.isSmall ? 170 : 130 } }
+    ContextMenuPanel { id: emoteMenuOptions }
     // Beside the player's panel and above its deck pile, clear of both.
     EmoteMenuView { id: emotes; visible: false; anchors { left: playerDock.right; bottom: playerDock.top; leftMargin: Theme.gap; bottomMargin: Theme.gap } }
-    HintLayer { id: hintLayer; z: 100 }
+    HintLayer { id: hintLayer; z: 100; elementHintDock: elementHints }
 
     // Drawn over the whole scene, so that it is seen also before the display slides in.
     OnDemand { id: gameReconnection; parent: hud.parent; ReconnectionPanel { visible: false; z: 200 } }

@@ -55,17 +55,17 @@ AttentionComponent* AttentionComponent::Of(QQuickItem* parElement) {
         return nullptr;
     if (AttentionComponent* locOwn = Find(parElement))
         return locOwn;
-    const HintsLayout* locLayer = HintsLayout::Current();
+    HintsLayout* locLayer = HintsLayout::Current();
     auto* locComponent = new AttentionComponent;
     if (locLayer) {
         locComponent->hintTemplate = locLayer->hintTemplate;
         locComponent->speechTemplate = locLayer->speechTemplate;
         locComponent->hintArrowTemplate = locLayer->hintArrowTemplate;
-        locComponent->textPanelDock = locComponent->hintArrowDock = const_cast<HintsLayout*>(locLayer);
+        locComponent->textPanelDock = locComponent->hintArrowDock = locLayer->ElementHintDock();
         locComponent->xPanelOffset = 0;
         if (locLayer->flashTemplate)
             locComponent->flashAnimation =
-                engine::InstantiateItem(locLayer->flashTemplate, const_cast<HintsLayout*>(locLayer));
+                engine::InstantiateItem(locLayer->flashTemplate, locLayer->ElementHintDock());
         engine::SetActive(locComponent->flashAnimation, false);
     }
     locComponent->AttachTo(parElement);

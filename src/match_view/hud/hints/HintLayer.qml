@@ -3,8 +3,9 @@ import Quorin.Engine
 import Quorin.MatchView
 import Quorin.Ui
 
-// Where the match draws the eye: bubbles, arrows and flashes follow their elements here, above the board and the
-// panels; the blocking hint and the guide stand above all of them.
+// Where the match draws the eye: bubbles, arrows and flashes follow their elements in the display's dock for them
+// (here, if it names none), above the board and below the panels that the player opens; the blocking hint and the
+// guide stand above all of them.
 HintsLayout {
     id: layer
 

@@ -26,6 +26,9 @@ class HintsLayout : public engine::Node, public IngameDialogHost {
     LINK(QQmlComponent, speechTemplate);
     LINK(QQmlComponent, hintArrowTemplate);
     LINK(QQmlComponent, flashTemplate);
+    /// Where those are drawn, the layer itself if none: the display lays it below the panels that the player opens,
+    /// so that a hint beside a token never covers the emote list or the history's detail.
+    LINK(QQuickItem, elementHintDock);
     /// The place of the blocking hint prompt, which is made when first asked for, and the prompt once made.
     LINK(engine::OnDemand, generalHintPlace);
     LINK(Kestrom::GuiGamePrompt, generalHintGuiGamePrompt);
@@ -37,6 +40,8 @@ class HintsLayout : public engine::Node, public IngameDialogHost {
 public:
     /// None outside the in-game scene.
     static HintsLayout* Current();
+
+    QQuickItem* ElementHintDock() { return elementHintDock ? elementHintDock.get() : this; }
 
     QQuickItem* GeneralHintPrompt() const override;
     /// Unlike `GeneralHintPrompt`, makes no prompt.
