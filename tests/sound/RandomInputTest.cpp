@@ -17,16 +17,27 @@ constexpr auto TARGET = "randomInputTarget";
 
 /// Random clicks and keys over the signed-in client, against the stand-in, for a span of game time
 /// (QUORIN_RANDOM_SECONDS, two minutes by default). Any logged error fails it, and so does a screen that offers
-/// nothing to click for long.
+/// nothing to click for long. A veil (a click catcher over the whole screen) counts as something to click only as long
+/// as clicking it closes it: one that stays after a click does nothing, and a screen with nothing else is a dead end.
 class RandomInput : public test::JourneyTest {
 protected:
-    /// The controls that a click at their centre would reach.
-    static QList<Selectable*> Reachable() {
+    static constexpr double LONGEST_IDLE_SECONDS = 60;
+
+    static bool IsVeil(const QObject* parControl) {
+        for (const QMetaObject* locClass = parControl->metaObject(); locClass; locClass = locClass->superClass())
+            if (drive::PlainClassName(*locClass) == "Veil")
+                return true;
+        return false;
+    }
+
+    /// The controls that a click at their centre would reach, but for the veils that did nothing when clicked.
+    QList<Selectable*> Reachable() {
+        deadVeils.removeIf([](const QPointer<Selectable>& parVeil) { return !parVeil || !drive::IsShown(parVeil); });
         QList<Selectable*> locFound;
         engine::Stage& locStage = engine::Stage::Get();
         const QRectF locScreen(QPointF(), locStage.Canvas()->size());
         for (Selectable* locControl : locStage.Canvas()->findChildren<Selectable*>()) {
-            if (!drive::IsShown(locControl) || !locControl->interactable)
+            if (!drive::IsShown(locControl) || !locControl->interactable || deadVeils.contains(locControl))
                 continue;
             const QPointF locAim = drive::AimAt(locControl);
             QQuickItem* locHit = locStage.PressTargetAt(locAim);
@@ -48,10 +59,14 @@ protected:
 
     void Step(QRandomGenerator& parRandom) {
         static const QStringList KEYS{"Escape", "Return", "Tab", "Space", "Backspace", "Left", "Right", "a", "k", "7"};
-        if (parRandom.bounded(5) == 0) {
+        if (parRandom.bounded(5) == 0)
             driver->Execute("key " + KEYS[parRandom.bounded(int(KEYS.size()))]);
-            return;
-        }
+        else
+            Click(parRandom);
+    }
+
+    /// Clicks one of the reachable controls, or waits half a second for one.
+    void Click(QRandomGenerator& parRandom) {
         const QList<Selectable*> locControls = Reachable();
         if (locControls.isEmpty()) {
             idleSeconds += 0.5;
@@ -67,11 +82,45 @@ protected:
             locControl->setObjectName(locName);
         if (!locAnswer["ok"].toBool())
             Wait(0.2);
+        if (locControl && IsVeil(locControl)) {
+            // Long enough for its panel to fade out.
+            Wait(0.5);
+            if (locControl && drive::IsShown(locControl))
+                deadVeils.append(locControl);
+            return;
+        }
         Wait(parRandom.bounded(10) / 10.0);
     }
 
+    std::string DeadEnd() {
+        return QString("Nothing to click%1 in %2")
+            .arg(deadVeils.isEmpty() ? "" : " but a veil that does nothing")
+            .arg(State())
+            .toStdString();
+    }
+
     double idleSeconds = 0;
+    QList<QPointer<Selectable>> deadVeils;
 };
+
+// The check itself: a veil left alone on a screen is a dead end if a click on it does nothing, and a way out if it
+// closes.
+TEST_F(RandomInput, AVeilThatStaysAfterAClickIsADeadEndAndOneThatGoesIsAWayOut) {
+    OpenSignInScreen();
+    QRandomGenerator locRandom(sound::Seed());
+    for (const bool locDoesClose : {true, false}) {
+        SCOPED_TRACE(locDoesClose);
+        const QPointer<QQuickItem> locVeil =
+            Create(QString("Veil { z: 10000; %1 }").arg(locDoesClose ? "onOnClick: visible = false" : ""));
+        idleSeconds = 0;
+        const double locEnd = engine::FrameLoop::Get().Now() + LONGEST_IDLE_SECONDS + 10;
+        while (engine::FrameLoop::Get().Now() < locEnd && locVeil->isVisible() && idleSeconds < LONGEST_IDLE_SECONDS)
+            Click(locRandom);
+        EXPECT_EQ(locVeil->isVisible(), !locDoesClose);
+        EXPECT_EQ(idleSeconds >= LONGEST_IDLE_SECONDS, !locDoesClose) << DeadEnd();
+        delete locVeil.data();
+    }
+}
 
 TEST_F(RandomInput, ClicksAndKeysOverEveryScreenLeaveNoErrorAndNoDeadEnd) {
     const int locAsked = qEnvironmentVariableIntValue("QUORIN_RANDOM_SECONDS");
@@ -84,7 +133,7 @@ TEST_F(RandomInput, ClicksAndKeysOverEveryScreenLeaveNoErrorAndNoDeadEnd) {
         ComeBackIfGone();
         Step(locRandom);
         locStates.insert(State());
-        ASSERT_LT(idleSeconds, 60) << "Nothing to click in " << State().toStdString();
+        ASSERT_LT(idleSeconds, LONGEST_IDLE_SECONDS) << DeadEnd();
     }
     EXPECT_GT(locStates.size(), 3) << QStringList(locStates.begin(), locStates.end()).join(", ").toStdString();
 }
