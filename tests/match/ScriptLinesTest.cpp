@@ -61,6 +61,12 @@ protected:
     void Shot(const QString& parName) { MatchTest::Shot(parName + "-" + GetParam().name); }
     static IngameLayout& Display() { return *IngameSceneLayout::Get().GetIngameGui(); }
     static HintsLayout& Hints() { return *Display().hints; }
+    /// What the layer shows: the guide and the prompt in it, and what follows the elements in the display's dock.
+    template <class T>
+    static QList<T*> InHints(bool parIncludesInactive = false) {
+        return engine::GetComponentsInChildren<T>(&Hints(), parIncludesInactive) +
+               engine::GetComponentsInChildren<T>(Hints().ElementHintDock(), parIncludesInactive);
+    }
     static HistoryLogLayout& Log() { return *Display().historyLogLayout; }
     /// The line after a waiting one shows whether the queue has gone on.
     bool HasQueueGoneOn(int parEntriesBefore) const { return Log().GetShownElements().size() > parEntriesBefore; }
@@ -255,7 +261,7 @@ TEST_P(ScriptLines, EmotesShowBesideTheSendersOrbForTheirTime) {
     EXPECT_GT(Display().emoteMenuLayout->disableEmotesUntil, engine::FrameLoop::Get().RealTime() + 5);
     Wait(3.5);
     EXPECT_THAT(Texts(), Not(Contains(locSaid)));
-    EXPECT_THAT(engine::GetComponentsInChildren<EmoteVisualLayout>(&Hints(), true), IsEmpty());
+    EXPECT_THAT(InHints<EmoteVisualLayout>(true), IsEmpty());
 
     // The echo of the player's own emote rests the menu for as long as it shows.
     Feed("$playEmote|accountId:501|emoteId:5");
@@ -450,20 +456,20 @@ TEST_P(ScriptLines, NothingIsLeftOverOnceTheLinesHavePlayedAndTheMatchIsGone) {
     EXPECT_FALSE(Game().doesLockPlayerQuery);
     Tell("~hideText", "endTurnButton");
     EXPECT_FALSE(Display().IsWendikSpeechDisplayed());
-    EXPECT_THAT(engine::GetComponentsInChildren<TextHint>(&Hints()), IsEmpty());
+    EXPECT_THAT(InHints<TextHint>(), IsEmpty());
 
     AttentionComponent& locOnToken = *AttentionComponent::Find(Entity(MINE).SymbolicEntity());
     const QList<QPointer<QQuickItem>> locAttachments{locOnToken.GetSpeech(), locOnToken.GetHintArrow(),
                                                      locOnToken.flashAnimation.get()};
-    EXPECT_EQ(engine::GetComponentsInChildren<HintArrow>(&Hints(), true).size(), 1);
+    EXPECT_EQ(InHints<HintArrow>(true).size(), 1);
     IngameSceneLayout::Get().DestroyQuorinGame();
     Frames(2);
     // What followed the board's pieces went with them; the display's own elements keep theirs, hidden.
     for (const QPointer<QQuickItem>& locAttachment : locAttachments)
         EXPECT_TRUE(locAttachment.isNull());
-    EXPECT_THAT(engine::GetComponentsInChildren<HintArrow>(&Hints(), true), IsEmpty());
-    EXPECT_THAT(engine::GetComponentsInChildren<TextHint>(&Hints()), IsEmpty());
-    EXPECT_THAT(engine::GetComponentsInChildren<EmoteVisualLayout>(&Hints(), true), IsEmpty());
+    EXPECT_THAT(InHints<HintArrow>(true), IsEmpty());
+    EXPECT_THAT(InHints<TextHint>(), IsEmpty());
+    EXPECT_THAT(InHints<EmoteVisualLayout>(true), IsEmpty());
 }
 
 TEST_P(ScriptLines, RiridudOpensWithItsBannerAndHoldsTheQueueForItsHintWhileItsTutorialRuns) {

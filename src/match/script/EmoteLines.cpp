@@ -49,7 +49,7 @@ engine::Routine PlayEmote::ConcreteRun() {
 
     AttentionComponent& locAttention = engine::Require(AttentionComponent::Of(locOrb), "attention of the orb");
     auto* locVisual = qobject_cast<EmoteVisualLayout*>(CosmeticItemManager::Get().GetCosmeticItemInstanceById(
-        CosmeticItemType::EMOTE, emoteId, &engine::Require(HintsLayout::Current(), "hint layer")));
+        CosmeticItemType::EMOTE, emoteId, engine::Require(HintsLayout::Current(), "hint layer").ElementHintDock()));
     const auto* locEmote = qobject_cast<Emote*>(locVisual ? locVisual->GetItemData() : nullptr);
     if (!locEmote) {
         engine::Destroy(locVisual);
