@@ -15,6 +15,8 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <map>
+
 #include <malloc.h>
 #include <sys/resource.h>
 
@@ -22,8 +24,45 @@ using namespace Kestrom;
 
 namespace {
 
-constexpr int MATCHES = 50;
-constexpr int SIGN_OUTS = 20;
+/// The number that follows an option on the command line, or the default.
+int CountOption(const char* parOption, int parDefault) {
+    const QStringList locArguments = QCoreApplication::arguments();
+    const qsizetype locAt = locArguments.indexOf(parOption);
+    return locAt >= 0 && locAt + 1 < locArguments.size() ? locArguments[locAt + 1].toInt() : parDefault;
+}
+
+/// What is in use now, on standard error: the resident memory by where it lies, and the allocator's heap: handed out,
+/// free but kept, and blocks mapped one by one. A thread's heap starts at a multiple of 64 MB.
+void PrintMemory(const QString& parWhen) {
+    QFile locMaps("/proc/self/smaps");
+    if (!locMaps.open(QIODevice::ReadOnly))
+        return;
+    std::map<QByteArray, double> locResident;
+    QByteArray locKind;
+    for (const QByteArray& locLine : locMaps.readAll().split('\n')) {
+        const QList<QByteArray> locWords = locLine.simplified().split(' ');
+        if (locLine.startsWith("Rss:"))
+            locResident[locKind] += locWords.value(1).toDouble() / 1024;
+        else if (!locWords[0].endsWith(':') && locWords.size() >= 5) {
+            const QByteArray locName = locWords.value(5);
+            const bool locIsThreadHeap = locWords[0].split('-')[0].toULongLong(nullptr, 16) % (64ull << 20) == 0;
+            locKind = locName == "[heap]"             ? "main heap"
+                      : locName.contains("QtQml")     ? "script engine"
+                      : locName.startsWith("/memfd:") ? "shared"
+                      : locName.startsWith("/")       ? "files"
+                      : !locName.isEmpty()            ? "other"
+                      : locIsThreadHeap               ? "thread heaps"
+                                                      : "other anonymous";
+        }
+    }
+    QStringList locParts;
+    for (const auto& [locWhere, locMegabytes] : locResident)
+        locParts.append(QString("%1 %2").arg(locWhere.constData()).arg(locMegabytes, 0, 'f', 1));
+    const struct mallinfo2 locHeap = mallinfo2();
+    std::fprintf(stderr, "%s: %.1f MB resident (in MB: %s); heap: %.1f MB in use, %.1f MB free, %.1f MB mapped\n",
+                 qPrintable(parWhen), bench::ResidentMegabytes(), qPrintable(locParts.join(", ")),
+                 locHeap.uordblks / 1048576.0, locHeap.fordblks / 1048576.0, locHeap.hblkhd / 1048576.0);
+}
 
 using bench::AwaitState;
 using bench::Do;
@@ -164,15 +203,18 @@ void PrintGrowth(const char* parWhat, double parFrom, double parTo) {
 }
 
 /// The sign-outs and the still screen come first, so that their figures stand even if a match goes wrong.
-void MeasureStillHome() {
+void MeasureStillHome(int parSignOuts) {
     SignOutAndIn();
     const double locAfterFirstSignOut = SettledMegabytes();
-    for (int locTime = 1; locTime < SIGN_OUTS; ++locTime) {
+    PrintMemory("sign-out 1");
+    double locAfterLast = locAfterFirstSignOut;
+    for (int locTime = 1; locTime < parSignOuts; ++locTime) {
         SignOutAndIn();
-        std::fprintf(stderr, "sign-out %d: %.1f MB, %.1f MB of heap in use\n", locTime + 1, bench::ResidentMegabytes(),
-                     mallinfo2().uordblks / 1048576.0);
+        // Each settled, so that the figures between can be read against the two ends.
+        locAfterLast = SettledMegabytes();
+        PrintMemory(QString("sign-out %1").arg(locTime + 1));
     }
-    PrintGrowth("memory over 20 sign-outs", locAfterFirstSignOut, SettledMegabytes());
+    PrintGrowth(qPrintable(QString("memory over %1 sign-outs").arg(parSignOuts)), locAfterFirstSignOut, locAfterLast);
 
     const double locShare = ProcessorShare(20) * 100;
     std::printf("%-46s %9.2f %% of a core  (target: at most 1 %%)%s\n", "processor on a still home screen", locShare,
@@ -205,19 +247,26 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     SignIn();
+    // A shorter evening, e.g. to compare what two lengths leave allocated under a heap profiler: --matches N, and
+    // --sign-outs N (0 leaves out the sign-outs and the still screen).
     const bool locIsCensusTaken = QCoreApplication::arguments().contains("--census");
-    if (!locIsCensusTaken)
-        MeasureStillHome();
-    Do("click TopBarLayout.playButton");
-    AwaitState("PlayMenuState");
-    Do("click battleButton");
-    AwaitState("DeckSelectionState");
+    const int locSignOuts = locIsCensusTaken ? 0 : CountOption("--sign-outs", 20);
+    const int locMatches = locIsCensusTaken ? 5 : CountOption("--matches", 50);
+    if (locSignOuts > 0)
+        MeasureStillHome(locSignOuts);
+    if (locMatches > 0) {
+        Do("click TopBarLayout.playButton");
+        AwaitState("PlayMenuState");
+        Do("click battleButton");
+        AwaitState("DeckSelectionState");
+    }
     double locAfterFifth = 0, locAfterLast = 0;
-    for (int locMatch = 1; locMatch <= MATCHES; ++locMatch) {
+    for (int locMatch = 1; locMatch <= locMatches; ++locMatch) {
         const double locInMatch = PlayMatch(locIsCensusTaken && locMatch == 5);
-        const double locAfter = locMatch == 5 || locMatch == MATCHES ? SettledMegabytes() : bench::ResidentMegabytes();
-        std::fprintf(stderr, "match %d: %.1f MB in the match, %.1f MB after it, %.1f MB of heap in use\n", locMatch,
-                     locInMatch, locAfter, mallinfo2().uordblks / 1048576.0);
+        const bool locIsSettled = locMatch == 5 || locMatch == locMatches;
+        const double locAfter = locIsSettled ? SettledMegabytes() : bench::ResidentMegabytes();
+        std::fprintf(stderr, "match %d: %.1f MB in the match\n", locMatch, locInMatch);
+        PrintMemory(QString("match %1%2").arg(locMatch).arg(locIsSettled ? ", settled" : ""));
         if (locMatch == 5) {
             locAfterFifth = locAfter;
             bench::PrintRatio("memory in a match, against an empty window's", locInMatch, locWindowMemory, "MB", 1.6);
@@ -226,6 +275,8 @@ int main(int argc, char** argv) {
         }
         locAfterLast = locAfter;
     }
-    PrintGrowth("memory from the 5th to the 50th match", locAfterFifth, locAfterLast);
+    if (locMatches > 5)
+        PrintGrowth(qPrintable(QString("memory from the 5th to the %1th match").arg(locMatches)), locAfterFifth,
+                    locAfterLast);
     std::_Exit(0);
 }

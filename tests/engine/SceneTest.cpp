@@ -9,6 +9,7 @@
 #include "support/ClientTest.h"
 #include "ui/kit/Clickable.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace engine;
@@ -252,6 +253,32 @@ TEST_F(SceneTest, SpritesThatShowTogetherEachShowTheirOwnPicture) {
             EXPECT_NEAR(int(locActual >> locShift & 0xff), int(locExpected >> locShift & 0xff), 12)
                 << locTints[locIndex].toStdString() << " shows #" << std::hex << locActual << ", not #" << locExpected;
     }
+}
+
+TEST_F(SceneTest, ThePictureThreadsEndOnceTheScreensLeftAreReleased) {
+    // An idle thread of the pool keeps blocks that it freed, scattered over the heap, for itself: none may outlive the
+    // release that gives the memory of a screen back.
+    const auto locPooledThreads = [] {
+        int locCount = 0;
+        for (const QString& locThread : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile locName("/proc/self/task/" + locThread + "/comm");
+            locCount += locName.open(QIODevice::ReadOnly) && locName.readAll().startsWith("Thread (pooled)");
+        }
+        return locCount;
+    };
+    Engine::Get().SetDrawing(true);
+    const auto locLoad = Scenes::Get().Load("initialLoading", Scenes::Mode::ADDITIVE);
+    Until([&] { return locLoad->isDone; });
+    Create(R"(Row {
+        Repeater { model: ["#ff4040", "#40ff40", "#4040ff"]; Sprite { name: "ui/emblem"; width: 90; height: 90; tint: modelData } }
+    })");
+    Frames(2);
+    ASSERT_GT(locPooledThreads(), 0) << "The pictures were drawn side by side";
+    // A drawn frame may ask for threads again.
+    Engine::Get().SetDrawing(false);
+    Scenes::Get().Unload("initialLoading");
+    Wait(3);
+    EXPECT_EQ(locPooledThreads(), 0);
 }
 
 // A place between two siblings, whose item is a panel that starts hidden.

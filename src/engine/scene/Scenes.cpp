@@ -6,6 +6,7 @@
 #include "engine/scene/Stage.h"
 
 #include <QQmlProperty>
+#include <QThreadPool>
 
 #include <malloc.h>
 
@@ -80,6 +81,10 @@ void Scenes::ReleaseUnused() {
     // held is free but kept by the allocator until it is asked.
     Templates::Get().Qml().collectGarbage();
     Stage::Get().ReleaseUploadCopies();
+    // An idle thread of the pool that draws pictures and converts images keeps the small blocks that it freed last
+    // for itself, scattered over the heap, so that the pages around them could not be given back: the threads end
+    // here, unless one is at work, and come again with the next screen's pictures.
+    QThreadPool::globalInstance()->waitForDone(0);
     malloc_trim(0);
 }
 
