@@ -34,14 +34,17 @@ int CountOption(const char* parOption, int parDefault) {
 /// What is in use now, on standard error: the resident memory by where it lies, and the allocator's heap: handed out,
 /// free but kept, and blocks mapped one by one. A thread's heap starts at a multiple of 64 MB.
 void PrintMemory(const QString& parWhen) {
+    // Before the reading below, which takes memory of its own.
+    const double locTotal = bench::ResidentMegabytes();
     QFile locMaps("/proc/self/smaps");
     if (!locMaps.open(QIODevice::ReadOnly))
         return;
     std::map<QByteArray, double> locResident;
     QByteArray locKind;
-    for (const QByteArray& locLine : locMaps.readAll().split('\n')) {
-        const QList<QByteArray> locWords = locLine.simplified().split(' ');
-        if (locLine.startsWith("Rss:"))
+    char locLine[512];
+    while (locMaps.readLine(locLine, sizeof locLine) > 0) {
+        const QList<QByteArray> locWords = QByteArray(locLine).simplified().split(' ');
+        if (locWords[0] == "Rss:")
             locResident[locKind] += locWords.value(1).toDouble() / 1024;
         else if (!locWords[0].endsWith(':') && locWords.size() >= 5) {
             const QByteArray locName = locWords.value(5);
@@ -60,8 +63,8 @@ void PrintMemory(const QString& parWhen) {
         locParts.append(QString("%1 %2").arg(locWhere.constData()).arg(locMegabytes, 0, 'f', 1));
     const struct mallinfo2 locHeap = mallinfo2();
     std::fprintf(stderr, "%s: %.1f MB resident (in MB: %s); heap: %.1f MB in use, %.1f MB free, %.1f MB mapped\n",
-                 qPrintable(parWhen), bench::ResidentMegabytes(), qPrintable(locParts.join(", ")),
-                 locHeap.uordblks / 1048576.0, locHeap.fordblks / 1048576.0, locHeap.hblkhd / 1048576.0);
+                 qPrintable(parWhen), locTotal, qPrintable(locParts.join(", ")), locHeap.uordblks / 1048576.0,
+                 locHeap.fordblks / 1048576.0, locHeap.hblkhd / 1048576.0);
 }
 
 using bench::AwaitState;

@@ -95,6 +95,10 @@ Application::Application(int& parCount, char** parArguments) : QGuiApplication(p
     // small blocks of the heap and of the drawing threads, where their memory stays after them: the game grew by
     // tens of megabytes over a few sign-outs. At a fixed size, every large block goes back when it is freed.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // By default each thread that allocates while the others do gets a heap of its own, up to eight a core, and every
+    // heap keeps pages that hold a few live blocks among freed ones: the threads that draw pictures side by side made
+    // a dozen. At most two, which all threads share; set before Qt's threads have made more.
+    mallopt(M_ARENA_MAX, 2);
     Log::CaptureQtMessages();
 }
 
