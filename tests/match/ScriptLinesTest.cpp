@@ -564,7 +564,8 @@ TEST_P(MatchLinesWalk, HintsTheGuideTheHistoryAndTheEmotes) {
     Wait(2.5);
 
     // It stays until the card answers it, while the player opens the history and the emotes beside its token: what
-    // the player opened is seen above it.
+    // the player opened is seen above it. On the wide screen they open clear of it.
+    const bool locMeets = GetParam().size.width() < 2560;
     Tell("~hintPossibleAnswers", MINE);
     Tell("~showText", MINE, "TUTORIAL_ATTACK", "HINT", 1, "", 0);
     Wait(0.5);
@@ -580,7 +581,7 @@ TEST_P(MatchLinesWalk, HintsTheGuideTheHistoryAndTheEmotes) {
     Wait(0.3);
     const QQuickItem* locDetail = drive::ItemOf(drive::FindTarget("HistoryLogLayout.historyDetailPanel"));
     Look("history", locDetail);
-    EXPECT_TRUE(SeenOver(locDetail, locHint)) << "the detail opens beside the hint";
+    EXPECT_EQ(SeenOver(locDetail, locHint), locMeets) << "whether the detail opens over the hint";
     locLog.GetShownElements().last()->CollapsePanel();
 
     Display().EnableEmoteMenu();
@@ -588,8 +589,8 @@ TEST_P(MatchLinesWalk, HintsTheGuideTheHistoryAndTheEmotes) {
     Do("click EmoteMenuLayout.emoteShowButton");
     Frames(2);
     Look("emote-menu", drive::ItemOf(drive::FindTarget("EmoteMenuLayout")));
-    EXPECT_TRUE(SeenOver(drive::ItemOf(drive::FindTarget("EmoteMenuLayout.emoteItemsPanel")), locHint))
-        << "the list opens beside the hint";
+    EXPECT_EQ(SeenOver(drive::ItemOf(drive::FindTarget("EmoteMenuLayout.emoteItemsPanel")), locHint), locMeets)
+        << "whether the list opens over the hint";
     ClickText("EMOTE_MENU_GREETINGS");
     Wait(1);
     EXPECT_EQ(locOnToken->GetActiveHint(), locHint);
@@ -599,6 +600,7 @@ TEST_P(MatchLinesWalk, HintsTheGuideTheHistoryAndTheEmotes) {
 
 const Arrangement LANGUAGES[] = {{"Desktop720English", {1280, 720}, 96, "English"},
                                  {"Desktop720French", {1280, 720}, 96, "French"},
+                                 {"WideFrench", {2560, 1080}, 96, "French"},
                                  {"SmallScreenEnglish", {1920, 1080}, 440, "English"},
                                  {"SmallScreenFrench", {1920, 1080}, 440, "French"}};
 
