@@ -91,7 +91,10 @@ ArtifactPuzzleLayout {
 
         text: Loc.tr("ARTIFACT_PUZZLE_PROGRESS", puzzle.puzzlePieceCount, puzzle.columns * puzzle.rows)
         font.pixelSize: Theme.smallSize
-        color: Theme.textMuted
+        // It lies on the shore or the sea, not on a panel.
+        color: Theme.text
+        style: Text.Raised
+        styleColor: Theme.shadow
         anchors { top: frame.bottom; topMargin: Theme.gapSmall; horizontalCenter: frame.horizontalCenter }
     }
 }
