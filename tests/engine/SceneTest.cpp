@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QTest>
+#include <QThreadPool>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -274,8 +275,10 @@ TEST_F(SceneTest, ThePictureThreadsEndOnceTheScreensLeftAreReleased) {
     })");
     Frames(2);
     ASSERT_GT(locPooledThreads(), 0) << "The pictures were drawn side by side";
-    // A drawn frame may ask for threads again.
+    // A drawn frame may ask for threads again; and a thread still at work when the memory is given back stays (on a
+    // busy machine the pictures take a while), to end with the next release.
     Engine::Get().SetDrawing(false);
+    Until([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; });
     Scenes::Get().Unload("initialLoading");
     Wait(3);
     EXPECT_EQ(locPooledThreads(), 0);
