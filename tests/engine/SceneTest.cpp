@@ -9,8 +9,10 @@
 #include "support/ClientTest.h"
 #include "ui/kit/Clickable.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QTest>
+#include <QThread>
 #include <QThreadPool>
 
 using namespace engine;
@@ -270,17 +272,22 @@ TEST_F(SceneTest, ThePictureThreadsEndOnceTheScreensLeftAreReleased) {
     Engine::Get().SetDrawing(true);
     const auto locLoad = Scenes::Get().Load("initialLoading", Scenes::Mode::ADDITIVE);
     Until([&] { return locLoad->isDone; });
-    Create(R"(Row {
+    QQuickItem* locPictures = Create(R"(Row {
         Repeater { model: ["#ff4040", "#40ff40", "#4040ff"]; Sprite { name: "ui/emblem"; width: 90; height: 90; tint: modelData } }
     })");
     Frames(2);
     ASSERT_GT(locPooledThreads(), 0) << "The pictures were drawn side by side";
-    // A drawn frame may ask for threads again; and a thread still at work when the memory is given back stays (on a
-    // busy machine the pictures take a while), to end with the next release.
+    // Pictures still shown, or a drawn frame, may ask for threads again; and a thread still at work when the memory is
+    // given back stays (it has only just handed its picture over), to end with the next release.
+    delete locPictures;
     Engine::Get().SetDrawing(false);
     Until([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; });
     Scenes::Get().Unload("initialLoading");
     Wait(3);
+    // A thread that has been told to end leaves the process a moment later, longer on a busy machine; one left idle
+    // would stay for the pool's half a minute.
+    for (const QDeadlineTimer locDeadline(2000); locPooledThreads() > 0 && !locDeadline.hasExpired();)
+        QThread::msleep(10);
     EXPECT_EQ(locPooledThreads(), 0);
 }
 
