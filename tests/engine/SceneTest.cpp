@@ -269,26 +269,36 @@ TEST_F(SceneTest, ThePictureThreadsEndOnceTheScreensLeftAreReleased) {
         }
         return locCount;
     };
-    Engine::Get().SetDrawing(true);
-    const auto locLoad = Scenes::Get().Load("initialLoading", Scenes::Mode::ADDITIVE);
-    Until([&] { return locLoad->isDone; });
-    QQuickItem* locPictures = Create(R"(Row {
-        Repeater { model: ["#ff4040", "#40ff40", "#4040ff"]; Sprite { name: "ui/emblem"; width: 90; height: 90; tint: modelData } }
-    })");
-    Frames(2);
-    ASSERT_GT(locPooledThreads(), 0) << "The pictures were drawn side by side";
-    // Pictures still shown, or a drawn frame, may ask for threads again; and a thread still at work when the memory is
-    // given back stays (it has only just handed its picture over), to end with the next release.
-    delete locPictures;
-    Engine::Get().SetDrawing(false);
-    Until([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; });
-    Scenes::Get().Unload("initialLoading");
-    Wait(3);
-    // A thread that has been told to end leaves the process a moment later, longer on a busy machine; one left idle
-    // would stay for the pool's half a minute.
-    for (const QDeadlineTimer locDeadline(2000); locPooledThreads() > 0 && !locDeadline.hasExpired();)
-        QThread::msleep(10);
-    EXPECT_EQ(locPooledThreads(), 0);
+    // A screen that loads no other: the first screen loads the main one, which holds the release back for as long
+    // as it compiles. A screen is left when it is unloaded, or when another replaces them all.
+    for (const bool locIsReplaced : {false, true}) {
+        SCOPED_TRACE(locIsReplaced ? "replaced" : "unloaded");
+        Engine::Get().SetDrawing(true);
+        const auto locLoad = Scenes::Get().Load("pointerTest", Scenes::Mode::ADDITIVE);
+        Until([&] { return locLoad->isDone; });
+        QQuickItem* locPictures = Create(R"(Row {
+            Repeater { model: ["#ff4040", "#40ff40", "#4040ff"]; Sprite { name: "ui/emblem"; width: 90; height: 90; tint: modelData } }
+        })");
+        Frames(2);
+        ASSERT_GT(locPooledThreads(), 0) << "The pictures were drawn side by side";
+        // Pictures still shown, or a drawn frame, may ask for threads again; and a thread still at work when the
+        // memory is given back stays (it has only just handed its picture over), to end with the next release.
+        delete locPictures;
+        Engine::Get().SetDrawing(false);
+        Until([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; });
+        if (locIsReplaced) {
+            const auto locNext = Scenes::Get().Load("pointerTest", Scenes::Mode::SINGLE);
+            Until([&] { return locNext->isDone; });
+        } else {
+            Scenes::Get().Unload("pointerTest");
+        }
+        Wait(3);
+        // A thread that has been told to end leaves the process a moment later, longer on a busy machine; one left
+        // idle would stay for the pool's half a minute.
+        for (const QDeadlineTimer locDeadline(2000); locPooledThreads() > 0 && !locDeadline.hasExpired();)
+            QThread::msleep(10);
+        EXPECT_EQ(locPooledThreads(), 0);
+    }
 }
 
 // A place between two siblings, whose item is a panel that starts hidden.

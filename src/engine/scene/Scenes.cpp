@@ -49,6 +49,8 @@ void Scenes::FinishLoads() {
 void Scenes::Build(const Loading& parLoad) {
     Require(parLoad.scene, "scene " + parLoad.name);
     if (parLoad.mode == Mode::SINGLE) {
+        if (!loaded.empty())
+            ScheduleRelease();
         UnloadAllNow();
         DropLoads();
     }
@@ -72,6 +74,10 @@ void Scenes::Unload(const QString& parName) {
     if (activeRoot == locFound->root)
         activeRoot = nullptr;
     loaded.erase(locFound);
+    ScheduleRelease();
+}
+
+void Scenes::ScheduleRelease() {
     releaseTime = FrameLoop::Get().RealTime() + RELEASE_DELAY;
 }
 

@@ -61,6 +61,8 @@ private:
 
     void Build(const Loading& parLoad);
     void DropLoads();
+    /// Gives the memory of the screens left back once the next screen has settled.
+    void ScheduleRelease();
     void ReleaseUnused();
 
     QQuickItem& stage;
