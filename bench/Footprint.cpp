@@ -4,6 +4,7 @@
 #include "Children.h"
 #include "Commands.h"
 #include "core/app/ApplicationManager.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/time/FrameLoop.h"
 #include "match/IngameSceneLayout.h"
@@ -164,10 +165,17 @@ double PlayMatch(bool parIsCounted) {
     return locInMatch;
 }
 
-/// The resident memory once the game has given back what the screens that it left held, a few seconds after the last
-/// change of screen: measured sooner, the figure would count memory that is about to go.
+/// The resident memory once the game has given back what the screens that it left held, a moment after it did:
+/// measured sooner, the figure would count memory that is about to go. A screen that slides out is unloaded only
+/// when its slide ends, so a fixed wait fell now before the release, now after it.
 double SettledMegabytes() {
-    Do("wait 3");
+    Do("wait 1");
+    for (int locTry = 0; engine::Scenes::Get().IsReleasePending(); ++locTry) {
+        if (locTry == 300)
+            bench::Fail("The screens left were never released");
+        Do("wait 0.1");
+    }
+    Do("wait 1");
     return bench::ResidentMegabytes();
 }
 

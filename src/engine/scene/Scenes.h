@@ -33,6 +33,8 @@ public:
     /// held goes back to the system.
     void Unload(const QString& parName);
     void UnloadAllNow();
+    /// Whether the memory of a scene left is yet to go back.
+    bool IsReleasePending() const { return releaseTime >= 0; }
 
     QQuickItem* Find(const QString& parName) const;
     int Count() const { return int(loaded.size()); }
