@@ -85,7 +85,8 @@ QuorinGame {
             id: playerHand
 
             sortingOrder: 10
-            localPosition: Qt.vector3d(0, (Theme.isSmall ? 1.1 : 1.42) - game.halfHeight, 6)
+            // The small screen's player panel is wide: the hand stands right of the middle, between it and the actions.
+            localPosition: Qt.vector3d(Theme.isSmall ? 1.6 : 0, (Theme.isSmall ? 1.1 : 1.42) - game.halfHeight, 6)
             localScale: game.uniform(0.72)
             handScreenRatio: Theme.isSmall ? 6.8 : 8.2
             fanRadius: 48

@@ -1,8 +1,12 @@
+#include "engine/scene/Stage.h"
+#include "match/IngameSceneLayout.h"
 #include "match/zones/Zone.h"
 #include "match_view/board/TokenLayout.h"
 #include "match_view/cards/CardZoomComponent.h"
 #include "match_view/cards/IngameCardLayout.h"
 #include "match_view/cards/TokenHoverZoom.h"
+#include "match_view/hud/IngameLayout.h"
+#include "match_view/hud/emotes/EmoteMenuLayout.h"
 #include "support/MatchTest.h"
 
 using namespace Kestrom;
@@ -35,6 +39,43 @@ TEST_P(CardsInMatchTest, OnlyOwnHandCardsZoomUnderThePointer) {
     Picture("hand_zoom");
     On("hover", 210);
     EXPECT_FALSE(locIsZoomed(204) || locIsZoomed(210) || IsShown("KeywordTooltips"));
+}
+
+// A full hand is reached, and a zoomed card read, whole: the display's panel, emote button and actions, drawn over the
+// board, cover none of it.
+TEST_P(CardsInMatchTest, AZoomedHandCardIsClearOfTheDisplay) {
+    for (int locId = 200; const int locRecord : {27, 6, 118, 90, 82, 27, 6, 118, 90})
+        PutInHand(locId++, locRecord);
+    BeginTurn();
+    IngameSceneLayout::Get().GetIngameGui()->ShowUi();
+    Wait(3);
+    const QQuickItem* locCanvas = Stage::Get().Canvas();
+    const auto locRectOf = [&](const QQuickItem* parItem) {
+        return parItem->mapRectToItem(locCanvas, parItem->boundingRect());
+    };
+    auto& locDisplay = *IngameSceneLayout::Get().GetIngameGui();
+    const QQuickItem* locActions = drive::ItemOf(drive::FindTarget(GetParam() ? "ActionColumn" : "ActionWheel"));
+    ASSERT_TRUE(locActions && locActions->isVisible());
+    const std::pair<const char*, QRectF> locCovers[] = {
+        {"the player's panel", locRectOf(locDisplay.playerGameInfoPanel)},
+        {"the emote button", locRectOf(locDisplay.emoteMenuLayout->emoteShowButton)},
+        {"the actions", locRectOf(locActions)}};
+    for (int locId = 200; locId < 209; ++locId) {
+        const QRectF locResting = locRectOf(Entity(locId).Layout()->GetCardLayout()->Item());
+        EXPECT_FALSE(locCovers[0].second.contains(locResting.center())) << "card " << locId << " in the hand";
+        // Fanned this close, a card is pointed at by the strip of it that shows, not by its centre.
+        auto& locZoom = *GetComponent<CardZoomComponent>(&Entity(locId));
+        locZoom.ZoomIn(false);
+        Wait(0.8);
+        const QRectF locCard = locRectOf(Entity(locId).Layout()->GetCardLayout()->Item());
+        EXPECT_TRUE(locCanvas->boundingRect().contains(locCard)) << "card " << locId;
+        for (const auto& [locWhat, locCover] : locCovers)
+            EXPECT_FALSE(locCover.intersects(locCard))
+                << "card " << locId << " at " << locCard.x() << "," << locCard.y() << " reaches " << locWhat;
+        if (locId == 200)
+            Picture("hand_zoom_first");
+        locZoom.ZoomOut();
+    }
 }
 
 TEST_P(CardsInMatchTest, ATokenShowsItsCardUntilThatLeavesPlay) {

@@ -1,6 +1,8 @@
 #include "match_view/cards/CardZoomComponent.h"
 
+#include "engine/scene/Stage.h"
 #include "engine/tween/Steps.h"
+#include "engine/world/Camera.h"
 #include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
 #include "match/entities/GameCard.h"
@@ -9,6 +11,7 @@
 #include "match/input/InputManager.h"
 #include "match_view/cards/IngameCardLayout.h"
 #include "match_view/cards/TokenHoverZoom.h"
+#include "match_view/hud/IngameLayout.h"
 
 using namespace engine;
 
@@ -18,10 +21,27 @@ namespace {
 constexpr float RESTING_COLLIDER_HEIGHT = 6;
 constexpr float ZOOMED_COLLIDER_HEIGHT = 7;
 constexpr int ZOOMED_SORTING_ORDER = 100;
+// Half a card's width, with the badges that stand out of its lower corners, at a scale of one.
+constexpr float HALF_WIDTH_WITH_BADGES = 1.36F + 0.25F;
 
 TokenHoverZoom* HoverZoom() {
     const QuorinGame* locGame = IngameSceneLayout::GetQuorinGame();
     return locGame ? locGame->tokenHoverZoom.data() : nullptr;
+}
+
+/// The least world x of a zoomed card's centre. The display draws the player's panel over the bottom left of the
+/// board, where the zoomed cards of the left of a full hand would rise: they stand to its right.
+float LeastZoomX(const WorldNode& parPart) {
+    const IngameSceneLayout* locScene = IngameSceneLayout::GetIngameSceneLayout();
+    const IngameLayout* locDisplay = locScene ? locScene->GetIngameGui() : nullptr;
+    const Camera* locCamera = locScene ? locScene->gameCamera.data() : nullptr;
+    const QQuickItem* locPanel = locDisplay ? locDisplay->playerGameInfoPanel.data() : nullptr;
+    if (!locCamera || !locPanel || !locPanel->isVisible())
+        return std::numeric_limits<float>::lowest();
+    const QRectF locEdge = locPanel->mapRectToItem(Stage::Get().Canvas(), locPanel->boundingRect());
+    const float locDepth = locCamera->DepthOf(parPart.Position());
+    return locCamera->ScreenToWorld({locEdge.right(), locEdge.center().y()}, locDepth).x() +
+           HALF_WIDTH_WITH_BADGES * parPart.WorldScale().x();
 }
 
 } // namespace
@@ -92,7 +112,7 @@ void CardZoomComponent::ZoomIn(bool parIsObserverHighlight) {
     locPart.SetLocalScale({locScale, locScale, locScale});
 
     QVector3D locPosition = locPart.Position();
-    locPosition.setX(std::min(locPosition.x(), maxWorldZoomPosition.x()));
+    locPosition.setX(std::min(std::max(locPosition.x(), LeastZoomX(locPart)), maxWorldZoomPosition.x()));
     locPart.SetPosition(locPosition);
     // Holds the height while the card below is still settling into its slot.
     sequence = tween::Move(&locPart, tween::Axis::Y, locPosition.y(), 1.5).SetEase(Ease::OutExpo);

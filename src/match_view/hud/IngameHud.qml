@@ -248,8 +248,8 @@ IngameLayout {
     Item { id: elementHints; anchors.fill: parent }
     HistoryColumn { id: history; anchors { right: parent.right; top: parent.top; rightMargin: Theme.isSmall ? 340 : 20; topMargin: Theme.isSmall ? 170 : 130 } }
     ContextMenuPanel { id: emoteMenuOptions }
-    // Beside the player's panel and above its deck pile, clear of both.
-    EmoteMenuView { id: emotes; visible: false; anchors { left: playerDock.right; bottom: playerDock.top; leftMargin: Theme.gap; bottomMargin: Theme.gap } }
+    // Above the player's panel, at its outer end: a card zoomed from the hand rises beside it.
+    EmoteMenuView { id: emotes; visible: false; anchors { left: playerDock.left; bottom: playerDock.top; bottomMargin: Theme.gap } }
     HintLayer { id: hintLayer; z: 100; elementHintDock: elementHints }
 
     // Drawn over the whole scene, so that it is seen also before the display slides in.
