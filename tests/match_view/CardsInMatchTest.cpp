@@ -76,6 +76,13 @@ TEST_P(CardsInMatchTest, AZoomedHandCardIsClearOfTheDisplay) {
             Picture("hand_zoom_first");
         locZoom.ZoomOut();
     }
+    // A card still on its way into the hand carries its zoom along.
+    GetComponent<CardZoomComponent>(&Entity(200))->ZoomIn(false);
+    Wait(0.1);
+    Entity(200).SetLocalPosition(Entity(200).LocalPosition() - QVector3D(3, 0, 0));
+    Wait(0.1);
+    const QRectF locCard = locRectOf(Entity(200).Layout()->GetCardLayout()->Item());
+    EXPECT_FALSE(locCovers[0].second.intersects(locCard)) << "card 200 after it moved, at " << locCard.x();
 }
 
 TEST_P(CardsInMatchTest, ATokenShowsItsCardUntilThatLeavesPlay) {

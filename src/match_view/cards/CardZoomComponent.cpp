@@ -111,11 +111,23 @@ void CardZoomComponent::ZoomIn(bool parIsObserverHighlight) {
     locPart.SetLocalPosition(locPart.LocalRotation().rotatedVector(locOffset / locCardScale));
     locPart.SetLocalScale({locScale, locScale, locScale});
 
-    QVector3D locPosition = locPart.Position();
-    locPosition.setX(std::min(std::max(locPosition.x(), LeastZoomX(locPart)), maxWorldZoomPosition.x()));
-    locPart.SetPosition(locPosition);
+    KeepInBounds(locPart);
     // Holds the height while the card below is still settling into its slot.
-    sequence = tween::Move(&locPart, tween::Axis::Y, locPosition.y(), 1.5).SetEase(Ease::OutExpo);
+    sequence = tween::Move(&locPart, tween::Axis::Y, locPart.Position().y(), 1.5).SetEase(Ease::OutExpo);
+}
+
+void CardZoomComponent::KeepInBounds(WorldNode& parPart) const {
+    QVector3D locPosition = parPart.Position();
+    const float locX = std::min(std::max(locPosition.x(), LeastZoomX(parPart)), maxWorldZoomPosition.x());
+    if (locX == locPosition.x())
+        return;
+    locPosition.setX(locX);
+    parPart.SetPosition(locPosition);
+}
+
+void CardZoomComponent::OnLateFrame() {
+    if (isZoomed && zoomableTransform)
+        KeepInBounds(*zoomableTransform);
 }
 
 void CardZoomComponent::ZoomOut() {

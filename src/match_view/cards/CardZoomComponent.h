@@ -51,10 +51,14 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    /// A zoomed card rides on its card, which the hand may still be moving into place: it keeps to its bounds.
+    void OnLateFrame() override;
 
 private:
     void OnPointerEnter();
     void OnPointerExit();
+    /// Moves the zoomed part sideways into the bounds of a zoomed card's world x.
+    void KeepInBounds(engine::WorldNode& parPart) const;
     /// Ends the running move, and sets all that tells a zoomed card from one at rest but its place and size.
     engine::WorldNode& Begin(bool parIsZoomed);
 
