@@ -142,8 +142,13 @@ TEST_F(CardFaceTest, InTheCollectionAClickAddsAnOwnedCopyOrPicksItForCrafting) {
 
     locPanel.isCrafting = true;
     locFace.SetCraftMode(CraftMode::CARD);
+    locFace.ghostGlowColor = QColor("#ff8800");
     locFace.SetQuantity(0);
     EXPECT_TRUE(locFace.cardGhostPanel->isVisible() && !locFace.cardGrayMask->isVisible());
+    const auto* locOutline = locFace.findChild<QQuickItem*>("ghostOutline");
+    ASSERT_TRUE(locOutline);
+    EXPECT_EQ(locOutline->property("tint").value<QColor>(), QColor("#ff8800"))
+        << "the ghost glows in the face's colour";
     EXPECT_EQ(locClick(), "craft");
 }
 

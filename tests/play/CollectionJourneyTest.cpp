@@ -246,6 +246,49 @@ TEST_P(CollectionJourney, CraftingAndDisenchantingMoveDustAndCopiesByTheAmountsS
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
+TEST_P(CollectionJourney, LeavingCraftModeDuringAnAnimationCancelsTheTradeAndLeavesTheButtonsWorking) {
+    AccountOf("Maren").collection[BARNYARD_BULLY] = 5;
+    OpenCollection();
+    Do("click craftModeButton");
+    Do("await craftCardBack");
+    EXPECT_TRUE(IsShown("CardBackVisualLayout")) << "the player's card back, while no card is picked";
+    Shot(QString(GetParam() ? "small-" : "") + "journey-craft-card-back");
+    const int locDust = Dust();
+    Fill("searchField", "griffin");
+    Wait(1);
+    Do("click text:\"Harvest Griffin\"");
+    Do("gone craftCardBack");
+    Do("click craftButton");
+    Do("click craftDoneButton");
+    Wait(2);
+    EXPECT_THAT(Received("craftCard"), IsEmpty()) << "the trade stopped with its animation";
+    EXPECT_EQ(Dust(), locDust);
+
+    const auto locPick = [&](const QString& parSearch, const QString& parName) {
+        Do("click craftModeButton");
+        Fill("searchField", parSearch);
+        Wait(1);
+        Do("click text:\"" + parName + "\"");
+    };
+    locPick("griffin", "Harvest Griffin");
+    Do("click craftButton");
+    Until([&] { return Dust() == locDust - 400; });
+    Do("click exitCraftModeButton");
+
+    locPick("bully", "Barnyard Bully");
+    Do("click disenchantButton");
+    Do("click exitCraftModeButton");
+    Wait(2);
+    EXPECT_THAT(Received("disenchantCard"), IsEmpty());
+    locPick("bully", "Barnyard Bully");
+    Do("click disenchantButton");
+    Until([&] { return Dust() == locDust - 395; });
+    Do("click disenchantAllButton");
+    Until([&] { return AccountOf("Maren").collection.value(BARNYARD_BULLY) == 3; });
+    EXPECT_EQ(Dust(), locDust - 390);
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
 TEST_P(CollectionJourney, ABlueprintShowsWhatIsOwnedHasItsMissingCardsCraftedAndBecomesADeck) {
     AccountOf("Maren").collection[HARVEST_GRIFFIN] = 0;
     GiveGold(HARVEST_GRIFFIN, 1);

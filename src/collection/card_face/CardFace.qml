@@ -116,7 +116,7 @@ CardLayout {
                 visible: false
 
                 Rectangle { anchors.fill: parent; radius: 18; color: Theme.seaLight; opacity: 0.55 }
-                Sheet { name: highlight.name; opacity: 0.45; detail: 0.5 }
+                Sheet { objectName: "ghostOutline"; name: highlight.name; tint: face.ghostOutlineColor; opacity: 0.8; detail: 0.5 }
             }
         }
 

@@ -113,6 +113,7 @@ void CardLayout::UdpateMode(DisplayMode parCurrentDisplayMode) {
     currentDisplayMode = parCurrentDisplayMode;
 
     engine::SetActive(cardCountPanel, locTraits & SHOWS_COUNT);
+    ghostOutlineColor = ghostGlowColor;
     cardCount = QString::number(quantity);
     if (dataCard)
         cardMaxOccurenceCount = QString::number(dataCard->GetMaxOccurence());

@@ -51,6 +51,9 @@ class CardLayout : public DeckElementLayout {
     ON_DEMAND(ownedCardCountPanel);
     ON_DEMAND(newCardPanel);
     ON_DEMAND(cardGhostPanel);
+    /// What a card that crafting would make glows with; its outline takes the colour at every change of mode.
+    FIELD(QColor, ghostGlowColor, Qt::cyan);
+    SHOWN(QColor, ghostOutlineColor, Qt::cyan);
     ON_DEMAND(cardPowerGrayMask);
     ON_DEMAND(cardLifeGrayMask);
 

@@ -9,6 +9,8 @@
 #include "data/records/SmallRecords.h"
 #include "data/rooms/DeckRooms.h"
 #include "data/store/DataManager.h"
+#include "economy/cosmetics/CosmeticItemManager.h"
+#include "economy/cosmetics/ItemVisualLayout.h"
 #include "engine/text/Label.h"
 #include "ui/GuiManager.h"
 #include "ui/dialogs/DialogManager.h"
@@ -146,6 +148,13 @@ void CraftCardLayout::OnEnable() {
         Subscribe(DisenchantRoom(), &RecordRoom::onRemove, this, &CraftCardLayout::UpdateDisenchantExceptionValues));
 }
 
+void CraftCardLayout::OnDisable() {
+    // Hiding the panel stops a trade's routine before its wait ends: nothing was sent, and the buttons must answer
+    // again when the panel comes back.
+    isWaitingForAnimation = false;
+    currenTransformationMode = TransformationMode::NONE;
+}
+
 void CraftCardLayout::UpdateDisenchantExceptionValues() {
     SetSelectedCard(std::nullopt);
     craftHelper->UpdateDisenchantExceptionValues();
@@ -275,6 +284,7 @@ void CraftCommonLayout::OnEnable() {
     DataRoomCollection* locCollection = DataManager::Get().GetCollection();
     WhileEnabled(Subscribe(locCollection, &ItemRoom::onAddItem, this, &CraftCommonLayout::CollectionItemChanged));
     WhileEnabled(Subscribe(locCollection, &ItemRoom::onRemoveItem, this, &CraftCommonLayout::CollectionItemChanged));
+    CosmeticItemManager::ShowPickedCardBack(currentCardBack, cardBackDock);
 }
 
 void CraftCommonLayout::UpdateFields() {

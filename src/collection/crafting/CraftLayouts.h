@@ -16,6 +16,7 @@ class DataRoomDeck;
 class DataRoomDecks;
 class Deck;
 class DisenchantInfo;
+class ItemVisualLayout;
 class QuorinButtonDock;
 class Tooltipable;
 template <class T>
@@ -89,6 +90,7 @@ signals:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     engine::Routine Transform(TransformationMode parMode);
@@ -137,6 +139,8 @@ private:
 
     std::optional<Kestrom::Item> selectedCardItem;
     CardLayout* selectedCardLayout = nullptr;
+    /// The account's picked card back, shown while no card is picked.
+    QPointer<ItemVisualLayout> currentCardBack;
     bool isReady = false;
     QPointer<CollectionLayout> collectionLayout;
     CraftMode currentCraftMode = CraftMode::CARD;

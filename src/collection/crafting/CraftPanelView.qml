@@ -77,16 +77,9 @@ CraftCommonLayout {
             height: 440
             scale: Math.min(1, (stage.height - stage.hintRoom) / height, (stage.width - Theme.gap * 2) / width)
             anchors { centerIn: parent; verticalCenterOffset: -stage.hintRoom / 2 }
-        }
 
-        Item {
-            id: cardBack
-
-            anchors.fill: cardDock
-            scale: cardDock.scale
-
-            Panel { anchors { fill: parent; bottomMargin: 40 } faceTop: Theme.seaLight; faceBottom: Theme.slateDark }
-            Icon { icon: "anvil"; size: 140; tint: Theme.goldLight; opacity: 0.8; anchors.centerIn: parent; anchors.verticalCenterOffset: -20 }
+            // The player's card back, face down where the card will lie; the last 40 of the slot are the count's.
+            Item { id: cardBack; objectName: "craftCardBack"; width: parent.width; height: parent.height - 40 }
         }
 
         Label {

@@ -6,8 +6,6 @@
 #include "data/cards/Card.h"
 #include "data/cards/CardManager.h"
 #include "data/localisation/Localise.h"
-#include "data/records/Account.h"
-#include "data/store/DataManager.h"
 #include "economy/chests/ChestOpeningLayout.h"
 #include "economy/cosmetics/CosmeticItemManager.h"
 #include "economy/cosmetics/ItemVisualLayout.h"
@@ -45,14 +43,7 @@ void CardRevealFx::SetCardLayout(CardLayout* parCardLayout) {
 }
 
 void CardRevealFx::ReplaceCardBack(QQuickItem* parDock) {
-    const Account* locAccount = DataManager::Get().GetYouAccount();
-    const int locPicked = locAccount ? locAccount->pickedCardBackId : 0;
-    if (currentCardBack && currentCardBack->GetItemData() && currentCardBack->GetItemData()->id == locPicked)
-        return;
-    if (currentCardBack)
-        engine::Destroy(currentCardBack);
-    currentCardBack = CosmeticItemManager::Get().GetCosmeticItemInstanceById(CosmeticItemType::CARD_BACK,
-                                                                             std::max(locPicked, 0), parDock);
+    CosmeticItemManager::ShowPickedCardBack(currentCardBack, parDock);
 }
 
 void CardRevealFx::UpdateCardBack() {

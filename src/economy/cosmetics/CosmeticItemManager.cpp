@@ -1,6 +1,7 @@
 #include "economy/cosmetics/CosmeticItemManager.h"
 
 #include "data/ResourceManager.h"
+#include "data/records/Account.h"
 #include "data/store/DataManager.h"
 #include "economy/cosmetics/ItemVisualLayout.h"
 #include "engine/resources/Resources.h"
@@ -198,6 +199,16 @@ CosmeticItemManager& CosmeticItemManager::Get() {
 
 QQuickItem* CosmeticItemManager::CreateVisualIn(CosmeticItemType parType, int parItemId, QQuickItem* parDock) {
     return Get().GetCosmeticItemInstanceById(parType, parItemId, parDock);
+}
+
+void CosmeticItemManager::ShowPickedCardBack(QPointer<ItemVisualLayout>& parShown, QQuickItem* parDock) {
+    const Account* locAccount = DataManager::Get().GetYouAccount();
+    const int locPicked = locAccount ? locAccount->pickedCardBackId : 0;
+    if (parShown && parShown->GetItemData() && parShown->GetItemData()->id == locPicked)
+        return;
+    if (parShown)
+        engine::Destroy(parShown);
+    parShown = Get().GetCosmeticItemInstanceById(CosmeticItemType::CARD_BACK, std::max(locPicked, 0), parDock);
 }
 
 } // namespace Kestrom

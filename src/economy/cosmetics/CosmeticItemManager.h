@@ -3,6 +3,7 @@
 #include "data/records/CosmeticItemData.h"
 
 #include <QMap>
+#include <QPointer>
 
 namespace Kestrom {
 
@@ -51,6 +52,9 @@ public:
     static CosmeticItemManager& Get();
     /// What the interface's badges and the match's orbs use to show an item.
     static QQuickItem* CreateVisualIn(CosmeticItemType parType, int parItemId, QQuickItem* parDock);
+    /// Makes `parShown` the local account's picked card back, under `parDock`; a back that is already the picked one
+    /// is kept, another is replaced.
+    static void ShowPickedCardBack(QPointer<ItemVisualLayout>& parShown, QQuickItem* parDock);
 
 private:
     ItemsById cosmeticItemDatas;
