@@ -1,5 +1,7 @@
 #include "core/actions/Scheduler.h"
 #include "core/app/ApplicationManager.h"
+#include "core/screens/GameStateManager.h"
+#include "core/screens/states/PlayStates.h"
 #include "data/records/Account.h"
 #include "data/records/Deck.h"
 #include "data/records/SmallRecords.h"
@@ -110,6 +112,28 @@ TEST_F(RewardsOfAMatch, WaitForTheMatchToGoAndThenShowInTheOrderThatTheyCame) {
     Do("gone RewardLayout");
     EXPECT_EQ(Do("state").toString(), "DeckSelectionState");
     TakeLog();
+}
+
+TEST_F(RewardsOfAMatch, ARewardWhosePanelCannotBeFilledStillLetsThePlayerLeave) {
+    SetUpMatch();
+    BeginTurn();
+    Feed("$sset|id:3|t:DECK|dr:decks|name:Alpha");
+    // The act is one that the campaign lacks, and it is the newest reward; a new level waits behind it.
+    Feed({"$coinReward|quantity:5|source:victory", "$actReward|actId:999999|source:victory",
+          "$levelUpReward|targetLevel:13|cardIds:3,8,11|rarity:EPIC"});
+    TellAll({Line("#GameOver"), Line("$victory", 501, "orb")});
+    Wait(3);
+    Tell("$stopGame");
+    Do("await coinReward 30");
+    Wait(1.5);
+    Do("click rewardNextButton");
+    Do("await RewardSceneLayout.levelUpTransform 10");
+    Wait(1);
+    Do("click draftCard1");
+    Until([] { return GameStateManager::Get().IsCurrentState<DeckSelectionState>(); });
+    EXPECT_FALSE(IsShown("actReward"));
+    EXPECT_FALSE(ApplicationManager::hackLastReward);
+    EXPECT_THAT(TakeLog(), Contains(test::HasText("999999")));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/text/Label.h"
 #include "match/IngameSceneLayout.h"
 #include "match/entities/TokenComponent.h"
+#include "match/zones/HandZone.h"
 #include "match/zones/Zone.h"
 #include "match_view/cards/CardZoomComponent.h"
 #include "match_view/cards/IngameCardLayout.h"
@@ -22,9 +23,7 @@ namespace {
 
 using UiState = IngameLayout::UiAbilityState;
 
-auto HasText(const QString& parPart) {
-    return Truly([parPart](const QString& parText) { return parText.contains(parPart); });
-}
+using test::HasText;
 
 struct Screen {
     const char* name;
@@ -183,6 +182,17 @@ TEST_F(MatchLines, AVictoryThatComesWithTheTeardownIsShownBeforeIt) {
     EXPECT_FALSE(IngameSceneLayout::GetQuorinGame() && Game().GetGameEntity(CARD));
 }
 
+TEST_F(MatchLines, LinesThatComeAfterTheTeardownAreDroppedAndThePlayerLeaves) {
+    Begin();
+    QPointer<QuorinGame> locGame = &Game();
+    TellAll({Line("#GameOver"), Line("$stopGame", "isPractice:True")});
+    ASSERT_TRUE(locGame && locGame->hasGameEnded);
+    // A query that a card may confirm, and the mulligan's start, both read what the teardown took.
+    TellAll({Line("~query", CARD, CANCEL, CARD), Line("~mulligan", 30, 1), Line("~mulliganDiscard", CARD)});
+    EXPECT_THAT(TakeLog(), Contains(HasText("mulligan zone")));
+    Until([] { return GameStateManager::Get().IsCurrentState<DeckSelectionState>(); });
+}
+
 TEST_F(MatchLines, ADoubleKnockOutShowsTheLossWithoutItsBanner) {
     Begin();
     TellAll({Line("#GameOver"), Line("$victory", 502, "doubleKO")});
@@ -273,6 +283,20 @@ TEST_F(MatchLines, StateLinesSetWhatTheyNameAndLeaveTheRest) {
               0.01);
     EXPECT_EQ(engine::GetComponent<PowerLifeComponent>(&Entity(300))->Life(), 4);
     EXPECT_THAT(TakeLog(), IsSupersetOf({HasText("entity 301"), HasText("lacks a part")}));
+}
+
+TEST_F(MatchLines, ACardStateWhoseZoneOwnerIsNoPlayerStillAppliesTheRest) {
+    Begin();
+    Game().animate = false;
+    TellAll({Line("~cardState", TOKEN, "creatures", 999, 0, 999, CellId(3, 3), 5, 0, 8),
+             Line("~cardState", CARD, "hand", 999, 0)});
+    EXPECT_EQ(Entity(TOKEN).Token()->location.data(), &Entity<Location>(CellId(3, 3)));
+    const PowerLifeComponent& locStats = *engine::GetComponent<PowerLifeComponent>(&Entity(TOKEN));
+    EXPECT_EQ(locStats.Life(), 5);
+    EXPECT_EQ(locStats.Power(), 8);
+    EXPECT_EQ(Entity(TOKEN).owner.data(), &Entity<Player>(ME));
+    EXPECT_TRUE(Game().GetHand()->Contains(&Entity(CARD)));
+    EXPECT_THAT(TakeLog(), Each(HasText("is no player")));
 }
 
 TEST_F(MatchLines, ABlueprintThatTheMatchUnlockedIsShownOnTheRewardScreenBeforeThePlayerLeaves) {

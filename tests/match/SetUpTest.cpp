@@ -105,7 +105,6 @@ TEST_F(MatchSetUp, ABadLineIsLoggedAndLeavesNothingBehind) {
                                 "*createLocation|133|0|0",
                                 "*createQuorinLocation|300|0|0|99",
                                 "*createOrbLocation|300|0|0|4",
-                                "*createPlayer|300|999|0",
                                 "*createGameCard|300|77777|2",
                                 "*createGameCard|300|1|99",
                                 "*createGameCard|300|1|2|WIDGET",
@@ -155,6 +154,20 @@ TEST_F(MatchSetUp, EachPlayersPiecesWearWhatThatPlayerPicked) {
     EXPECT_THAT(Shown<CardBackVisualLayout>(&Entity(200)), ElementsAre(3));
     // The face of a card that this client may not see is its back too.
     EXPECT_THAT(Shown<CardBackVisualLayout>(&Entity(201)), ElementsAre(2, 2));
+}
+
+TEST_F(MatchSetUp, AnOpponentWhoseAccountTheStoreLacksStillHasHisWholeSide) {
+    SetUpMatch({.opponentAccountId = 98765});
+    ASSERT_EQ(Game().him.data(), &Entity<Player>(HIM));
+    EXPECT_EQ(Entity<Player>(HIM).account, nullptr);
+    EXPECT_EQ(Entity<Player>(HIM).orb.data(), &Entity(HIS_ORB));
+    TellAll({Line("*createGameCard", 201, 0, HIM, "CREATURE"), Line("~cardState", 201, "hand", HIM, 0),
+             Line("~playerState", HIM, 17, 4, 1, 6, 22)});
+    EXPECT_TRUE(Game().GetOpponentHand()->Contains(&Entity(201)));
+    EXPECT_EQ(Entity<Player>(HIM).life, 17);
+    BeginTurn(HIM);
+    Wait(1);
+    EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
 TEST_F(MatchSetUp, AHiddenCardIsTurnedUpOnceAndInPlace) {

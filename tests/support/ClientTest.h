@@ -14,6 +14,11 @@ inline void PrintTo(const QString& parText, std::ostream* parStream) {
 
 namespace test {
 
+/// Matches a logged line or a shown text that holds `parPart`.
+inline auto HasText(const QString& parPart) {
+    return testing::Truly([parPart](const QString& parText) { return parText.contains(parPart); });
+}
+
 /// The base of every test that needs the engine: the real client on a hand-advanced clock and a fake platform.
 /// The test fails on any warning of Qt or QML, and on any logged error or missing text that it has not taken with
 /// `TakeLog`.

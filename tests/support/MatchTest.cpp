@@ -36,7 +36,7 @@ void MatchTest::EnterMatchScene() {
 
 void MatchTest::CreateBoard(const Seat& parSeat) {
     QStringList locLines{Line("*createGame", GAME, parSeat.gameType, "CONSTRUCTED", 7000000001LL, parSeat.questId),
-                         Line("*createPlayer", ME, 501, 0), Line("*createPlayer", HIM, 502, 0),
+                         Line("*createPlayer", ME, 501, 0), Line("*createPlayer", HIM, parSeat.opponentAccountId, 0),
                          Line("~iam", parSeat.playerId, parSeat.role)};
     constexpr std::pair<int, int> ROWS[]{{1, 4}, {1, 5}, {0, 5}, {0, 6}, {0, 5}, {1, 5}, {1, 4}};
     for (int locColumn = 0; locColumn < 7; ++locColumn) {

@@ -37,6 +37,8 @@ protected:
         QString gameType = "PVP";
         /// Against the computer, the quest that the match plays.
         int questId = 0;
+        /// Tobin's record, which the store holds; a number that it lacks gives an opponent without an account.
+        qint64 opponentAccountId = 502;
     };
 
     /// Loads the in-game scene and connects both servers. No match line has been sent.

@@ -89,6 +89,10 @@ engine::Routine Reward::GetStartRoutine(QPointer<EntryRewardLayout> parPanel) {
         }
         co_await locOverlay.DisplayRewardRoutine(locOrigin, parPanel);
     }
+    co_await ReleaseWaitingActions();
+}
+
+engine::Routine Reward::ReleaseWaitingActions() {
     if (ApplicationManager::hackLastReward == this) {
         ApplicationManager::hackLastReward = nullptr;
         co_await TheScheduler().EmptyWaitingActionsInScheduler();
@@ -98,9 +102,15 @@ engine::Routine Reward::GetStartRoutine(QPointer<EntryRewardLayout> parPanel) {
 engine::Routine Reward::ConcreteRun() {
     QPointer<EntryRewardLayout> locPanel =
         engine::Require(GuiManager::Get().GetRewardLayout(), "reward overlay").GetRewardPanel(GetRewardType());
-    if (locPanel) {
+    // A panel that cannot be filled is not shown, and what waits for the rewards still runs.
+    const auto locFill = [&] {
         locPanel->ShowIcon(GetInfoValue());
         FillPanel(*locPanel);
+    };
+    if (locPanel && !engine::Guard(locFill)) {
+        engine::SetActive(locPanel, false);
+        co_await ReleaseWaitingActions();
+        co_return co_await Next(0);
     }
     co_await GetStartRoutine(locPanel);
     co_await Next(0);

@@ -28,6 +28,8 @@ public:
 protected:
     /// The origin line, the panel until the player closes it, and the last reward's bookkeeping.
     engine::Routine GetStartRoutine(QPointer<EntryRewardLayout> parEntryRewardLayout);
+    /// Once the newest reward is done with, whatever waited for the rewards runs.
+    engine::Routine ReleaseWaitingActions();
     /// Takes the panel of the reward's type, fills it and shows it.
     engine::Routine ConcreteRun() override;
     virtual RewardType GetRewardType() const = 0;

@@ -124,7 +124,7 @@ void Query::GiveCues(QuorinGame& parGame) const {
     if (gameObjectIds == QList{EndOfTurnId()}) {
         Display().SetNoMoreMovesAnimationActive(true);
         parGame.fxManager->PlayFx(parGame.fxManager->noActionsLeftFxTemplate);
-    } else if (gameObjectIds == QList{parGame.cancelComponent->gameId, sourceId} &&
+    } else if (parGame.cancelComponent && gameObjectIds == QList{parGame.cancelComponent->gameId, sourceId} &&
                parGame.GetHand()->Contains(locCard)) {
         locHandDrag.SetConfirmingHandCard(locCard);
     }

@@ -65,12 +65,13 @@ void CreateGame::Build(QuorinGame& parGame) {
 }
 
 void CreatePlayer::Build(QuorinGame& parGame) {
-    Account& locAccount = Require(DataManager::Get().GetData<Account>(Parameter<qint64>(2)), "account " + Parameter(2));
+    // A player whose record the store lacks still plays, without an account.
+    Account* locAccount = DataManager::Get().GetData<Account>(Parameter<qint64>(2));
     const int locTimebank = Parameter<int>(3);
     parGame.RequireFreeId(gameId);
 
     auto* locPlayer = engine::CreateNode<Player>(parGame.instancedZonesDock, "Player");
-    locPlayer->Initialise(gameId, &locAccount);
+    locPlayer->Initialise(gameId, locAccount);
     locPlayer->startingTimebank = locTimebank;
     parGame.AddGameEntity(locPlayer);
     parGame.players.append(locPlayer);

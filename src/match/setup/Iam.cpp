@@ -107,8 +107,12 @@ void ShowPlayer(const QuorinGame& parGame, Player& parPlayer, bool parIsLocal) {
 
     GameSplashScreenLayout& locSplash = GameSplashScreenLayout::Get();
     AccountLayout* locBadge = parIsLocal ? locSplash.playerAccountLayout : locSplash.opponentAccountLayout;
-    locBadge->SetData(parPlayer.account);
-    locBadge->SetActive(true);
+    // A player without an account has no badge to show.
+    if (parPlayer.account)
+        locBadge->SetData(parPlayer.account);
+    else
+        locBadge->ResetLayout();
+    locBadge->SetActive(parPlayer.account != nullptr);
     engine::Require((parIsLocal ? parGame.playerIngameDeckLayout : parGame.opponentIngameDeckLayout).data(),
                     "deck pile")
         .Initialise(&parPlayer);

@@ -38,10 +38,13 @@ QString PlayerOrderText(const QuorinGame& parGame, bool parDoesLocalSidePlayFirs
 Routine Mulligan::ConcreteRun() {
     const int locTime = Parameter<int>(1);
     const bool locDoesPlayFirst = parameters.value(2) == "1";
-    RequireGame().playerOrderEventText->SetText(PlayerOrderText(RequireGame(), locDoesPlayFirst));
+    QuorinGame& locGame = RequireGame();
+    // The zone is gone once the match has been torn down.
+    const MulliganZone& locZone = engine::Require(locGame.playerMulliganZone, "mulligan zone");
+    locGame.playerOrderEventText->SetText(PlayerOrderText(locGame, locDoesPlayFirst));
     // A quick player may have confirmed while the cards were still being dealt.
-    if (!RequireGame().playerMulliganZone->HasMulliganBeenConfirmed())
-        RequireGame().playerOrderEventText->Display();
+    if (!locZone.HasMulliganBeenConfirmed())
+        locGame.playerOrderEventText->Display();
     co_await engine::Seconds{1};
 
     const IngameSceneLayout& locScene = IngameSceneLayout::Get();
@@ -55,7 +58,7 @@ Routine Mulligan::ConcreteRun() {
 
 Routine MulliganDiscard::ConcreteRun() {
     IngameCardLayout& locLayout = engine::Require(RequireGame().RequireEntity<GameCard>(cardId).Layout(), "card face");
-    RequireGame().playerMulliganZone->OnCardClick(locLayout.GetCardLayout());
+    engine::Require(RequireGame().playerMulliganZone, "mulligan zone").OnCardClick(locLayout.GetCardLayout());
     co_await Next(0);
 }
 

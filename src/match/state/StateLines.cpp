@@ -19,7 +19,7 @@ namespace {
 using engine::Require;
 using engine::Routine;
 
-void PlaceOnCell(QuorinGame& parGame, GameCard& parCard, Location& parCell, Player& parOwner, bool parHasProtector) {
+void PlaceOnCell(QuorinGame& parGame, GameCard& parCard, Location& parCell, Player* parOwner, bool parHasProtector) {
     TokenComponent& locToken = Require(parCard.Token(), "token link");
     locToken.SetLocation(&parCell);
     GameEntity* locSymbol = parCard.SymbolicEntity();
@@ -33,8 +33,11 @@ void PlaceOnCell(QuorinGame& parGame, GameCard& parCard, Location& parCell, Play
         parCell.landLayout = locLand;
     else
         parCell.occupierCard = &parCard;
-    parCard.SetOwner(&parOwner);
-    parCard.SetController(&parOwner);
+    // A zone owner that is no player leaves the card's own owner and controller.
+    if (parOwner) {
+        parCard.SetOwner(parOwner);
+        parCard.SetController(parOwner);
+    }
 }
 
 } // namespace
@@ -75,7 +78,8 @@ Routine CardState::ConcreteRun() {
     } else if (locCard.card && locCard.card->type == CardType::ARTIFACT) {
         locGame.AddPuzzlePiece(&locCard);
     } else {
-        throw engine::Failure(QString("The owner %1 of a card is no player").arg(zoneOwnerGameId));
+        // The card then has no zone, and the rest of its state still applies.
+        engine::Log::Warning(QString("The owner %1 of a card is no player").arg(zoneOwnerGameId));
     }
     if (locZone && !locZone->Contains(&locCard))
         locZone->AddCard(&locCard);
@@ -84,7 +88,7 @@ Routine CardState::ConcreteRun() {
 
     if (isPermanentCard) {
         if (locCell)
-            PlaceOnCell(locGame, locCard, *locCell, Require(locOwner, "owner of a card in play"), hasProtector);
+            PlaceOnCell(locGame, locCard, *locCell, locOwner, hasProtector);
         else
             ActivateCard(&locCard, locOwner, locZone);
         if (auto* locStats = engine::GetComponent<PowerLifeComponent>(&locCard)) {
