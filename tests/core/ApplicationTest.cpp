@@ -109,10 +109,9 @@ TEST_F(Application, SigningOutDropsEverythingAndReportsAgain) {
     Log::Error(QString("A long line that goes on. ").repeated(40));
     Do("await DebugLayout");
     Shot("error-panel-small");
-    Do("click DebugLayout.closeButton");
-    Log::Error("after the panel was put aside");
+    Log::Error("after the panel was shown");
     Wait(0.5);
-    EXPECT_FALSE(IsShown("DebugLayout"));
+    EXPECT_TRUE(IsShown("DebugLayout")) << "it stays until the player quits or signs out";
     ApplicationManager::scheduler->QueueRoutine([]() -> engine::Routine { co_await engine::Seconds{1000}; });
     const QPointer locOldRoot = ApplicationManager::applicationManager;
     locOldRoot->SignOut();

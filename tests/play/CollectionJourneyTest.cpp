@@ -4,7 +4,10 @@
 #include "collection/crafting/CraftLayouts.h"
 #include "collection/editor/DeckContentLayout.h"
 #include "collection/editor/DeckMiniListLayout.h"
+#include "core/screens/GameStateManager.h"
 #include "data/records/Account.h"
+#include "data/records/Deck.h"
+#include "data/rooms/DeckRooms.h"
 #include "data/store/DataManager.h"
 #include "engine/text/Label.h"
 #include "standin/wire/Line.h"
@@ -205,6 +208,45 @@ TEST_P(CollectionJourney, ADeckIsMadeFilledNamedSavedReopenedAndDeleted) {
     EXPECT_EQ(Received("deleteDeck").size(), 1);
     EXPECT_EQ(AccountOf("Maren").decks.size(), locDecksBefore);
     EXPECT_FALSE(IsShown("text:\"Hay Wagon\""));
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_P(CollectionJourney, ANewDeckSavedOnLeavingBeforeItsNumberCameIsFiledUnderThatNumber) {
+    // The server is slow to number the deck.
+    server.On("createDeck", [](standin::Connection&, standin::Account&, const standin::Command&) {});
+    OpenCollection();
+    Do("click createDeckButton");
+    Do("await BlueprintSelectionLayout");
+    Do("click emptyDeckButton");
+    Do("await DeckContentLayout");
+    Fill("searchField", "Hayfield Recruit");
+    Wait(0.2);
+    Do("click CardLayout");
+    Do("click CardLayout");
+    Fill("deckNameBox", "Slow Post");
+    // Another screen is asked for while the deck is being edited, as an accepted invitation does.
+    Kestrom::GameStateManager::Get().HandleMessage(Kestrom::MessageType::GO_TO_HOME);
+    Answer("okButton");
+    AwaitState("HomeState");
+    EXPECT_EQ(Received("saveDeck").size(), 1);
+    server.SendTo(AccountOf("Maren").id, standin::Line("$confirmDeck", standin::Named("deckId", 4242)));
+    Wait(1);
+    Kestrom::DataManager& locStore = Kestrom::DataManager::Get();
+    EXPECT_FALSE(locStore.GetData<Kestrom::Deck>(-1)) << "nothing is filed under -1";
+    const Kestrom::Deck* locFiled = locStore.GetData<Kestrom::Deck>(4242);
+    ASSERT_TRUE(locFiled);
+    EXPECT_EQ(locFiled->dataRoomDeck->GetSize(), 2);
+    EXPECT_TRUE(locStore.GetDecks()->Contains(4242));
+
+    if (GetParam())
+        Do("click TopBarLayout.mobileMenuButton");
+    Do("click TopBarLayout.collectionButton");
+    AwaitState("CollectionState");
+    EXPECT_EQ(locFiled->name, "Slow Post");
+    Do("click text:\"Slow Post\"");
+    Do("await DeckContentLayout");
+    EXPECT_EQ(Received("editDeck").last().Number("deckId"), 4242) << "it is edited as any other deck";
+    EXPECT_TRUE(Screen().saveDeckButton->interactable);
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
 

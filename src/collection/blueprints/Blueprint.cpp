@@ -159,14 +159,14 @@ Blueprint BlueprintManager::Parse(const QString& parSource, const QString& parTe
             if (locFound && locIsNumber)
                 locBuilder.DeckElement(locFound, locQuantity);
             else
-                Log::Warning(FormatInvariant("Blueprint [<color=red>{0}</color>] contains unrecognized card name: {1}. "
-                                             "Are you sure it is a card from codex < 106666?",
-                                             parSource, locCardName));
+                Log::Error(FormatInvariant("Blueprint [<color=red>{0}</color>] contains unrecognized card name: {1}. "
+                                           "Are you sure it is a card from codex < 106666?",
+                                           parSource, locCardName));
             continue;
         }
         const QRegularExpressionMatch locMeta = metadataLineRegex.match(locLine);
         if (!locMeta.hasMatch()) {
-            Log::Warning(
+            Log::Error(
                 FormatInvariant("[<color=red>{0}</color>] Blueprint line unrecognized: {1}", parSource, locLine));
             continue;
         }

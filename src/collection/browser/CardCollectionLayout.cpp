@@ -10,6 +10,7 @@
 #include "data/localisation/Localise.h"
 #include "data/rooms/DeckRooms.h"
 #include "data/store/DataManager.h"
+#include "engine/log/Log.h"
 #include "engine/text/Convert.h"
 #include "engine/text/Label.h"
 #include "ui/kit/MobileFriendlyTextInput.h"
@@ -92,6 +93,7 @@ void ProxyLayout::Follow(bool parIsVisible) {
 
 void ProxyLayout::Fill() {
     isFilled = true;
+    Log::Info(card->referenceName);
     CollectionLayout* locScreen = grid->collectionLayout;
     DeckContentLayout* locPanel = locScreen ? locScreen->deckContentLayout.data() : nullptr;
     content->deckContentPanel = locPanel;

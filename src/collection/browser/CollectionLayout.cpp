@@ -5,6 +5,7 @@
 #include "collection/card_face/CardZoomLayout.h"
 #include "collection/crafting/CraftLayouts.h"
 #include "collection/editor/DeckContentLayout.h"
+#include "collection/editor/DeckEdit.h"
 #include "collection/editor/DeckMiniListLayout.h"
 #include "core/net/WorldNetworkManager.h"
 #include "core/screens/GameStateManager.h"
@@ -85,10 +86,10 @@ void CollectionLayout::OnDisable() {
         return;
     if (!hasDeckBeenModified)
         return deckContentLayout->OnCancelModification();
-    // The prompt outlives the screen, so its answers hold the panel weakly.
-    QPointer<DeckContentLayout> locPanel = deckContentLayout.data();
-    Dialogs().ShowOkCancelPrompt("SAVE_DECK_FIRST", {locPanel, [locPanel] { locPanel->SaveDeck(); }},
-                                 {locPanel, [locPanel] { locPanel->OnCancelModification(); }});
+    // The prompt outlives the screen, which is usually on its way out: the edit is taken out of it first.
+    DeckEdit* locEdit = deckContentLayout->TakeEdit();
+    Dialogs().ShowOkCancelPrompt("SAVE_DECK_FIRST", {locEdit, [locEdit] { locEdit->Save(); }},
+                                 {locEdit, [locEdit] { locEdit->Cancel(); }});
     currentCollectionMode = Mode::NONE;
 }
 
@@ -181,6 +182,10 @@ bool CollectionLayout::IsBlueprintSelectionScreenDisplayed() const {
 
 bool CollectionLayout::IsDeckEditionScreenDisplayed() const {
     return deckContentLayout && deckContentLayout->isVisible();
+}
+
+bool CollectionLayout::IsCollectionScreenDisplayed() const {
+    return !IsBlueprintSelectionScreenDisplayed() && !IsDeckEditionScreenDisplayed();
 }
 
 bool CollectionLayout::IsTournamentDeck(const Deck* parDeck) const {

@@ -81,6 +81,8 @@ public:
 
     bool IsBlueprintSelectionScreenDisplayed() const;
     bool IsDeckEditionScreenDisplayed() const;
+    /// The grid with the deck tiles: neither the blueprint chooser nor the deck panel is open.
+    bool IsCollectionScreenDisplayed() const;
     bool IsInCraftingMode() const { return isCrafting; }
 
 protected:

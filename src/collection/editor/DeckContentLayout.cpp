@@ -4,6 +4,7 @@
 #include "collection/card_face/CardLayout.h"
 #include "collection/card_face/CardMiniLayout.h"
 #include "collection/card_face/CardZoomLayout.h"
+#include "collection/editor/DeckEdit.h"
 #include "core/net/WorldNetworkManager.h"
 #include "data/ColorUtils.h"
 #include "data/cards/Card.h"
@@ -273,34 +274,21 @@ void DeckContentLayout::OnSaveDeck() {
 }
 
 void DeckContentLayout::SaveDeck(std::function<void()> parFollowUp) {
-    Deck* locDeck = &Require(editedDeck.data(), "edited deck");
-    const bool locIsNew = IsEditingNewDeck(locDeck);
-    const QString locName = GetName();
-    if (locName != locDeck->name && !locName.isEmpty()) {
-        locDeck->name = locName;
-        World().AppendParameter("name", locName);
-        World().SendCommand("nameDeck");
-    }
-    if (locIsNew) {
-        Deck* locRecord = DataManager::Get().DataNew<Deck>(locDeck->id);
-        DataManager::Get().SetDataRoom("deck" + QString::number(locRecord->id), locRecord->dataRoomDeck);
-        locRecord->name = locDeck->name;
-        editedDeck = locRecord;
+    if (Deck* locSaved = TakeEdit()->Save()) {
+        editedDeck = locSaved;
         if (collectionLayout)
-            collectionLayout->ForgetEditedDeck(locRecord);
+            collectionLayout->ForgetEditedDeck(locSaved);
     }
-    DataRoomDeck& locRoom = *editedDeck->dataRoomDeck;
-    locRoom.Clear();
-    for (const Kestrom::Item& locItem : tmpDataRoomDeck.GetItems())
-        locRoom.AddData(locItem.card, locItem.count);
-    ExitDeck();
-    World().SendCommand("saveDeck");
-    if (locIsNew)
-        DataManager::Get().GetDecks()->AddData(editedDeck->id, editedDeck);
-    if (collectionLayout)
-        collectionLayout->SetDeckModified(false);
     if (parFollowUp)
         parFollowUp();
+}
+
+DeckEdit* DeckContentLayout::TakeEdit() {
+    auto* locEdit = new DeckEdit(&Require(editedDeck.data(), "edited deck"), GetName(), tmpDataRoomDeck.GetItems());
+    ExitDeck();
+    if (collectionLayout)
+        collectionLayout->SetDeckModified(false);
+    return locEdit;
 }
 
 void DeckContentLayout::OnCancelModification(std::function<void()> parFollowUp) {

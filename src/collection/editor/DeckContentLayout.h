@@ -22,6 +22,7 @@ class CardLayout;
 class CardMiniLayout;
 class CardZoomLayout;
 class CollectionLayout;
+class DeckEdit;
 class Clickable;
 class MobileFriendlyTextInput;
 class QuorinButtonDock;
@@ -92,6 +93,8 @@ public:
     void RemoveCard(Card* parCard) { tmpDataRoomDeck.RemoveData(parCard, 1); }
     void OnSaveDeck();
     void SaveDeck(std::function<void()> parFollowUp = {});
+    /// Ends the editing and hands over what it changed, to be saved or dropped later.
+    DeckEdit* TakeEdit();
     void OnCancelModification(std::function<void()> parFollowUp = {});
     void ClearDeck();
     void OnDeleteDeck();

@@ -1,6 +1,7 @@
 #include "collection/editor/DeckMessages.h"
 
 #include "collection/browser/CollectionLayout.h"
+#include "collection/editor/DeckEdit.h"
 #include "core/actions/MessageTable.h"
 #include "core/screens/SceneLayout.h"
 #include "data/records/Account.h"
@@ -9,6 +10,9 @@
 namespace Kestrom {
 
 engine::Routine ConfirmDeck::ConcreteRun() {
+    // A deck whose editor was left before its number came takes it first, since it was made first.
+    if (DeckEdit::TakeNumber(deckId))
+        co_return;
     const GameMode locMode = engine::Require(DataManager::Get().GetYouAccount(), "account").currentGameMode;
     if (locMode == GameMode::ARENA || locMode == GameMode::NONE)
         co_return;

@@ -245,8 +245,7 @@ bool TutorialManager::IsDeckEditionScreenDisplayed() {
 
 bool TutorialManager::IsCollectionScreenDisplayed() {
     const CollectionLayout* locRoot = CollectionLayout::Find();
-    return IsCurrent<CollectionState>() && locRoot && !locRoot->IsBlueprintSelectionScreenDisplayed() &&
-           !locRoot->IsDeckEditionScreenDisplayed();
+    return IsCurrent<CollectionState>() && locRoot && locRoot->IsCollectionScreenDisplayed();
 }
 
 bool TutorialManager::IsPlayButtonDisplayed() {

@@ -5,13 +5,12 @@
 
 namespace Kestrom {
 
-/// The on-screen error panel. Once shown, it stays until the player puts it aside, quits or signs out.
+/// The on-screen error panel. Once shown, it stays until the player quits through it, or signs out.
 class DebugLayout : public engine::Node {
     Q_OBJECT
     QML_ELEMENT
 
     LINK(Kestrom::QuorinButtonDock, exitButton);
-    LINK(Kestrom::QuorinButtonDock, closeButton);
     SHOWN(QString, debugText);
     SHOWN(QString, versionText);
     SHOWN(QString, gameIdText);

@@ -2,13 +2,12 @@ import QtQuick
 import Quorin.Core
 import Quorin.Ui
 
-// It lets the game show through and takes no clicks but its own; the player may put it aside and play on.
+// It lets the game show through and takes no clicks but its own, so the player may play on beside it.
 DebugLayout {
     id: layout
 
     visible: false
     exitButton: exit
-    closeButton: close
     width: Theme.isSmall ? 1300 : 1000
     height: report.y + report.height + Theme.gapLarge
 
@@ -42,15 +41,6 @@ DebugLayout {
         width: Theme.isSmall ? 280 : 220
         height: Theme.controlHeight
         anchors { right: parent.right; rightMargin: Theme.gapLarge; verticalCenter: heading.verticalCenter }
-    }
-
-    QuorinButtonDock {
-        id: close
-
-        textKeyword: "ERROR_PANEL_CLOSE"
-        width: exit.width
-        height: Theme.controlHeight
-        anchors { right: exit.left; rightMargin: Theme.gap; verticalCenter: heading.verticalCenter }
     }
 
     ScrollPanel {
