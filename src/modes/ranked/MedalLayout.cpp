@@ -3,6 +3,9 @@
 #include "core/screens/GameStateManager.h"
 #include "data/localisation/Localise.h"
 #include "data/records/Account.h"
+#include "engine/scene/Objects.h"
+#include "modes/ranked/RankInfo.h"
+#include "ui/widgets/AnimatedToggleLayout.h"
 
 namespace Kestrom {
 
@@ -20,17 +23,50 @@ void MedalLayout::SetData(const Account* parAccount) {
 void MedalLayout::SetCasualMedal() {
     isCasualMedalDisplayed = true;
     medalSprite = casualMedalSprites;
+    engine::SetActive(starDock, false);
     rankText = QString();
-    maxStarCount = 0;
 }
 
 void MedalLayout::SetStars(int parStarCount, int parMaxStarCount, bool parDoesAnimate, const QString& parReason) {
     if (isCasualMedalDisplayed)
         return;
-    if (parDoesAnimate && !parReason.isEmpty() && parStarCount > starCount)
-        reasonText = Localise(parReason);
-    starCount = parStarCount;
-    maxStarCount = std::max(0, parMaxStarCount);
+    engine::SetActive(starDock, true);
+    if (!parDoesAnimate) {
+        for (AnimatedToggleLayout* locStar : std::as_const(starLayouts)) {
+            if (!locStar)
+                continue;
+            engine::SetActive(locStar, false);
+            locStar->ShowEmpty();
+        }
+    }
+    for (int locIndex = 0; locIndex < std::min(parMaxStarCount, MOST_SHOWN_STARS); ++locIndex) {
+        AnimatedToggleLayout* locStar = StarAt(locIndex);
+        if (!locStar)
+            return;
+        engine::SetActive(locStar, true);
+        const bool locIsFilled = locIndex < parStarCount;
+        if (!parDoesAnimate) {
+            locIsFilled ? locStar->ShowFilled() : locStar->ShowEmpty();
+        } else if (locIsFilled && !locStar->IsOn()) {
+            if (!parReason.isEmpty())
+                reasonText = Localise(parReason);
+            locStar->PlayFillingAnimation();
+        } else if (!locIsFilled && locStar->IsOn()) {
+            locStar->PlayEmptyingAnimation();
+        }
+    }
+}
+
+AnimatedToggleLayout* MedalLayout::StarAt(int parIndex) {
+    while (starLayouts.size() <= parIndex) {
+        auto* locStar = engine::Instantiate<AnimatedToggleLayout>(&engine::Require(starTemplate, "star template"),
+                                                                  &engine::Require(starDock, "star dock"));
+        if (!locStar)
+            return nullptr;
+        locStar->setObjectName(QString("medalStar%1").arg(starLayouts.size()));
+        starLayouts.append(locStar);
+    }
+    return starLayouts[parIndex];
 }
 
 void MedalLayout::SetRank(int parRank, const RankInfo& parRankInfo) {
@@ -40,7 +76,7 @@ void MedalLayout::SetRank(int parRank, const RankInfo& parRankInfo) {
     medalSprite = medalSprites.value(std::min<qsizetype>(parRankInfo.leagueIndex, medalSprites.size() - 1));
     rankText = (locIsTopLeague ? "#" : "") + QString::number(parRank);
     if (locIsTopLeague)
-        maxStarCount = 0;
+        engine::SetActive(starDock, false);
 }
 
 } // namespace Kestrom

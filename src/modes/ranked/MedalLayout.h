@@ -2,9 +2,14 @@
 
 #include "engine/scene/Node.h"
 
+#include <QQmlComponent>
+
+Q_MOC_INCLUDE("ui/widgets/AnimatedToggleLayout.h")
+
 namespace Kestrom {
 
 class Account;
+class AnimatedToggleLayout;
 struct RankInfo;
 
 /// An account's rank: its league's medal, its number and its row of stars.
@@ -16,9 +21,11 @@ class MedalLayout : public engine::Node {
     FIELD(QStringList, medalSprites);
     FIELD(QString, casualMedalSprites);
     SHOWN(QString, medalSprite);
+    /// One star, empty or filled, each change with its own animation.
+    LINK(QQmlComponent, starTemplate);
+    LINK(QQuickItem, starDock);
     SHOWN(QString, rankText);
-    SHOWN(int, starCount);
-    SHOWN(int, maxStarCount);
+    /// Why the last animated star was won.
     SHOWN(QString, reasonText);
 
 public:
@@ -29,7 +36,15 @@ public:
     void SetStars(int parStarCount, int parMaxStarCount, bool parDoesAnimate, const QString& parReason);
     void SetRank(int parRank, const RankInfo& parRankInfo);
 
+    /// Every star made so far, shown or not; they are kept and reused.
+    const QList<QPointer<AnimatedToggleLayout>>& GetStarLayouts() const { return starLayouts; }
+
     bool isCasualMedalDisplayed = false;
+
+private:
+    AnimatedToggleLayout* StarAt(int parIndex);
+
+    QList<QPointer<AnimatedToggleLayout>> starLayouts;
 };
 
 } // namespace Kestrom

@@ -13,4 +13,7 @@ struct RankInfo {
     int leagueIndex = 0;
 };
 
+/// More stars than a row has room for; a league is sent with a handful.
+constexpr int MOST_SHOWN_STARS = 12;
+
 } // namespace Kestrom

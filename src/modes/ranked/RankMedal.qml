@@ -8,6 +8,8 @@ MedalLayout {
 
     medalSprites: [0, 1, 2, 3, 4, 5].map(league => "ranks/league_" + league)
     casualMedalSprites: "ranks/casual"
+    starDock: stars
+    starTemplate: Component { RankStar { width: 34; height: 34 } }
     width: 180
     height: 190
 
@@ -30,18 +32,22 @@ MedalLayout {
     }
 
     Row {
+        id: stars
+
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+    }
 
-        Repeater {
-            model: Math.min(medal.maxStarCount, 12)
-
-            Sprite {
-                required property int index
-
-                name: index < medal.starCount ? "ranks/star_on" : "ranks/star_off"
-                width: 34
-                height: 34
-            }
-        }
+    // Under the stars, once a star has been won in front of the player.
+    Label {
+        visible: text !== ""
+        text: medal.reasonText
+        color: Theme.amberLight
+        style: Text.Raised
+        styleColor: Theme.shadow
+        font { pixelSize: 20; bold: true }
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        width: 240
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 4 }
     }
 }

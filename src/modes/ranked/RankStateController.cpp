@@ -15,8 +15,6 @@ namespace {
 
 constexpr auto VICTORY = "RANK_STAR_VICTORY";
 constexpr auto DEFEAT = "RANK_STAR_DEFEAT";
-/// More than the row has room for; a league is sent with a handful.
-constexpr int MOST_STARS = 12;
 
 const RankInfo& LeagueOf(int parRank) {
     return engine::Require(GameStateManager::Get().GetInfoFromRank(parRank), QString("league of rank %1").arg(parRank));
@@ -153,9 +151,9 @@ void RankStateController::Initialise(int parRank, int parInitialStarCount) {
 void RankStateController::InitialiseStars(int parInitialStarCount, int parStarMaxCount) {
     if (currentVisibleStars >= parInitialStarCount)
         return;
-    if (parStarMaxCount > MOST_STARS) {
-        engine::Log::Warning(QString("A league of %1 stars shows %2").arg(parStarMaxCount).arg(MOST_STARS));
-        parStarMaxCount = MOST_STARS;
+    if (parStarMaxCount > MOST_SHOWN_STARS) {
+        engine::Log::Warning(QString("A league of %1 stars shows %2").arg(parStarMaxCount).arg(MOST_SHOWN_STARS));
+        parStarMaxCount = MOST_SHOWN_STARS;
     }
     for (AnimatedToggleLayout* locStar : std::as_const(starLayouts))
         if (locStar)
