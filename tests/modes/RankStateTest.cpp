@@ -1,5 +1,6 @@
 #include "data/records/Account.h"
 #include "modes/ranked/RankStateController.h"
+#include "modes/ranked/RankStateLab.h"
 #include "support/ScreenTest.h"
 #include "ui/widgets/AnimatedToggleLayout.h"
 
@@ -155,4 +156,42 @@ TEST_F(RankState, ALeagueBelowTheLastMedalIsShownWithTheLastMedal) {
         EXPECT_EQ(display->rankText->Text(), QString::number(locNewRank));
     }
     EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_F(RankState, TheBenchPlaysItsSeriesOnAFreshDisplayEachTimeItIsShown) {
+    Set(You(), {{"previousConstructedGodRank", "4"}, {"constructedGodRank", "4"}});
+    auto& locLab = *qobject_cast<RankStateLab*>(
+        Create("RankStateLab { visible: false; rankStateTemplate: Component { RankStateDisplay {} } }"));
+    locLab.scenarioToPlay = RankStateLab::Scenario::LEAGUE_UP_TO_SILVER;
+    locLab.SetActive(true);
+    QPointer<RankStateController> locFirst = locLab.GetRankState();
+    ASSERT_TRUE(locFirst);
+    // A star, the league's last star with its evolution, then two stars of the new league.
+    Wait(9.3);
+    EXPECT_TRUE(locLab.IsPlaying());
+    Wait(0.2);
+    EXPECT_FALSE(locLab.IsPlaying());
+    display = locFirst;
+    EXPECT_EQ(Row(), "xx");
+    EXPECT_EQ(display->rankText->Text(), "20");
+
+    // Hidden, it stops; shown again, it starts over on a new display.
+    locLab.scenarioToPlay = RankStateLab::Scenario::LEAGUE_UP_TO_GOD;
+    locLab.SetActive(false);
+    locLab.SetActive(true);
+    Frames(2);
+    EXPECT_FALSE(locFirst);
+    display = locLab.GetRankState();
+    Wait(13);
+    EXPECT_FALSE(locLab.IsPlaying());
+    EXPECT_EQ(Row(), "hidden");
+    EXPECT_EQ(display->rankText->Text(), "#4");
+    EXPECT_THAT(TakeLog(), IsEmpty());
+
+    auto& locBare = *qobject_cast<RankStateLab*>(Create("RankStateLab { visible: false }"));
+    locBare.SetActive(true);
+    EXPECT_FALSE(locBare.GetRankState());
+    const QStringList locLog = TakeLog();
+    ASSERT_EQ(locLog.size(), 1);
+    EXPECT_TRUE(locLog[0].contains("No rank-state template")) << qPrintable(locLog[0]);
 }
