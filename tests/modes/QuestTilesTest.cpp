@@ -129,9 +129,11 @@ TEST_F(QuestTilesTest, AnObjectiveCountsItsProgressOnlyWhenItAsksForMoreThanOne)
     EXPECT_EQ(SoloObjectiveLayout::TextOf(locQuest, 0), "Win 1 quests of the campaign");
     locQuest.questType = "COMPLETE_ALL_LANES";
     locQuest.objective = 4;
-    // Acts and the prologue are left out of both counts: quests 6 to 9 are the campaign here. The text counts
-    // once, from the quest table, whatever the server's progression says.
-    EXPECT_EQ(SoloObjectiveLayout::TextOf(locQuest, 3), "Campaign: 1 of 4 quests won");
+    // Acts and the prologue are left out of the text's counts: quests 6 to 9 are the campaign here. The server's
+    // own count follows, as for every objective of more than one.
+    EXPECT_EQ(SoloObjectiveLayout::TextOf(locQuest, 3), "Campaign: 1 of 4 quests won (3/4)");
+    locQuest.objective = 1;
+    EXPECT_EQ(SoloObjectiveLayout::TextOf(locQuest, 0), "Campaign: 1 of 4 quests won");
 }
 
 } // namespace

@@ -12,14 +12,14 @@ void SoloObjectiveLayout::OnCreate() {
 }
 
 QString SoloObjectiveLayout::TextOf(const DailyQuest& parQuest, int parProgression) {
-    // The campaign objective's text already counts the quests won out of all of them: a second count would
-    // repeat it, or contradict it when the server counts otherwise.
+    QString locText;
     if (parQuest.questType == "COMPLETE_ALL_LANES") {
         const QuestManager& locQuests = QuestManager::Get();
-        return Localise("DAILY_QUEST_COMPLETE_ALL_LANES", locQuests.GetCompletedQuestCount(),
-                        locQuests.GetQuestModelCount());
+        locText = Localise("DAILY_QUEST_COMPLETE_ALL_LANES", locQuests.GetCompletedQuestCount(),
+                           locQuests.GetQuestModelCount());
+    } else {
+        locText = Localise("DAILY_QUEST_" + parQuest.questType, parQuest.objective);
     }
-    QString locText = Localise("DAILY_QUEST_" + parQuest.questType, parQuest.objective);
     if (parQuest.objective > 1)
         locText += QString(" (%1/%2)").arg(parProgression).arg(parQuest.objective);
     return locText;
