@@ -11,15 +11,29 @@ using PlayMenu = test::ScreenTest;
 
 TEST_F(PlayMenu, RiridudOpensAtTheRequiredLevelAndTellsTheLevelBelowIt) {
     StartAtHome();
-    for (const auto& [locRequirement, locIsOpen] : {std::pair("12", true), std::pair("13", false)}) {
-        SCOPED_TRACE(locRequirement);
-        Add<PropertyData>(1, "properties", {{"key", "levelRequirementForArena"}, {"value", locRequirement}});
+    struct Case {
+        const char* requirement;
+        const char* lock;
+        const char* notice;
+    };
+    // The account is at level 12. Without a number to compare it with, the door stays closed and says no number.
+    const Case locCases[]{{nullptr, "Closed", "Riridud is closed for now."},
+                          {"twelve", "Closed", "Riridud is closed for now."},
+                          {"12", nullptr, nullptr},
+                          {"13", "Level 13", "Riridud opens at level 13."}};
+    for (const Case& locCase : locCases) {
+        SCOPED_TRACE(locCase.requirement ? locCase.requirement : "no property");
+        if (locCase.requirement)
+            Add<PropertyData>(1, "properties", {{"key", "levelRequirementForArena"}, {"value", locCase.requirement}});
         Go(MessageType::GO_TO_PLAY_MENU);
-        EXPECT_EQ(Texts().contains("Level 13"), !locIsOpen);
+        EXPECT_EQ(IsShown("PlayMenuLayout.pandoraDisabledPanel"), locCase.lock != nullptr);
+        if (locCase.lock) {
+            EXPECT_THAT(Texts("PlayMenuLayout.pandoraDisabledPanel"), ElementsAre(locCase.lock));
+        }
         Do("click pandoraButton");
-        if (!locIsOpen)
-            Do("await text:\"Riridud opens at level 13.\"");
-        EXPECT_EQ(State(), locIsOpen ? "PandoraState" : "PlayMenuState");
+        if (locCase.notice)
+            Do(QString("await text:\"%1\"").arg(locCase.notice));
+        EXPECT_EQ(State(), locCase.lock ? "PlayMenuState" : "PandoraState");
         Go(MessageType::GO_TO_HOME);
     }
 }

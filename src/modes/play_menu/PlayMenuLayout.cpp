@@ -15,12 +15,15 @@ int AccountLevel() {
     return locAccount ? locAccount->level : 0;
 }
 
+bool IsOpenAt(std::optional<int> parRequirement) {
+    return parRequirement && AccountLevel() >= *parRequirement;
+}
+
 } // namespace
 
-int PlayMenuLayout::GetArenaLevelRequirement() {
+std::optional<int> PlayMenuLayout::GetArenaLevelRequirement() {
     const PropertyData* locProperty = DataManager::Get().GetProperty("levelRequirementForArena");
-    const auto locLevel = locProperty ? engine::TryParse<int>(locProperty->value) : std::nullopt;
-    return locLevel.value_or(std::numeric_limits<int>::max());
+    return locProperty ? engine::TryParse<int>(locProperty->value) : std::nullopt;
 }
 
 void PlayMenuLayout::OnCreate() {
@@ -28,14 +31,13 @@ void PlayMenuLayout::OnCreate() {
     battleButton->AddClickListener(this, &PlayMenuLayout::OnBattleButton);
     pandoraButton->AddClickListener(this, &PlayMenuLayout::OnPandoraButton);
 
-    const int locRequirement = GetArenaLevelRequirement();
-    const bool locIsOpen = AccountLevel() >= locRequirement;
+    const std::optional<int> locRequirement = GetArenaLevelRequirement();
+    const bool locIsOpen = IsOpenAt(locRequirement);
     pandoraButton->interactable = locIsOpen;
     engine::SetActive(pandoraDisabledPanel, !locIsOpen);
     if (!locIsOpen)
-        pandoraLevelText = locRequirement == std::numeric_limits<int>::max()
-                               ? QString()
-                               : Localise("QUEST_REQUIRED_LEVEL", locRequirement);
+        pandoraLevelText =
+            locRequirement ? Localise("QUEST_REQUIRED_LEVEL", *locRequirement) : Localise("ARENA_CLOSED");
 }
 
 void PlayMenuLayout::OnSoloButton() {
@@ -47,11 +49,12 @@ void PlayMenuLayout::OnBattleButton() {
 }
 
 void PlayMenuLayout::OnPandoraButton() {
-    const int locRequirement = GetArenaLevelRequirement();
-    if (AccountLevel() >= locRequirement)
+    const std::optional<int> locRequirement = GetArenaLevelRequirement();
+    if (IsOpenAt(locRequirement))
         GameStateManager::Get().HandleMessage(MessageType::GO_TO_PANDORA_MODE);
     else
-        GuiManager::Get().notificationsLayout->DisplayMessage(Localise("WRONG_LEVEL_FOR_ARENA", locRequirement));
+        GuiManager::Get().notificationsLayout->DisplayMessage(
+            locRequirement ? Localise("WRONG_LEVEL_FOR_ARENA", *locRequirement) : Localise("ARENA_CLOSED_NOTICE"));
 }
 
 } // namespace Kestrom

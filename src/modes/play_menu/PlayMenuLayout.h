@@ -2,6 +2,8 @@
 
 #include "ui/widgets/QuorinButtonDock.h"
 
+#include <optional>
+
 namespace Kestrom {
 
 /// The play menu: solo play, battle with a deck, and the draft mode once the account's level allows it.
@@ -20,8 +22,8 @@ public:
     void OnBattleButton();
     void OnPandoraButton();
 
-    /// A missing or broken property keeps the draft mode locked.
-    static int GetArenaLevelRequirement();
+    /// None when the property is missing or not a number: the draft mode then stays closed, whatever the level.
+    static std::optional<int> GetArenaLevelRequirement();
 
 protected:
     void OnCreate() override;
