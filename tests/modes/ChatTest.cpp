@@ -154,4 +154,38 @@ TEST_F(Chat, TheWindowThatAMessageOpenedStaysWhilePointedAt) {
     EXPECT_EQ(Window().GetWindowState(), ChatLayout::WindowState::HIDDEN);
 }
 
+TEST_F(Chat, AClickOnTheWindowGivesTheInputTheCursorAndAFriendsNameChoosesWhomToWrite) {
+    constexpr qint64 ILSE = 5'000'000'043;
+    Add<Account>(ILSE, "friends", {{"userName", "Ilse"}, {"connectionStatus", "ONLINE"}});
+    Add<FriendStatus>(ILSE, "friendStatus", {{"friendshipStatus", "FRIEND"}});
+    Receive("look");
+    Window().StartChat(DataManager::Get().GetData<Account>(ILSE), {});
+    ASSERT_FALSE(Window().chatInput->isFocused);
+    // The middle of the window is the history's empty part, below its two lines.
+    Do("click chatWindow");
+    EXPECT_TRUE(Window().chatInput->isFocused);
+    EXPECT_EQ(Window().GetInterlocutor(), DataManager::Get().GetData<Account>(ILSE));
+
+    // Tobin's name opens his line.
+    engine::Label& locHistory = *Window().chatText;
+    QPointF locName;
+    for (double locY = 1; locY < locHistory.height() && locName.isNull(); locY += 2)
+        for (double locX = 1; locX < locHistory.width() && locName.isNull(); locX += 4)
+            if (locHistory.LinkAt({locX, locY}) == QString::number(TOBIN))
+                locName = {locX, locY};
+    ASSERT_FALSE(locName.isNull());
+    const QPointF locFromCentre =
+        locHistory.mapToScene(locName) - locHistory.mapToScene(QPointF(locHistory.width(), locHistory.height()) / 2);
+    Do("press chatHistory");
+    Do(QString("move %1,%2").arg(locFromCentre.x()).arg(locFromCentre.y()));
+    Do("release");
+    EXPECT_EQ(Window().GetInterlocutor(), DataManager::Get().GetData<Account>(TOBIN));
+
+    // The window's own buttons are theirs alone: closing it is not undone by the click that closed it.
+    Do("click chatClose");
+    Frames(3);
+    EXPECT_EQ(Window().GetWindowState(), ChatLayout::WindowState::HIDDEN);
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
 } // namespace

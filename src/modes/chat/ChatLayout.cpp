@@ -8,14 +8,18 @@
 #include "data/rooms/FriendRooms.h"
 #include "data/store/DataManager.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Stage.h"
 #include "engine/text/Label.h"
 #include "engine/text/Markup.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/tween/Steps.h"
 #include "ui/GuiManager.h"
 #include "ui/dialogs/DialogManager.h"
+#include "ui/kit/MobileFriendlyTextInput.h"
+#include "ui/kit/Toggle.h"
 #include "ui/notices/ErrorPanelLayout.h"
 #include "ui/widgets/PointerRelays.h"
+#include "ui/widgets/QuorinButtonDock.h"
 
 #include <QDateTime>
 #include <QScopedValueRollback>
@@ -302,6 +306,12 @@ void ChatLayout::MonitorAccount(Account* parAccount) {
 }
 
 void ChatLayout::OnTextClicked(const ClickEventData& parClick) {
+    // The window's own controls answer their clicks themselves.
+    const QQuickItem* locTarget = engine::Stage::Get().PressTargetAt(QPointF(parClick.clickX, parClick.clickY));
+    const QQuickItem* const locControls[]{chatInput, submitButton, exitChatButton, doNotDisturbToggle};
+    for (const QQuickItem* locControl : locControls)
+        if (locControl && (locTarget == locControl || locControl->isAncestorOf(locTarget)))
+            return;
     const QString locLink = chatText->LinkAt(chatText->mapFromScene(QPointF(parClick.clickX, parClick.clickY)));
     if (!locLink.isEmpty()) {
         if (Account* locFriend = GetFriend(locLink.toLongLong()))

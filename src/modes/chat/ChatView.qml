@@ -11,7 +11,7 @@ ChatLayout {
     chatPanel: window
     chatScrollRect: history
     chatText: lines
-    chatTextClicks: lineClicks
+    chatTextClicks: windowClicks
     interlocutorField: recipient
     interlocutorText: recipientText
     chatInput: input
@@ -42,6 +42,8 @@ ChatLayout {
             Halo { color: "black"; reach: 24 }
             Panel { anchors.fill: parent }
             Hitbox { anchors.fill: parent }
+            // A click anywhere on the window, a name in the history or not, puts the cursor in the input.
+            MobileFriendlyButton { id: windowClicks }
 
             Row {
                 id: header
@@ -95,8 +97,6 @@ ChatLayout {
                         width: parent.width
                         wrapMode: Text.Wrap
                         font.pixelSize: Theme.smallSize
-
-                        MobileFriendlyButton { id: lineClicks }
                     }
                 }
             }
