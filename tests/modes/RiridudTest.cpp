@@ -258,6 +258,7 @@ TEST_F(Riridud, ADroppedRunFillsItsLastMarkerAtOnceAndOffersTheEndOfTheRun) {
     FeedState(1, 2, 2);
     Frames(3);
     EXPECT_THAT(Losses(), ElementsAre(true, true));
+    EXPECT_FALSE(Screen().LossMarkers()[1]->filledObjectAnimator->IsPlaying("Fill")) << "It is filled, not played";
     EXPECT_THAT(Texts("claimRewardsButton"), ElementsAre("End the run"));
 }
 

@@ -353,7 +353,8 @@ engine::Routine PandoraModeLayout::DisplayRunState(PandoraRun parRun) {
         } else if (locIndex < locPreviousLoss || (parRun.loss != locPreviousLoss + 1 && locIsClaimable)) {
             locMarker->ShowFilled();
         } else if (runDropped) {
-            locMarker->PlayFillingAnimation();
+            // The player gave the run up: the loss is theirs already, and is not played to them.
+            locMarker->ShowFilled();
         } else {
             co_await engine::Seconds{1.0};
             if (!locThis)
