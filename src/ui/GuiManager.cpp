@@ -66,8 +66,10 @@ bool GuiManager::IsValidPassword(const QString& parPassword) {
 }
 
 bool GuiManager::IsValidEmail(const QString& parEmail) {
+    // The address travels as a command parameter, which a '|' or a line break would cut.
+    static const QRegularExpression locCommandBreak(R"([|\r\n])");
     return parEmail.size() >= MIN_EMAIL_LENGTH && parEmail.size() <= MAX_EMAIL_LENGTH &&
-           parEmail.contains(QRegularExpression(EMAIL_CHECKING_REGEX));
+           !parEmail.contains(locCommandBreak) && parEmail.contains(QRegularExpression(EMAIL_CHECKING_REGEX));
 }
 
 bool GuiManager::IsPrologueCompleted() {

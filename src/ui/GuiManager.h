@@ -95,7 +95,8 @@ public:
     static constexpr int MAX_PASSWORD_LENGTH = 32;
     static constexpr int MIN_EMAIL_LENGTH = 1;
     static constexpr int MAX_EMAIL_LENGTH = 50;
-    static constexpr auto EMAIL_CHECKING_REGEX = R"(\A[-0-9a-zA-Z.+_]+@[-0-9a-zA-Z.+_]+\.[a-zA-Z]{2,}\z)";
+    /// Found anywhere in the text, so that blanks pasted around an address do not make it fail.
+    static constexpr auto EMAIL_CHECKING_REGEX = R"([-0-9a-zA-Z.+_]+@[-0-9a-zA-Z.+_]+\.[a-zA-Z]{2,4})";
 
     /// A `Failure` while the main scene is not loaded.
     static GuiManager& Get();

@@ -80,14 +80,27 @@ TEST_F(Dialogs, EachKindOfPromptAnswersAndCloses) {
     EXPECT_FALSE(IsShown("WorldHintLayout"));
 }
 
-TEST_F(Dialogs, AReplacedQuestionIsCancelledAndMergedNoticesAllRun) {
+TEST_F(Dialogs, APromptThatRefillsThePanelKeepsTheAnswersOfBoth) {
+    // A notice over a question takes its one button; its OK is the question's yes as well.
     Ask();
     Tell("first");
     Tell("second");
-    EXPECT_THAT(Press("OK"), ElementsAre("no", "first", "second"));
+    EXPECT_THAT(Texts("PromptPanelLayout"), ElementsAre("second", "OK"));
+    EXPECT_THAT(Press("OK"), ElementsAre("first", "second", "yes"));
+
+    // A question over a notice brings the no back; a notice is read whichever way the panel is answered.
     Tell("covered");
     Ask();
+    EXPECT_THAT(Texts("PromptPanelLayout"), ElementsAre("Give up this match?", "No", "Yes"));
     EXPECT_THAT(Press("No"), ElementsAre("covered", "no"));
+
+    Ask();
+    Ask();
+    EXPECT_THAT(Press("No"), ElementsAre("no", "no"));
+    Ask();
+    Ask();
+    EXPECT_THAT(Press("Yes"), ElementsAre("yes", "yes"));
+    EXPECT_FALSE(IsShown("PromptPanelLayout"));
     EXPECT_THAT(TakeLog(), Contains("OkPrompt already in use!"));
 }
 

@@ -243,9 +243,11 @@ TEST_F(AccountRules, RefuseBadNamesAndAddresses) {
         EXPECT_TRUE(GuiManager::CheckUsername(locName).contains(locReason)) << locName;
     EXPECT_EQ(GuiManager::CheckUsername("Ab-9_z"), "");
 
-    EXPECT_TRUE(GuiManager::IsValidEmail("a.b+c@mail.example.museum"));
+    // Found anywhere in the text, but never with what would cut the command that carries it.
+    for (const QString& locAddress : QStringList{"a.b+c@mail.example.museum", "a@b.org ", " see a@b.org today"})
+        EXPECT_TRUE(GuiManager::IsValidEmail(locAddress)) << locAddress.toStdString();
     for (const QString& locAddress :
-         QStringList{"see a@b.org", "a@b.org|x", "a@b.org\n", "a@b.c", QString(45, 'a') + "@b.org"})
+         QStringList{"a@b.org|x", "a@b.org\n", "a@b.c", "a@b.c ", QString(45, 'a') + "@b.org"})
         EXPECT_FALSE(GuiManager::IsValidEmail(locAddress)) << locAddress.toStdString();
 }
 

@@ -31,12 +31,12 @@ void PromptPanelLayout::ShowPrompt(const QString& parMessage, Callback parOnPosi
                                    const QString& parPositiveKey, const QString& parNegativeKey, bool parIsRawText) {
     if (IsActiveSelf())
         engine::Log::Warning("OkPrompt already in use!");
-    const Callback locCancelReplaced = std::exchange(onCancelButton, std::move(parOnNegative));
+    // A prompt that refills the open panel joins its answers to those already there, so that one answer runs both.
     isQuestion = !parNegativeKey.isEmpty();
     if (isQuestion) {
-        onOkButton = std::move(parOnPositive);
+        onOkButton.Add(std::move(parOnPositive));
+        onCancelButton.Add(std::move(parOnNegative));
     } else {
-        onOkButton = {};
         onNoticesRead.Add(std::move(parOnPositive));
     }
 
@@ -51,7 +51,6 @@ void PromptPanelLayout::ShowPrompt(const QString& parMessage, Callback parOnPosi
 
     if (ApplicationManager::applicationManager && ApplicationManager::applicationManager->IsAutoPlayEnabled())
         StartTimer(1, [this] { OnOkButton(); });
-    locCancelReplaced.Run();
 }
 
 void PromptPanelLayout::keyPressEvent(QKeyEvent* parEvent) {
@@ -91,11 +90,11 @@ void PromptPanelLayout::OnCancelButton() {
         Answer(onCancelButton);
 }
 
-void PromptPanelLayout::Answer(Callback parAnswer) {
+void PromptPanelLayout::Answer(Callbacks parAnswers) {
     const Callbacks locNotices = onNoticesRead;
     Clear();
     locNotices.Run();
-    parAnswer.Run();
+    parAnswers.Run();
 }
 
 void PromptPanelLayout::Clear() {
@@ -104,7 +103,8 @@ void PromptPanelLayout::Clear() {
     SetActive(false);
     isQuestion = false;
     onNoticesRead.Clear();
-    onOkButton = onCancelButton = {};
+    onOkButton.Clear();
+    onCancelButton.Clear();
 }
 
 void WorldHintLayout::ShowHint(const QString& parMessage) {

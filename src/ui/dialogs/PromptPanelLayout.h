@@ -6,8 +6,9 @@
 
 namespace Kestrom {
 
-/// A notice with one button, or a question with two. There is no queue: a new request refills the open panel.
-/// A question that is replaced counts as cancelled, and the callbacks of notices run however the panel is closed.
+/// A notice with one button, or a question with two. There is no queue: a new request refills the open panel and
+/// adds its answers to those already there. A notice has nothing to refuse, so its callbacks run however the panel
+/// is closed.
 /// While it is open it has the keyboard: Return answers with the positive button, Escape with the negative one.
 class PromptPanelLayout : public engine::Node {
     Q_OBJECT
@@ -42,11 +43,11 @@ private:
     void ShowPrompt(const QString& parMessage, Callback parOnPositive, Callback parOnNegative,
                     const QString& parPositiveKey, const QString& parNegativeKey, bool parIsRawText);
     /// By value, because the panel is cleared first: an answer may open the next prompt.
-    void Answer(Callback parAnswer);
+    void Answer(Callbacks parAnswers);
 
     Callbacks onNoticesRead;
-    Callback onOkButton;
-    Callback onCancelButton;
+    Callbacks onOkButton;
+    Callbacks onCancelButton;
     QPointer<QQuickItem> focusBefore;
 };
 
