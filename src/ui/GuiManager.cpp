@@ -49,6 +49,7 @@ void GuiManager::OnCreate() {
 void GuiManager::OnFirstFrame() {
     engine::SetActive(dialogManager, true);
     versionText->SetText(engine::markup::Escape(ApplicationManager::applicationManager->GetBuildVersionNumber()));
+    engine::SetActive(frameTimeLabel, ApplicationManager::applicationManager->isInDebugMode);
 }
 
 QString GuiManager::CheckUsername(const QString& parUserName) {

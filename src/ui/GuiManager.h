@@ -72,6 +72,7 @@ class GuiManager : public engine::Node {
     LINK(QQuickItem, sceneLoadingPanelLongAnimation);
     LINK(QQuickItem, clientOutdatedPanel);
     LINK(engine::Label, versionText);
+    LINK(QQuickItem, frameTimeLabel);
     LIST(Kestrom::TooltipLayout, tooltipLayouts);
 
     LINK(QQmlComponent, accountLayoutTemplate);

@@ -11,6 +11,7 @@ GuiManager {
     sceneLoadingPanelLongAnimation: cover.longAnimation
     clientOutdatedPanel: outdated
     versionText: version
+    frameTimeLabel: frameTime
     tooltipLayouts: [stoneTooltip, paperTooltip]
     accountLayoutTemplate: Component { AccountBadge {} }
     cursorNormal: "cursors/normal"
@@ -52,4 +53,21 @@ GuiManager {
     NotificationsView { id: notifications; z: Layers.notice }
     TooltipPanel { id: stoneTooltip; z: Layers.tooltip; visible: false }
     TooltipPanel { id: paperTooltip; z: Layers.tooltip; visible: false; design: Tooltipable.PAPER; isPaper: true }
+
+    // Shown in the debug mode, for measuring a screen by eye.
+    DisplayFramePerSec {
+        id: frameTime
+
+        z: Layers.developer
+        visible: false
+        width: parent.width
+        height: Math.floor(parent.height * 2 / 100)
+
+        Label {
+            text: frameTime.text
+            color: Qt.rgba(0.5, 0, 0, 1)
+            font.pixelSize: Math.max(1, frameTime.height)
+            anchors.fill: parent
+        }
+    }
 }

@@ -14,6 +14,7 @@
 #include "ui/options/SettingsLayout.h"
 
 #include <QQmlProperty>
+#include <QScreen>
 
 using namespace Kestrom;
 using namespace testing;
@@ -121,6 +122,47 @@ TEST_F(OptionsTest, TheWindowKeepsThePlayersSize) {
     EXPECT_EQ(QQmlProperty::read(locWindow.Canvas(), "layer.textureSize").toSize(), QSize(825, 525));
     EXPECT_EQ(locWindow.size(), QSize(1100, 700));
     EXPECT_FALSE(ResolutionManager::IsFullScreen());
+}
+
+TEST_F(OptionsTest, AddedResolutionsAreListedOnceAndDrawnAtTheirShareOfTheWindow) {
+    options.size = {1600, 900};
+    Start();
+    ResolutionManager& locResolutions = *ApplicationManager::resolutionManager;
+    const auto locListed = [&] {
+        QStringList locList;
+        for (const auto& [locWidth, locHeight, locRate] : locResolutions.GetAvailableResolutions())
+            locList.append(QString("%1x%2@%3").arg(locWidth).arg(locHeight).arg(locRate));
+        return locList;
+    };
+    const QList<Resolution> locStart = locResolutions.GetAvailableResolutions();
+    locResolutions.ForceAddResolution(1280, 720);
+    locResolutions.ForceAddResolution(1280, 720);
+    locResolutions.ForceAddResolution(1200, 675);
+    // The screen's own mode, once, and no size that it does not have.
+    const QScreen& locScreen = *engine::Stage::Get().screen();
+    const QSize locMode = locScreen.size() * locScreen.devicePixelRatio();
+    for (int locTry = 0; locTry < 2; ++locTry)
+        locResolutions.AddResolutionIfAvailable(locMode.width(), locMode.height());
+    locResolutions.AddResolutionIfAvailable(locMode.width() + 1, locMode.height());
+    EXPECT_THAT(
+        locListed().mid(locStart.size()),
+        ElementsAre(
+            "1280x720@0",
+            QString("%1x%2@%3").arg(locMode.width()).arg(locMode.height()).arg(qRound(locScreen.refreshRate()))));
+
+    const engine::Stage& locWindow = engine::Stage::Get();
+    const auto locDrawn = [&] {
+        return QQmlProperty::read(locWindow.Canvas(), "layer.enabled").toBool()
+                   ? QQmlProperty::read(locWindow.Canvas(), "layer.textureSize").toSize()
+                   : locWindow.size();
+    };
+    locResolutions.SetResolution(locStart.size(), false);
+    EXPECT_EQ(locDrawn(), QSize(1280, 720));
+    locResolutions.SetResolution(99, false);
+    EXPECT_EQ(locResolutions.currentResolutionIndex, locStart.size() + 1);
+    locResolutions.SetResolution(ResolutionManager::NATIVE_INDEX, false);
+    EXPECT_EQ(locDrawn(), QSize(1600, 900));
+    EXPECT_EQ(locWindow.size(), QSize(1600, 900));
 }
 
 TEST_F(OptionsTest, ADeviceWithLittleMemoryGetsLowQualityAndNoChoice) {

@@ -30,7 +30,6 @@ Shore {
     Coast { localPosition: "-9.7,0,-0.9"; picture: `board/shore_${shore.kind}_left` }
     Coast { localPosition: "9.7,0,-0.3"; picture: `board/shore_${shore.kind}_right` }
     SpriteBurst {
-        visible: Quality.isHigh
         sortingOrder: -51
         opacity: 0.22
         picture: "board/wave"
@@ -47,14 +46,18 @@ Shore {
         stagger: 6
         fadeIn: 0.45
         hold: 0.55
+
+        ParticleSystemQualityController {}
     }
     WorldNode {
         id: awakening
 
         visible: false
 
-        FxRing { tint: shore.light; diameter: 2000; seconds: 2 }
-        FxMotes { localPosition: "-9,0,0"; sortingOrder: -49; tint: shore.light; loops: true; count: 14; startDistance: 240; endDistance: 240; seconds: 3; stagger: 3 }
-        FxMotes { localPosition: "9,0,0"; sortingOrder: -49; tint: shore.light; loops: true; count: 14; startDistance: 240; endDistance: 240; seconds: 3; stagger: 3 }
+        // An awake shore keeps sending out its ring.
+        FxRing { id: ring; tint: shore.light; diameter: 2000; seconds: 2 }
+        RandomParticleScript { particle: ring }
+        FxMotes { localPosition: "-9,0,0"; sortingOrder: -49; tint: shore.light; loops: true; count: 14; startDistance: 240; endDistance: 240; seconds: 3; stagger: 3; ParticleSystemQualityController {} }
+        FxMotes { localPosition: "9,0,0"; sortingOrder: -49; tint: shore.light; loops: true; count: 14; startDistance: 240; endDistance: 240; seconds: 3; stagger: 3; ParticleSystemQualityController {} }
     }
 }

@@ -19,4 +19,30 @@ Quality::Quality() {
             [this](bool parIsEnabled) { isBackgroundAnimated = parIsEnabled; });
 }
 
+void ParticleSystemQualityController::OnCreate() {
+    particles = ParticleSystem::Of(Item());
+    if (!particles) {
+        engine::Destroy(this);
+        return;
+    }
+    doesPlayOnCreation = particles->playOnCreation;
+    Apply(OptionsLayout::GetGraphicsQuality());
+    connect(&OptionsLayout::Events(), &OptionEvents::onQualityChanged, this, &ParticleSystemQualityController::Apply);
+}
+
+void ParticleSystemQualityController::Apply(int parLevel) {
+    if (!particles)
+        return;
+    if (parLevel == OptionsLayout::GRAPHIC_LEVEL_LOWEST) {
+        if (forceOnInLow)
+            return;
+        particles->playOnCreation = false;
+        particles->Stop();
+        return;
+    }
+    particles->playOnCreation = doesPlayOnCreation;
+    if (particles->loops && !particles->IsPlaying())
+        particles->Play();
+}
+
 } // namespace Kestrom

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "ui/visual/ParticleSystem.h"
 
 // What follows the graphics quality that the options set.
 namespace Kestrom {
@@ -17,6 +18,23 @@ class Quality : public QObject {
 
 public:
     Quality();
+};
+
+/// Keeps the particles of its item still at the lowest quality, unless they matter enough to stay.
+class ParticleSystemQualityController : public engine::Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+
+    FIELD(bool, forceOnInLow);
+
+protected:
+    void OnCreate() override;
+
+private:
+    void Apply(int parLevel);
+
+    QPointer<ParticleSystem> particles;
+    bool doesPlayOnCreation = true;
 };
 
 } // namespace Kestrom

@@ -56,12 +56,50 @@ void ResolutionManager::SetResolution(int parIndex, bool parIsFullScreen) {
     FitPictureToWindow();
 }
 
+void ResolutionManager::SetPowerSavingModeResolutionActive(bool parIsActive) {
+    SetResolution(parIsActive ? POWER_SAVING_INDEX : NATIVE_INDEX, true);
+}
+
+void ResolutionManager::AddResolutionIfAvailable(int parWidth, int parHeight) {
+    // The screen reports only the mode that it is in.
+    const QScreen& locScreen = *Stage::Get().screen();
+    const QSize locPixels = locScreen.size() * locScreen.devicePixelRatio();
+    const Resolution locMode{locPixels.width(), locPixels.height(), qRound(locScreen.refreshRate())};
+    const bool locIsListed = std::ranges::any_of(availableResolutions, [&](const Resolution& parListed) {
+        return parListed.width == locMode.width && parListed.height == locMode.height &&
+               parListed.refreshRate == locMode.refreshRate;
+    });
+    if (locMode.width == parWidth && locMode.height == parHeight && !locIsListed)
+        availableResolutions.append(locMode);
+}
+
+void ResolutionManager::ForceAddResolution(int parWidth, int parHeight) {
+    const bool locIsListed = std::ranges::any_of(availableResolutions, [&](const Resolution& parListed) {
+        return parListed.width == parWidth && parListed.height == parHeight;
+    });
+    if (!locIsListed)
+        availableResolutions.append({parWidth, parHeight, 0});
+}
+
+QSizeF ResolutionManager::DrawnSize() const {
+    const Stage& locStage = Stage::Get();
+    const Resolution locEntry = GetCurrentResolution();
+    if (IsFullScreen())
+        return QSizeF(locEntry.width, locEntry.height) / locStage.devicePixelRatio();
+    const Resolution locNative = availableResolutions[NATIVE_INDEX];
+    if (locNative.width <= 0 || locNative.height <= 0)
+        return locStage.size();
+    return {locStage.width() * double(locEntry.width) / locNative.width,
+            locStage.height() * double(locEntry.height) / locNative.height};
+}
+
 void ResolutionManager::FitPictureToWindow() {
     const Stage& locStage = Stage::Get();
-    const bool locIsReduced = currentResolutionIndex == POWER_SAVING_INDEX;
-    QQmlProperty::write(locStage.Canvas(), "layer.textureSize", locStage.size() * POWER_SAVING_SCALE);
+    const QSize locDrawn = DrawnSize().toSize();
+    const bool locIsScaled = !locDrawn.isEmpty() && locDrawn != locStage.size();
+    QQmlProperty::write(locStage.Canvas(), "layer.textureSize", locIsScaled ? locDrawn : QSize());
     QQmlProperty::write(locStage.Canvas(), "layer.smooth", true);
-    QQmlProperty::write(locStage.Canvas(), "layer.enabled", locIsReduced);
+    QQmlProperty::write(locStage.Canvas(), "layer.enabled", locIsScaled);
 }
 
 } // namespace Kestrom

@@ -10,10 +10,13 @@ struct Resolution {
     int refreshRate = 0;
 };
 
-/// The two resolutions that the game is drawn at: the native one, and a lower one that saves power.
-/// The size of the window is the player's own, so a lower resolution only coarsens the picture inside it.
+/// The resolutions that the game is drawn at: the native one, a lower one that saves power, and any that a scene
+/// adds. Full screen, the picture is drawn at the entry's size and stretched over the screen; in a window, whose size
+/// is the player's own, it is drawn at the same share of the window as the entry is of the native size.
 class ResolutionManager : public engine::Behaviour {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("One is made with the application root.")
 
 public:
     static constexpr auto SCREEN_RESOLUTION_WIDTH_REFERENCE_ID = "screenResolutionWidth";
@@ -28,15 +31,23 @@ public:
     static bool IsFullScreen();
 
     /// An index beyond the list applies the last entry.
-    void SetResolution(int parIndex, bool parIsFullScreen);
-    void ToggleFullscreen() { SetResolution(currentResolutionIndex, !IsFullScreen()); }
+    Q_INVOKABLE void SetResolution(int parIndex, bool parIsFullScreen);
+    Q_INVOKABLE void ToggleFullscreen() { SetResolution(currentResolutionIndex, !IsFullScreen()); }
+    /// Full screen, at the reduced or the native resolution.
+    Q_INVOKABLE void SetPowerSavingModeResolutionActive(bool parIsActive);
     Resolution GetCurrentResolution() const { return availableResolutions[currentResolutionIndex]; }
     const QList<Resolution>& GetAvailableResolutions() const { return availableResolutions; }
+    /// Lists the modes of the screen with exactly this size that are not listed yet.
+    Q_INVOKABLE void AddResolutionIfAvailable(int parWidth, int parHeight);
+    /// Lists this size, with no refresh rate, unless it is listed already.
+    Q_INVOKABLE void ForceAddResolution(int parWidth, int parHeight);
 
     int currentResolutionIndex = NATIVE_INDEX;
 
 private:
     void FitPictureToWindow();
+    /// The size that the picture is drawn at, in the window's units.
+    QSizeF DrawnSize() const;
 
     QList<Resolution> availableResolutions;
 };

@@ -73,7 +73,6 @@ void Centre(Sprite& parSprite, QPointF parCentre) {
 
 void SpriteBurst::OnEnable() {
     Surface::OnEnable();
-    time = -delay;
     for (int locIndex = int(copies.size()); locIndex < count; ++locIndex) {
         // The golden angle spreads any number of copies evenly, in whatever order they start.
         const double locAngle = locIndex * std::numbers::pi * (3 - std::sqrt(5)) + random::Real(-0.3, 0.3);
@@ -82,10 +81,29 @@ void SpriteBurst::OnEnable() {
                           std::sqrt(random::Real(std::pow(1 - scatter, 2), 1)),
                           count == 1 ? 1 : random::Real(0.6, 1)});
     }
-    for (const Copy& locCopy : copies) {
+    for (const Copy& locCopy : copies)
         locCopy.sprite->tint = tint;
+    if (playOnCreation)
+        Play();
+    else
+        Stop();
+}
+
+bool SpriteBurst::IsPlaying() const {
+    return !isStopped && (loops || time <= stagger + seconds);
+}
+
+void SpriteBurst::Play() {
+    isStopped = false;
+    time = -delay;
+    for (const Copy& locCopy : copies)
         locCopy.sprite->setVisible(false);
-    }
+}
+
+void SpriteBurst::Stop() {
+    isStopped = true;
+    for (const Copy& locCopy : copies)
+        locCopy.sprite->setVisible(false);
 }
 
 void SpriteBurst::OnDestroy() {
@@ -95,6 +113,8 @@ void SpriteBurst::OnDestroy() {
 }
 
 void SpriteBurst::OnFrame() {
+    if (isStopped)
+        return;
     const bool locWasOver = !loops && time > stagger + seconds;
     time += FrameLoop::Get().DeltaTime();
     if (locWasOver || time < 0)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/world/Surface.h"
+#include "ui/visual/ParticleSystem.h"
 
 namespace engine {
 class Sprite;
@@ -10,7 +10,7 @@ namespace Kestrom {
 
 /// Copies of one picture that fly, grow and fade: a ring, a flash or a shower of sparks. It plays each time that it
 /// is shown. Lengths are in hundredths of a world unit.
-class SpriteBurst : public engine::Surface {
+class SpriteBurst : public ParticleSystem {
     Q_OBJECT
     QML_ELEMENT
 
@@ -24,7 +24,6 @@ class SpriteBurst : public engine::Surface {
     FIELD(double, seconds, 0.5);
     /// The copies start one after another over this long.
     FIELD(double, stagger);
-    FIELD(bool, loops);
 
     FIELD(double, startScale, 1);
     FIELD(double, endScale, 1);
@@ -40,6 +39,11 @@ class SpriteBurst : public engine::Surface {
     /// The fraction of its time for which a copy is fully seen.
     FIELD(double, hold, 0.3);
     FIELD(double, fadeIn, 0.05);
+
+public:
+    bool IsPlaying() const override;
+    void Play() override;
+    void Stop() override;
 
 protected:
     void OnEnable() override;
@@ -58,6 +62,7 @@ private:
 
     std::vector<Copy> copies;
     double time = 0;
+    bool isStopped = false;
 };
 
 /// Leaves fading copies of a picture along the way that it travels.

@@ -1,6 +1,7 @@
 import QtQuick
 import Quorin.Engine
 import Quorin.MatchView
+import Quorin.Ui
 
 // The x and y of a move's template run across the screen, from the middle of the board.
 ZoneMoveDeckHandFx {
@@ -17,6 +18,8 @@ ZoneMoveDeckHandFx {
     cardDrawPauseDuration: isRival ? 0 : 0.35
     cardDock: dock
     handInsertionStepTransform: step
+
+    RotationBySpeedScript {}
 
     FxCardDock {
         id: dock
