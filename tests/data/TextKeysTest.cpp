@@ -4,6 +4,8 @@
 #include "support/ClientTest.h"
 
 #include <QDirIterator>
+#include <QFontInfo>
+#include <QRawFont>
 
 using namespace testing;
 
@@ -92,6 +94,26 @@ TEST(TextKeysTest, FrenchHasTheSameKeysAndParametersAsEnglish) {
     const QSet<QString> locFrench = locShapesOf("French");
     EXPECT_EQ((locEnglish - locFrench).values().join(", "), "") << "Only English has these";
     EXPECT_EQ((locFrench - locEnglish).values().join(", "), "") << "Only French has these";
+}
+
+// Neither typeface of the theme may need a stand-in from the system for a letter of a language that is offered: the
+// stand-in would be whatever the machine happens to have.
+TEST(TextKeysTest, TheThemesTypefacesDrawEveryLetterOfTheOfferedLanguages) {
+    const TextTable locLists = ReadFiles("resources/Languages", {"languages*.txt"});
+    ASSERT_EQ(locLists.size(), 2);
+    for (const QString locFamily : {"Vollkorn", "Inter"}) {
+        const QFont locFont(locFamily);
+        ASSERT_EQ(QFontInfo(locFont).family(), locFamily);
+        const QRawFont locGlyphs = QRawFont::fromFont(locFont);
+        QString locMissing;
+        for (const QString& locLanguage : locLists.value("languages.txt").trimmed().split(';'))
+            for (const QString& locText : TextsOf(locLanguage).values() + locLists.values())
+                for (const QChar locLetter : locText)
+                    if (locLetter.isPrint() && !locLetter.isSpace() && !locGlyphs.supportsCharacter(locLetter) &&
+                        !locMissing.contains(locLetter))
+                        locMissing += locLetter;
+        EXPECT_EQ(locMissing, "") << qPrintable(locFamily);
+    }
 }
 
 } // namespace
