@@ -2,6 +2,7 @@
 #include "data/store/DataManager.h"
 #include "economy/chests/CardRevealFx.h"
 #include "engine/time/Random.h"
+#include "match/entities/GameCard.h"
 #include "modes/draft/CardDraftRevealController.h"
 #include "support/ClientTest.h"
 
@@ -62,6 +63,29 @@ TEST_F(CardDraftRevealTest, ARowTurnsItsCardsUpOneByOneInEveryOrder) {
     for (int locIndex = 0; locIndex < 3; ++locIndex)
         EXPECT_EQ(row->GetFxByCard(Cards({12, 7, 3})[locIndex]), row->Pool()[locIndex]);
     EXPECT_EQ(row->GetFxByCard(Cards({5})[0]), nullptr);
+}
+
+TEST_F(CardDraftRevealTest, EachSlotShowsItsCardAsTheMatchDoesOutsideAnyMatch) {
+    const QList<Card*> locCards = Cards({12, 7});
+    row->SetCards(locCards);
+    Wait(1);
+    for (Card* locCard : locCards) {
+        SCOPED_TRACE(locCard->id);
+        CardRevealFx* locFx = row->GetFxByCard(locCard);
+        ASSERT_TRUE(locFx);
+        const GameCard* locVisual = row->VisualOf(locFx);
+        ASSERT_TRUE(locVisual);
+        EXPECT_EQ(locVisual->card, locCard);
+        EXPECT_EQ(locVisual->gameId, -1);
+        EXPECT_FALSE(locVisual->IsOptionCard());
+        EXPECT_TRUE(locVisual->isVisible());
+        // The face that the row hands out is the visual's own, in the row's mode.
+        ASSERT_TRUE(locFx->GetCardLayout());
+        EXPECT_TRUE(locVisual->isAncestorOf(locFx->GetCardLayout()));
+        EXPECT_EQ(locFx->GetCardLayout()->GetDisplayMode(), Mode::DECK_CONTENT_CARD_PREVIEW);
+        EXPECT_EQ(locFx->GetCardLayout()->GetCard(), locCard);
+    }
+    EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
 TEST_F(CardDraftRevealTest, SlotsAreReusedAndALeftoverSlotStaysHidden) {

@@ -42,6 +42,11 @@ void CardRevealFx::SetCardLayout(CardLayout* parCardLayout) {
     parCardLayout->setRotation(0);
 }
 
+void CardRevealFx::SetCardVisual(QQuickItem* parVisual, CardLayout* parCardLayout) {
+    cardLayout = parCardLayout;
+    engine::SetParent(parVisual, cardDock);
+}
+
 void CardRevealFx::ReplaceCardBack(QQuickItem* parDock) {
     CosmeticItemManager::ShowPickedCardBack(currentCardBack, parDock);
 }

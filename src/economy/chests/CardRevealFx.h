@@ -29,6 +29,8 @@ class CardRevealFx : public engine::Node {
 
 public:
     void SetCardLayout(CardLayout* parCardLayout);
+    /// A card visual that holds its own face, put in the card's place as it is.
+    void SetCardVisual(QQuickItem* parVisual, CardLayout* parCardLayout);
     CardLayout* GetCardLayout() const { return cardLayout; }
     /// Makes the card back the player's picked one; one that is already shown is kept.
     virtual void UpdateCardBack();

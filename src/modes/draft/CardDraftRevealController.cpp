@@ -5,6 +5,8 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Objects.h"
 #include "engine/time/Random.h"
+#include "match/entities/GameCard.h"
+#include "match_view/cards/IngameCardLayout.h"
 
 namespace Kestrom {
 
@@ -34,9 +36,12 @@ CardRevealFx& CardDraftRevealController::MakeSlot(const Card& parFirstCard) {
     locFx.setObjectName(QString("draftCard%1").arg(cardRevealFxs.size()));
     // Its flash stays the one of the first card that the slot shows.
     locFx.SetFlashType(parFirstCard);
-    CardLayout* locFace = CardLayout::Create(&locFx, displayMode);
-    locFx.SetCardLayout(locFace);
-    locFace->SetHighlighted(false);
+    auto& locVisual = engine::Require(engine::Instantiate<GameCard>(cardVisualTemplate, locFx.cardDock), "card visual");
+    IngameCardLayout& locLook = LookOf(locVisual);
+    locLook.SetLayoutMode(displayMode);
+    locLook.DisableHighlight();
+    locFx.SetCardVisual(&locVisual, locLook.GetCardLayout());
+    cardVisuals.insert(&locFx, &locVisual);
     cardRevealFxs.append(&locFx);
     return locFx;
 }
@@ -54,17 +59,27 @@ void CardDraftRevealController::SetCards(const QList<Card*>& parCards) {
         CardRevealFx& locFx = locIndex < cardRevealFxs.size() ? *cardRevealFxs[locIndex] : MakeSlot(locCard);
         cardRevealFxsByCard.insert(&locCard, &locFx);
         currentRow.append(&locFx);
-        CardLayout& locFace = engine::Require(locFx.GetCardLayout(), "card face");
+        GameCard& locVisual = engine::Require(VisualOf(&locFx), "card visual");
+        IngameCardLayout& locLook = LookOf(locVisual);
+        locVisual.Initialise(-1, &locCard, false);
         // Every row, not only the slot's first one: a row that was disabled must be pickable again.
-        locFace.UdpateMode(displayMode);
-        locFace.SetData(&locCard);
+        locLook.SetLayoutMode(displayMode);
+        locLook.SetData(&locCard);
         locFx.setPosition(QPointF(-locFx.width() / 2, -locFx.height() / 2));
         engine::SetParent(&locFx, locAnchors[locIndex]);
         engine::SetActive(locAnchors[locIndex], true);
         engine::SetActive(&locFx, false);
-        locFace.HideTooltip();
+        locLook.HideTooltip();
     }
     StartRoutine(Reveal());
+}
+
+GameCard* CardDraftRevealController::VisualOf(const CardRevealFx* parFx) const {
+    return qobject_cast<GameCard*>(cardVisuals.value(parFx).data());
+}
+
+IngameCardLayout& CardDraftRevealController::LookOf(GameCard& parVisual) {
+    return engine::Require(engine::GetComponent<IngameCardLayout>(&parVisual), "card visual's layout");
 }
 
 engine::Routine CardDraftRevealController::Reveal() {
@@ -74,7 +89,7 @@ engine::Routine CardDraftRevealController::Reveal() {
         const QPointer<CardRevealFx> locFx = locToReveal.takeAt(engine::random::Range(0, int(locToReveal.size())));
         if (locFx) {
             engine::SetActive(locFx, true);
-            engine::SetActive(locFx->GetCardLayout(), true);
+            engine::SetActive(VisualOf(locFx), true);
             locFx->TriggerAnimation("Reveal");
         }
         co_await engine::Seconds{cardRevealDelay};

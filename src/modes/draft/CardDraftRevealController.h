@@ -11,6 +11,8 @@ namespace Kestrom {
 
 class Card;
 class CardRevealFx;
+class GameCard;
+class IngameCardLayout;
 
 /// The anchors of one arrangement of a draft row: `count` places side by side, `spacing` apart, centred on the
 /// list. A scene may also give the places itself in `list`.
@@ -35,6 +37,8 @@ class CardDraftRevealController : public engine::Node {
 
     FIELD(Kestrom::CardLayout::DisplayMode, displayMode, CardLayout::DisplayMode::ARENA_DRAFT);
     LINK(QQmlComponent, cardRevealFxTemplate);
+    /// The card of a slot as the match shows it: a match card with its visual, outside any match.
+    LINK(QQmlComponent, cardVisualTemplate);
     /// Entry n - 1 holds the places for n cards.
     LIST(Kestrom::DockList, cardLayoutDocks);
     FIELD(double, cardRevealDelay, 0.25);
@@ -51,12 +55,16 @@ public:
     /// The most cards that one row can show.
     int Capacity() const;
     const QList<CardRevealFx*>& Pool() const { return cardRevealFxs; }
+    /// The match card that slot shows.
+    GameCard* VisualOf(const CardRevealFx* parFx) const;
 
 private:
     CardRevealFx& MakeSlot(const Card& parFirstCard);
+    static IngameCardLayout& LookOf(GameCard& parVisual);
     engine::Routine Reveal();
 
     QList<CardRevealFx*> cardRevealFxs;
+    QHash<const CardRevealFx*, QPointer<QQuickItem>> cardVisuals;
     QHash<const Card*, QPointer<CardRevealFx>> cardRevealFxsByCard;
     QList<QPointer<CardRevealFx>> currentRow;
 };

@@ -10,6 +10,7 @@ CardDraftRevealController {
     property int size: 3
 
     cardRevealFxTemplate: Component { DraftCardRevealView {} }
+    cardVisualTemplate: Component { DraftCardVisual {} }
     cardLayoutDocks: [one, two, three].slice(0, size)
     draftSfxPlayer: sound
 
