@@ -67,8 +67,14 @@ void GameStateManager::InitialiseSoloPreviousStatus() {
     previousSoloObjectivesProgressions.fill(-1, SOLO_SLOT_COUNT);
 
     const DataManager& locStore = DataManager::Get();
-    for (const LaneData* locLane : locStore.GetDatas<LaneData>(DataManager::DATAROOM_NAME_ID_LANE_DATA))
-        Slot(previousLaneStatus, locLane->id) = locLane->laneState;
+    for (const LaneData* locLane : locStore.GetDatas<LaneData>(DataManager::DATAROOM_NAME_ID_LANE_DATA)) {
+        // The solo screen leaves out a lane that it has no place for; so does what it remembers.
+        if (locLane->id < 0 || locLane->id >= SOLO_SLOT_COUNT) {
+            engine::Log::Warning(QString("No solo slot %1").arg(locLane->id));
+            continue;
+        }
+        previousLaneStatus[locLane->id] = locLane->laneState;
+    }
     for (const DailyQuest* locObjective : locStore.GetCurrentlyActiveSoloObjectives())
         if (const int locSlot = DailyQuestSourceMethods::GetSoloObjectiveIndex(locObjective->source); locSlot >= 0) {
             SetPreviousSoloObjectiveStatus(locSlot, locObjective->id);

@@ -105,7 +105,15 @@ void SoloModeLayout::RefreshQuests() {
             locLane->DisplayCompleted(locPrevious != LaneState::COMPLETED);
             break;
         case LaneState::AVAILABLE:
-            locLane->SetQuest(QuestManager::Get().GetQuestModel(locRecord->questModelId), *locRecord, locPrevious);
+            // A quest that the table lacks leaves its lane as it was, and the other lanes are still shown.
+            if (QuestModel* locQuest = QuestManager::Get().FindQuestModel(locRecord->questModelId)) {
+                locLane->SetQuest(*locQuest, *locRecord, locPrevious);
+            } else {
+                engine::Log::Warning(QString("Lane %1 offers quest %2, which the quest table lacks")
+                                         .arg(locRecord->id)
+                                         .arg(locRecord->questModelId));
+                continue;
+            }
             break;
         case LaneState::LOCKED:
             locLane->HideTitle();
