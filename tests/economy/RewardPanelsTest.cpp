@@ -5,6 +5,7 @@
 #include "data/cards/CardManager.h"
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
+#include "economy/cosmetics/ItemSelectionLayout.h"
 #include "economy/cosmetics/ItemVisualLayout.h"
 #include "economy/rewards/RewardInfoLayout.h"
 #include "economy/rewards/RewardLayout.h"
@@ -27,6 +28,8 @@ TEST_F(RewardPanels, EveryRewardMessageShowsItsPanelWithItsIcon) {
         QString line;
         QString panel;
         QStringList texts;
+        // The panel's own kind when none.
+        std::optional<RewardType> icon;
     } locCases[]{
         {"$coinReward|quantity:50", "coinReward", {"50"}},
         {"$gemReward|quantity:7", "gemReward", {"7"}},
@@ -37,14 +40,14 @@ TEST_F(RewardPanels, EveryRewardMessageShowsItsPanelWithItsIcon) {
         {"$phantomArenaTicketReward|quantity:1", "phantomArenaTicketReward", {"1 phantom Riridud ticket(s)"}},
         {"$arenaPointReward|quantity:12", "arenaPointReward", {"12 Riridud point(s)"}},
         {"$arenaTicketFragmentReward|quantity:2", "arenaTicketFragmentReward", {"Ticket pieces gathered: 2 of 4"}},
-        {"$chestReward|quantity:3|type:PINK", "chestReward", {"3 chest(s)"}},
+        {"$chestReward|quantity:3|type:PINK", "chestReward", {"3 chest(s)"}, RewardType::PINK_CHEST},
         {"$cardReward|ids:[1, 1,2]", "cardReward", {"Hayfield Recruit", "Barnyard Bully"}},
         {"$goldCardReward|ids:[3]", "goldCardReward", {"Toll Road Pikeman"}},
         {"$avatarReward|modelId:1", "avatarReward", {"Tidewarden"}},
         {"$orbReward|modelId:1", "orbReward", {"Amber Orb"}},
-        {"$cardBackReward|modelId:2", "cardBackReward", {}},
-        {"$wellReward|modelId:1", "wellReward", {}},
-        {"$bundleReward|marketId:5", "bundleReward", {}},
+        {"$cardBackReward|modelId:2", "cardBackReward", {"Grove"}},
+        {"$wellReward|modelId:1", "wellReward", {"Coral Well"}},
+        {"$bundleReward|marketId:5", "bundleReward", {"The whole archipelago"}},
         {"$featureReward|featureId:1", "featureReward", {"Ranked matches are open to you"}},
         {"$featureReward|featureId:4", "featureReward", {"You have completed every quest of this pack"}},
         {"$featureReward|featureId:7", "featureReward", {"Something new is open to you"}},
@@ -62,10 +65,27 @@ TEST_F(RewardPanels, EveryRewardMessageShowsItsPanelWithItsIcon) {
         Do("await " + locCase.panel);
         for (const QString& locText : locCase.texts)
             EXPECT_THAT(Texts("RewardLayout"), Contains(locText));
+        // A reference such as "WellCoral" is a name for the tables, not for the player.
+        static const QRegularExpression REFERENCE("^[A-Z][a-z]+[A-Z][A-Za-z]*$");
+        for (const QString& locText : Texts("RewardLayout"))
+            EXPECT_FALSE(REFERENCE.match(locText).hasMatch()) << locText.toStdString();
         const auto* locPanel = qobject_cast<EntryRewardLayout*>(drive::FindTarget(locCase.panel));
         ASSERT_TRUE(locPanel && locPanel->icon) << "The panel has the icon of its kind";
-        EXPECT_EQ(locPanel->icon->GetRewardType(), locPanel->rewardType);
+        EXPECT_EQ(locPanel->icon->GetRewardType(), locCase.icon.value_or(locPanel->rewardType));
         EXPECT_TRUE(locPanel->icon->isVisible());
+        if (const auto* locBundlePanel = qobject_cast<const BundleRewardLayout*>(locPanel)) {
+            EXPECT_EQ(locBundlePanel->bundleImage->name, "market/CoreSet");
+            EXPECT_TRUE(locBundlePanel->bundleImage->isVisible());
+        }
+        if (const auto* locItemPanel = qobject_cast<const CosmeticItemRewardLayout*>(locPanel)) {
+            // The item stands in the frame of its pickers, which makes its visual on a later frame.
+            Frames(2);
+            ASSERT_TRUE(locItemPanel->itemSelectionLayout);
+            const ItemVisualLayout* locVisual = locItemPanel->itemSelectionLayout->GetItemVisualLayout();
+            ASSERT_TRUE(locVisual && locVisual->GetItemData());
+            EXPECT_EQ(locVisual->GetItemData()->GetCosmeticType(),
+                      locItemPanel->itemSelectionLayout->GetCosmeticItemType());
+        }
         if (const auto* locActPanel = qobject_cast<const ActRewardLayout*>(locPanel)) {
             // The act is shown by its own tile, cover and all, without the button that would start it.
             ASSERT_TRUE(locActPanel->actLayout);

@@ -42,6 +42,14 @@ struct PriceTexts {
 
 } // namespace
 
+QString MarketItemLayout::PictureOf(const MarketItem& parItem) {
+    return ResourceManager::GetSprite("market/" + parItem.reference);
+}
+
+QString MarketItemLayout::NameOf(const MarketItem& parItem) {
+    return Localise(engine::Format("market.{0}.marketName", MacroReference(parItem)));
+}
+
 void MarketItemLayout::OnEnable() {
     if (!marketItem)
         return;
@@ -99,10 +107,10 @@ void MarketItemLayout::UpdateFields() {
     default:
         engine::SetActive(itemDock, false);
         if (itemImage) {
-            itemImage->name = ResourceManager::GetSprite("market/" + locItem.reference);
+            itemImage->name = PictureOf(locItem);
             engine::SetActive(itemImage, true);
         }
-        SetText(itemNameText, Localise(engine::Format("market.{0}.marketName", MacroReference(locItem))));
+        SetText(itemNameText, NameOf(locItem));
     }
     SetCosmeticItem(locCosmetic);
 

@@ -38,6 +38,9 @@ class MarketItemLayout : public ItemUiLayout {
 public:
     void SetMarketItem(MarketItem* parMarketItem, bool parIsOwned, bool parIsInteractable);
     virtual void UpdateFields();
+    /// The packaged picture of an item shown as a picture, filed by its reference; empty when none is packaged.
+    static QString PictureOf(const MarketItem& parItem);
+    static QString NameOf(const MarketItem& parItem);
     void OnItemClicked() override;
     MarketItem* GetMarketItem() const { return marketItem; }
     int GetDisplayedCoinCost() const { return coinPriceDisplayed; }

@@ -104,7 +104,7 @@ engine::Routine Reward::ConcreteRun() {
         engine::Require(GuiManager::Get().GetRewardLayout(), "reward overlay").GetRewardPanel(GetRewardType());
     // A panel that cannot be filled is not shown, and what waits for the rewards still runs.
     const auto locFill = [&] {
-        locPanel->ShowIcon(GetInfoValue());
+        locPanel->ShowIcon(GetInfoType(), GetInfoValue());
         FillPanel(*locPanel);
     };
     if (locPanel && !engine::Guard(locFill)) {

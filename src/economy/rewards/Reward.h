@@ -37,6 +37,8 @@ protected:
     virtual void FillPanel(EntryRewardLayout& parPanel) = 0;
     /// What the small icon of the kind is given: nothing, a count, a card id or an item's reference.
     virtual QString GetInfoValue() const { return {}; }
+    /// The kind whose icon the panel shows; one panel can serve several kinds.
+    virtual RewardType GetInfoType() const { return GetRewardType(); }
 };
 
 /// An amount of something: the panel shows the number.

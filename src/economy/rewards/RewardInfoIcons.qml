@@ -81,7 +81,6 @@ QtObject {
         Component { Generic { rewardType: Enums.RewardType.ACT; icon: "scroll" } },
         Component { Generic { rewardType: Enums.RewardType.BLUEPRINT; icon: "book" } },
         Component { Generic { rewardType: Enums.RewardType.BUNDLE; icon: "gift"; hue: Theme.rubyDark } },
-        Component { Generic { rewardType: Enums.RewardType.WELL; icon: "quorin"; hue: Theme.steelDark } },
         Component { Generic { rewardType: Enums.RewardType.EMOTE; icon: "chat" } },
         Component { Chest { rewardType: Enums.RewardType.BLUE_CHEST; hue: "#2a5d9c" } },
         Component { Chest { rewardType: Enums.RewardType.PINK_CHEST; hue: "#9c2a74" } },
@@ -90,6 +89,7 @@ QtObject {
         Component { RewardInfoGoldCardLayout { cardImage: face.image; width: parent ? parent.width : 96; height: width; CardIcon { id: face } } },
         Component { RewardInfoAvatarLayout { itemDock: look.dock; width: parent ? parent.width : 96; height: width; ItemIcon { id: look } } },
         Component { RewardInfoCardBackLayout { itemDock: look.dock; width: parent ? parent.width : 96; height: width; ItemIcon { id: look } } },
-        Component { RewardInfoOrbLayout { itemDock: look.dock; width: parent ? parent.width : 96; height: width; ItemIcon { id: look } } }
+        Component { RewardInfoOrbLayout { itemDock: look.dock; width: parent ? parent.width : 96; height: width; ItemIcon { id: look } } },
+        Component { RewardInfoWellLayout { itemDock: look.dock; width: parent ? parent.width : 96; height: width; ItemIcon { id: look } } }
     ]
 }

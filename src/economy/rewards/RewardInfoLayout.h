@@ -109,4 +109,13 @@ public:
     RewardType GetRewardType() const override { return RewardType::ORB; }
 };
 
+/// A well is given by its reference like the other items, and shown as itself rather than as that word.
+class RewardInfoWellLayout : public RewardInfoCosmeticItemLayout {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    RewardType GetRewardType() const override { return RewardType::WELL; }
+};
+
 } // namespace Kestrom

@@ -11,12 +11,12 @@
 
 namespace Kestrom {
 
-void EntryRewardLayout::ShowIcon(const QString& parValue) {
+void EntryRewardLayout::ShowIcon(RewardType parRewardType, const QString& parValue) {
     if (icon)
         engine::Destroy(icon);
     if (!iconDock)
         return;
-    icon = RewardInfoLayout::Create(rewardType, iconDock);
+    icon = RewardInfoLayout::Create(parRewardType, iconDock);
     if (icon)
         icon->Initialise(parValue);
 }

@@ -23,7 +23,7 @@ public:
     /// Once the player has closed the overlay that showed this panel.
     virtual void OnRewardComplete() {}
     /// Replaces the icon shown before.
-    void ShowIcon(const QString& parValue);
+    void ShowIcon(RewardType parRewardType, const QString& parValue);
 
     QPointer<RewardInfoLayout> icon;
 };

@@ -5,14 +5,14 @@
 #include "core/actions/Scheduler.h"
 #include "core/app/ApplicationManager.h"
 #include "data/cards/Card.h"
-#include "data/localisation/LocalisationManager.h"
 #include "data/localisation/Localise.h"
 #include "data/records/Account.h"
+#include "data/rooms/DataRoomMarketItems.h"
 #include "data/store/DataManager.h"
 #include "data/store/ItemRoom.h"
 #include "economy/cosmetics/CosmeticItemManager.h"
+#include "economy/market/MarketItemLayout.h"
 #include "economy/rewards/RewardPanels.h"
-#include "engine/resources/Resources.h"
 #include "engine/text/Convert.h"
 
 namespace Kestrom {
@@ -108,13 +108,14 @@ QString CosmeticItemReward::GetInfoValue() const {
 }
 
 void BundleReward::FillPanel(EntryRewardLayout& parPanel) {
-    // The market's pictures and names come with the market table; until one is there, the icon says it alone.
-    const QString locPicture = "market." + QString::number(marketId);
+    // The market files its pictures and names by reference, so the id first names its market item.
+    const auto* locMarket = DataManager::Get().GetRoom<DataRoomMarketItems>(DataManager::DATAROOM_NAME_ID_MARKET);
+    const MarketItem* locItem = locMarket ? locMarket->GetMarketItemById(marketId) : nullptr;
+    if (!locItem)
+        engine::Log::Warning("No market item " + QString::number(marketId) + " to show in a bundle reward");
     if (auto* locPanel = As<BundleRewardLayout>(parPanel); locPanel && locPanel->bundleImage)
-        locPanel->bundleImage->name =
-            engine::Resources::Get().Has(engine::Resources::Kind::PICTURE, locPicture) ? locPicture : QString();
-    const QString locName = locPicture + ".marketName";
-    SetText(parPanel, LocalisationManager::HasDefaultValue(locName) ? Localise(locName) : QString());
+        locPanel->bundleImage->name = locItem ? MarketItemLayout::PictureOf(*locItem) : QString();
+    SetText(parPanel, locItem ? MarketItemLayout::NameOf(*locItem) : QString());
 }
 
 engine::Routine FeatureReward::Run() {

@@ -63,6 +63,9 @@ protected:
     RewardType GetRewardType() const override { return RewardType::BLUE_CHEST; }
     void FillPanel(EntryRewardLayout& parPanel) override;
     QString GetInfoValue() const override { return QString::number(quantity); }
+    RewardType GetInfoType() const override {
+        return type == AccountChest::ChestType::PINK ? RewardType::PINK_CHEST : RewardType::BLUE_CHEST;
+    }
 };
 
 class CardReward : public Reward {

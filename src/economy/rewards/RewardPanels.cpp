@@ -7,7 +7,7 @@
 #include "data/localisation/Localise.h"
 #include "data/store/DataManager.h"
 #include "economy/cosmetics/CosmeticItemManager.h"
-#include "economy/cosmetics/ItemVisualLayout.h"
+#include "economy/cosmetics/ItemSelectionLayout.h"
 #include "engine/scene/Objects.h"
 #include "engine/text/Convert.h"
 #include "engine/text/Markup.h"
@@ -21,9 +21,11 @@ namespace Kestrom {
 void CosmeticItemRewardLayout::DisplayItem(CosmeticItemType parCosmeticItemType, int parModelId) {
     if (itemSelectionLayout)
         engine::Destroy(itemSelectionLayout);
-    const CosmeticItemManager& locItems = CosmeticItemManager::Get();
-    itemSelectionLayout = locItems.GetCosmeticItemInstanceById(parCosmeticItemType, parModelId, selectionLayoutDock);
-    const CosmeticItemData* locData = locItems.GetCosmeticItemDataById(parCosmeticItemType, parModelId);
+    CosmeticItemData* locData = CosmeticItemManager::Get().GetCosmeticItemDataById(parCosmeticItemType, parModelId);
+    // The frame makes the item's visual on its next frame.
+    itemSelectionLayout = engine::Instantiate<ItemSelectionLayout>(itemSelectionTemplate, selectionLayoutDock);
+    if (itemSelectionLayout)
+        itemSelectionLayout->SetCosmeticItemData(locData, nullptr);
     if (text)
         text->SetText(locData ? Localise(Utils::ToMacroCase(locData->reference) + "_NAME") : QString());
 }

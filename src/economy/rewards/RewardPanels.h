@@ -8,6 +8,7 @@
 namespace Kestrom {
 
 class MultipleCardsZoomLayout;
+class ItemSelectionLayout;
 class ActLayout;
 class Blueprint;
 
@@ -19,17 +20,19 @@ class CardRewardLayout : public EntryRewardLayout {
     LINK(Kestrom::MultipleCardsZoomLayout, cardsZoomLayout);
 };
 
-/// An avatar, orb, card back or well, with its name.
+/// An avatar, orb, card back or well, in the frame that its pickers show it in, with its name.
 class CosmeticItemRewardLayout : public EntryRewardLayout {
     Q_OBJECT
     QML_ELEMENT
 
     LINK(QQuickItem, selectionLayoutDock);
+    /// An `ItemSelectionLayout` of the panel's kind of item.
+    LINK(QQmlComponent, itemSelectionTemplate);
 
 public:
     void DisplayItem(CosmeticItemType parCosmeticItemType, int parModelId);
 
-    QPointer<QQuickItem> itemSelectionLayout;
+    QPointer<ItemSelectionLayout> itemSelectionLayout;
 };
 
 /// The picture of one colour of chest.

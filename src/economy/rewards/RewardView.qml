@@ -108,10 +108,10 @@ RewardLayout {
                 AmountPanel { id: phantomTickets; objectName: "phantomArenaTicketReward"; rewardType: Enums.RewardType.PHANTOM_ARENA_TICKET }
                 AmountPanel { id: arenaPoints; objectName: "arenaPointReward"; rewardType: Enums.RewardType.ARENA_POINTS }
                 AmountPanel { id: features; objectName: "featureReward"; rewardType: Enums.RewardType.FEATURE }
-                CosmeticPanel { id: avatars; objectName: "avatarReward"; rewardType: Enums.RewardType.AVATAR }
-                CosmeticPanel { id: orbs; objectName: "orbReward"; rewardType: Enums.RewardType.ORB }
-                CosmeticPanel { id: cardBacks; objectName: "cardBackReward"; rewardType: Enums.RewardType.CARD_BACK }
-                CosmeticPanel { id: wells; objectName: "wellReward"; rewardType: Enums.RewardType.WELL }
+                CosmeticPanel { id: avatars; objectName: "avatarReward"; rewardType: Enums.RewardType.AVATAR; itemSelectionTemplate: Component { AvatarSelection {} } }
+                CosmeticPanel { id: orbs; objectName: "orbReward"; rewardType: Enums.RewardType.ORB; itemSelectionTemplate: Component { OrbSelection {} } }
+                CosmeticPanel { id: cardBacks; objectName: "cardBackReward"; rewardType: Enums.RewardType.CARD_BACK; itemSelectionTemplate: Component { CardBackSelection {} } }
+                CosmeticPanel { id: wells; objectName: "wellReward"; rewardType: Enums.RewardType.WELL; itemSelectionTemplate: Component { WellSelection {} } }
 
                 ArenaTicketFragmentRewardLayout {
                     id: fragments
