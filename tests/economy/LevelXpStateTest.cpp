@@ -89,9 +89,30 @@ TEST_F(ExperienceBar, ShowsTheFlourishForEachLevelAndTakesItsTimesFromTheMessage
     TakeLog();
 }
 
+TEST_F(ExperienceBar, EachLevelOfSeveralTakesItsWholeTime) {
+    // Four levels at the default times: each whole bar 2 s and each flourish 1.5 s, however many levels come.
+    EndWith("oldLevel:4|oldLevelXp:50|oldNextLevelXp:100|newLevel:8|newLevelXp:30|newNextLevelXp:200", true);
+    // Counted from the first level-up, a whole second after the start.
+    Until([this] { return Level() == "5"; }, 2);
+    const struct {
+        double at;
+        QString level;
+    } locMoments[]{{3.4, "5"}, {3.6, "6"}, {6.9, "6"}, {7.1, "7"}, {10.4, "7"}, {10.6, "8"}};
+    double locNow = 0;
+    for (const auto& locMoment : locMoments) {
+        Wait(locMoment.at - locNow);
+        locNow = locMoment.at;
+        EXPECT_EQ(Level(), locMoment.level) << locMoment.at << " s after the first level";
+    }
+    // The last flourish, then the final fill of 0.3 s.
+    Wait(12.4 - locNow);
+    EXPECT_NEAR(Fill(), 0.15, 0.01);
+    TakeLog();
+}
+
 TEST_F(ExperienceBar, ADamagedLineEndsInBoundedTimeWithItsLastLevels) {
-    // The scheduler waits for the whole animation: whatever its times and levels, it lasts ten seconds at most, after
-    // the end panel ahead of it.
+    // The scheduler waits for the whole animation: whatever its times, each step lasts five seconds at most, and it
+    // shows ten levels at most.
     const struct {
         QString levels;
         QString level;
@@ -115,7 +136,7 @@ TEST_F(ExperienceBar, ADamagedLineEndsInBoundedTimeWithItsLastLevels) {
                 return Level() == locCase.level && !engine::IsActiveSelf(Game().levelUpObject) &&
                        std::abs(Fill() - locCase.end) < 0.01;
             },
-            14);
+            110);
         EXPECT_TRUE(TakeLog().join('\n').contains("s is cut to 5 s"));
         Tell("$stopGame");
         Wait(2);

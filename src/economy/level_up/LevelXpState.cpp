@@ -14,11 +14,10 @@
 namespace Kestrom {
 namespace {
 
-/// Longer steps, or more levels at once, come from a damaged line: they would hold the end of the match for good.
+/// The scheduler waits for the whole animation. Longer steps, or more levels at once, come from a damaged line: they
+/// would hold the end of the match for good.
 constexpr double LONGEST_STEP_SECONDS = 5;
 constexpr int MOST_LEVELS_SHOWN = 10;
-/// The scheduler waits for the whole animation, so however many levels it shows, it is quickened to end in this time.
-constexpr double LONGEST_ANIMATION_SECONDS = 10;
 
 double Bounded(double parSeconds, const char* parName) {
     if (!(parSeconds >= 0))
@@ -109,13 +108,6 @@ engine::Routine LevelXpState::ConcreteRun() {
                                  .arg(qint64(newLevel) - locFrom)
                                  .arg(MOST_LEVELS_SHOWN));
         locFrom = newLevel - MOST_LEVELS_SHOWN;
-    }
-    const double locSeconds =
-        double(std::max<qint64>(0, qint64(newLevel) - locFrom)) * (fillDuration + levelUpAnimationDuration) +
-        fillDuration;
-    if (locSeconds > LONGEST_ANIMATION_SECONDS) {
-        fillDuration *= LONGEST_ANIMATION_SECONDS / locSeconds;
-        levelUpAnimationDuration *= LONGEST_ANIMATION_SECONDS / locSeconds;
     }
     co_await StartXpIncrease(locFrom, newLevel, float(Fraction(oldLevelXp, oldNextLevelXp)),
                              float(Fraction(newLevelXp, newNextLevelXp)));
