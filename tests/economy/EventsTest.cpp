@@ -3,10 +3,13 @@
 #include "economy/cosmetics/ItemVisualLayout.h"
 #include "economy/events/CommunityEventLayout.h"
 #include "economy/events/CommunityEventSceneLayout.h"
+#include "economy/market/GemPurchasePanelLayout.h"
 #include "engine/scene/Objects.h"
 #include "engine/text/Label.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/tween/Animator.h"
 #include "support/ScreenTest.h"
+#include "ui/GuiManager.h"
 
 namespace {
 
@@ -94,6 +97,25 @@ TEST_F(EventScreens, TheHatchedAvatarStandsWhereTheNestMarksItsPlace) {
     ASSERT_EQ(locAvatars.size(), 1);
     EXPECT_TRUE(IsShown("eggAvatarDock"));
     EXPECT_FALSE(IsShown("eggHatchButton"));
+    // Well after the shell has fallen, the avatar takes its first stretch.
+    const auto* locAnimator = engine::GetComponent<engine::Animator>(locAvatars.first());
+    ASSERT_TRUE(locAnimator);
+    Wait(14.5);
+    EXPECT_FALSE(locAnimator->IsPlaying("Hatch"));
+    Wait(0.4);
+    EXPECT_TRUE(locAnimator->IsPlaying("Hatch"));
+}
+
+TEST_F(EventScreens, TheHatchedAvatarIsShownEvenWhileTheGemShopIsOpen) {
+    // Its reward follows the hatch in turn, not held back like the rewards of a match.
+    StartWithEgg(3600, {1});
+    Go(MessageType::GO_TO_EVENT);
+    Do("await eggHatchButton 3");
+    GuiManager::Get().GetGemPurchasePanelLayout()->Show(false, nullptr);
+    Do("await GemPurchasePanelLayout 3");
+    Feed("$eggHatch|id:28");
+    Do("await avatarReward 5");
+    EXPECT_THAT(Texts("RewardLayout"), testing::Contains("Reef Drake"));
 }
 
 TEST_F(EventScreens, AnIncubatingEggsTextFollowsAvatarTwentyEight) {

@@ -8,6 +8,7 @@ const avatars = {
   stonesinger: ["dwarf-face", ["#8a8170", "#2a2620"], ["#fbf4e4", "#cdbb94"]],
   duneskipper: ["sand-snake", ["#d9a441", "#4a2d0c"], ["#fff8e0", "#f2cf78"]],
   lanternfox: ["fox-head", ["#7d4fc2", "#1e1038"], ["#fff2dc", "#ffb36b"]],
+  reefdrake: ["sea-dragon", ["#2f9fb0", "#0a2438"], ["#f0fffa", "#9ff0d8"]],
 };
 const portrait = (size, [silhouette, sky, light]) => {
   const half = size / 2;

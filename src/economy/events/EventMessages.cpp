@@ -45,9 +45,9 @@ engine::Routine EggHatch::ConcreteRun() {
         locScene ? qobject_cast<EggHatchingEventLayout*>(locScene->GetCommunityEventLayout()) : nullptr;
     if (locScreen && locScreen->IsActiveAndEnabled())
         co_await locScreen->PlayHatchingAnim(id);
-    // Like every reward it waits while the player is busy: a hatch that arrives during a match is shown after it.
+    // The hatch is the player's own doing on the egg's screen, so its avatar follows it straight away, in turn.
     const QStringList locParts{"AvatarReward", "source:hatch", "modelId:" + QString::number(id)};
-    co_await MakeAction<AvatarReward>(locParts)->Run();
+    engine::Require(ApplicationManager::scheduler, "scheduler").QueueAction(MakeAction<AvatarReward>(locParts));
     co_await Next(0);
 }
 

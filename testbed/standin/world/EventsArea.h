@@ -10,7 +10,7 @@ public:
     static constexpr qint64 EGG_EVENT = 1;
     static constexpr qint64 INVITE_EVENT = 2;
     /// The avatar that the moon egg holds.
-    static constexpr int HATCHED_AVATAR = 4;
+    static constexpr int HATCHED_AVATAR = 28;
 
     explicit EventsArea(StandIn& parServer);
 

@@ -1,0 +1,3 @@
+import Quorin.Economy
+
+AvatarVisual { picture: "avatars/reefdrake" }
