@@ -1,10 +1,15 @@
 #include "collection/card_face/CardLayout.h"
+#include "core/screens/GameStateManager.h"
+#include "core/screens/QuorinSceneManager.h"
 #include "data/cards/Card.h"
 #include "data/records/Account.h"
 #include "economy/chests/CardRevealFx.h"
 #include "economy/chests/ChestMessages.h"
 #include "economy/chests/ChestOpeningLayout.h"
+#include "economy/chests/ChestOpeningSceneLayout.h"
 #include "support/ScreenTest.h"
+
+#include <QQuickWindow>
 
 namespace {
 
@@ -42,6 +47,16 @@ TEST(ChestIdLists, AListOfIdsIsReadBetweenItsBrackets) {
         ChestOpening::feedTable(locText, locTable);
         EXPECT_EQ(locTable, locIds) << locText.toStdString();
     }
+}
+
+TEST_F(Chests, TheViewMovesOnlyOnceTheSceneHasSlidIn) {
+    StartAtHome();
+    GameStateManager::Get().HandleMessage(MessageType::GO_TO_CHEST_OPENING);
+    Until([] { return ChestOpeningSceneLayout::GetChestOpeningLayout(); }, 30);
+    const QPointer<engine::Animator> locCamera = Scene().cameraAnimator;
+    EXPECT_FALSE(locCamera->IsBehaviourEnabled());
+    Wait(QuorinSceneManager::Get().GetMovementDuration(SceneLayout::SceneType::CHEST_OPENING) + 0.1);
+    EXPECT_TRUE(locCamera->IsBehaviourEnabled());
 }
 
 TEST_F(Chests, AChestWithNothingToTurnOverShowsContinueAtOnce) {
@@ -106,6 +121,38 @@ TEST_F(Chests, APinkChestBurstsOpenAndShowsWhatItHolds) {
     Do("click text:Continue");
     EXPECT_THAT(Scene().ItemReveals(), IsEmpty()) << "Pink reveals go at the end of an opening";
     EXPECT_TRUE(IsShown("ChestOpeningUiLayout.marketShortcutPanel")) << "No chest is left";
+}
+
+TEST_F(Chests, EachItemOfAFullPinkChestHasAPlaceOfItsOwnOnTheScreen) {
+    for (const bool locIsSmall : {false, true}) {
+        SCOPED_TRACE(locIsSmall);
+        if (locIsSmall)
+            UseSmallScreen();
+        Open(0, 1);
+        Do("click ChestLayout.clickArea");
+        Feed("$chestOpening|type:PINK|goldCardIds:[14,3]|avatarIds:[2]|orbIds:[1]|cardbackIds:[3]|wellIds:[1]|"
+             "emoteIds:[]");
+        AwaitLaunch();
+        const QList<PinkChestItemRevealFx*> locReveals = Scene().ItemReveals();
+        ASSERT_EQ(locReveals.size(), 6);
+        const QRectF locWindow({0, 0}, QSizeF(locReveals.first()->window()->size()));
+        QList<QRectF> locPlaces;
+        for (const PinkChestItemRevealFx* locReveal : locReveals) {
+            const QRectF locPlace = locReveal->mapRectToScene(locReveal->boundingRect());
+            EXPECT_TRUE(locWindow.contains(locPlace)) << locPlace.x() << "," << locPlace.y();
+            for (const QRectF& locOther : std::as_const(locPlaces))
+                EXPECT_FALSE(locOther.intersects(locPlace)) << "Item " << locPlaces.size() + 1;
+            locPlaces.append(locPlace);
+        }
+        // Two more than the four of the other pink chest fly out after them.
+        Wait(0.5);
+        for (int locIndex = 0; locIndex < 6; ++locIndex)
+            Do(QString("click itemReveal%1").arg(locIndex));
+        Do("await ChestOpeningUiLayout.continuePanel 3");
+        Shot(locIsSmall ? "chest-pink-six-small" : "chest-pink-six");
+        EXPECT_THAT(TakeLog(), IsEmpty());
+        Go(MessageType::GO_TO_HOME);
+    }
 }
 
 } // namespace

@@ -206,6 +206,12 @@ void ChestOpeningLayout::OnCreate() {
         locChest->chestOpeningLayout = this;
         chests.insert(locChest->chestType, locChest);
     }
+    SetCameraActive(false);
+}
+
+void ChestOpeningLayout::SetCameraActive(bool parIsActive) {
+    if (cameraAnimator)
+        cameraAnimator->SetBehaviourEnabled(parIsActive);
 }
 
 void ChestOpeningLayout::OnFirstFrame() {
@@ -272,6 +278,10 @@ void ChestOpeningLayout::PlayBlueChestOpening(QList<int> parCardIds, QList<int> 
 
 PinkChestItemRevealFx* ChestOpeningLayout::NewItemReveal() {
     QQuickItem* locPlace = itemDocks.value(elementToRevealCount);
+    if (!locPlace)
+        engine::Log::Warning(QString("The chest scene has %1 item places; item %2 shares the last")
+                                 .arg(itemDocks.size())
+                                 .arg(elementToRevealCount + 1));
     auto* locReveal = engine::Instantiate<PinkChestItemRevealFx>(
         pinkItemRevealTemplate, locPlace ? locPlace : itemDocks.last(), {{"visible", false}});
     locReveal->setObjectName(QString("itemReveal%1").arg(elementToRevealCount));
@@ -288,6 +298,8 @@ void ChestOpeningLayout::PlayPinkChestOpening(QList<int> parGoldCardIdTable, QLi
     chestOpeningUiLayout->StartChestOpening();
     elementToRevealCount = 0;
     revealedElementCount = 0;
+    itemRowLength = int(parGoldCardIdTable.size() + parAvatarIdTable.size() + parOrbIdTable.size() +
+                        parCardbackIdTable.size() + parWellIdTable.size());
     for (const int locId : std::as_const(parGoldCardIdTable)) {
         Card* locCard = CardRecord(locId, true);
         PinkChestItemRevealFx* locReveal = NewItemReveal();

@@ -112,6 +112,8 @@ class ChestOpeningLayout : public engine::Node {
     LINK(QQmlComponent, pinkItemRevealTemplate);
     LINK(Kestrom::ChestOpeningUiLayout, chestOpeningUiLayout);
     FIELD(double, timeToChestOpening, 2.5);
+    /// How many items the pink chest being opened holds, for the row to make room for each.
+    SHOWN(int, itemRowLength);
 
 public:
     void OpenChest();
@@ -123,6 +125,8 @@ public:
     engine::Routine RerollCard(int parCardId);
     engine::Routine SelectChest(AccountChest::ChestType parChestType);
     int ElementToRevealCount() const { return elementToRevealCount; }
+    /// Still while the scene slides in or out, and moving once it has come.
+    void SetCameraActive(bool parIsActive);
     int RevealedElementCount() const { return revealedElementCount; }
     QList<BlueChestCardRevealFx*> CardReveals() const { return cardRevealFxs; }
     QList<PinkChestItemRevealFx*> ItemReveals() const { return itemRevealFxs; }

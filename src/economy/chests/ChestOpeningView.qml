@@ -19,7 +19,7 @@ ChestOpeningLayout {
     ]
     cameraAnimator: camera
     cardDocks: [card0, card1, card2, card3, card4]
-    itemDocks: [card0, card1, card2, card3, card4]
+    itemDocks: [item0, item1, item2, item3, item4, item5, item6, item7, item8, item9]
     chestDock: stand
     chestAppearanceFx: appearance
     blueCardRevealTemplate: Component { BlueCardRevealView {} }
@@ -77,6 +77,33 @@ ChestOpeningLayout {
     CardPlace { id: card2; index: 2 }
     CardPlace { id: card3; index: 3 }
     CardPlace { id: card4; index: 4 }
+
+    // A pink chest's items share one row, which narrows each place when more than five come.
+    readonly property int itemCount: Math.max(1, itemRowLength)
+    readonly property real itemScale: Math.min(cardScale, (width - Theme.gapLarge * 2 - placeGap * (itemCount - 1)) / (272 * itemCount))
+    readonly property real itemRowX: (width - 272 * itemScale * itemCount - placeGap * (itemCount - 1)) / 2
+
+    component ItemPlace: Item {
+        required property int index
+
+        x: screen.itemRowX + index * (272 * screen.itemScale + screen.placeGap)
+        y: screen.rowY + (400 * (screen.cardScale - screen.itemScale)) / 2
+        width: 272
+        height: 400
+        scale: screen.itemScale
+        transformOrigin: Item.TopLeft
+    }
+
+    ItemPlace { id: item0; index: 0 }
+    ItemPlace { id: item1; index: 1 }
+    ItemPlace { id: item2; index: 2 }
+    ItemPlace { id: item3; index: 3 }
+    ItemPlace { id: item4; index: 4 }
+    ItemPlace { id: item5; index: 5 }
+    ItemPlace { id: item6; index: 6 }
+    ItemPlace { id: item7; index: 7 }
+    ItemPlace { id: item8; index: 8 }
+    ItemPlace { id: item9; index: 9 }
 
     ChestOpeningUiLayout {
         id: controls

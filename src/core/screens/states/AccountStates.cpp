@@ -2,6 +2,8 @@
 
 #include "core/screens/GameStateManager.h"
 #include "core/screens/states/States.h"
+#include "economy/chests/ChestOpeningLayout.h"
+#include "economy/chests/ChestOpeningSceneLayout.h"
 #include "economy/events/CommunityEventLayout.h"
 #include "economy/events/CommunityEventSceneLayout.h"
 #include "home/top_bar/TopBarLayout.h"
@@ -26,6 +28,19 @@ void ChestOpeningState::SetUpScreen(SceneLayout&) {
     TopBarLayout::Get().ResetToFullMode();
     TopBarLayout::Get().DisableChestButton();
     GuiManager::Get().ShowTopBar();
+    StartRoutine(StartCameraAfterSlide());
+}
+
+void ChestOpeningState::Exit() {
+    if (ChestOpeningLayout* locScreen = ChestOpeningSceneLayout::GetChestOpeningLayout())
+        locScreen->SetCameraActive(false);
+    ScreenState::Exit();
+}
+
+engine::Routine ChestOpeningState::StartCameraAfterSlide() {
+    co_await engine::Seconds{QuorinSceneManager::Get().GetMovementDuration(SceneType::CHEST_OPENING)};
+    if (ChestOpeningLayout* locScreen = ChestOpeningSceneLayout::GetChestOpeningLayout())
+        locScreen->SetCameraActive(true);
 }
 
 bool RewardState::HandleMessage(GameStateManager& parGameStateManager, Message parMessage) {

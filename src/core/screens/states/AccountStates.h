@@ -23,9 +23,13 @@ public:
     ChestOpeningState() : ScreenState(SceneType::CHEST_OPENING) {}
 
     void AskToEnter(const std::function<void()>& parEnter) override;
+    void Exit() override;
 
 protected:
     void SetUpScreen(SceneLayout& parRoot) override;
+
+private:
+    static engine::Routine StartCameraAfterSlide();
 };
 
 /// The reward of a new level.
