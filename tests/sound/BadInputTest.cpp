@@ -286,15 +286,17 @@ TEST_F(BadMatchInput, APauseOfDaysLastsAMinute) {
     EXPECT_THAT(TakeLog(), Contains("A pause of 521528 s is cut to 60 s"));
 }
 
-TEST_F(BadMatchInput, AHatchDuringAMatchWaitsForItsEndAndARankNoLeagueHoldsFreesTheBoard) {
+TEST_F(BadMatchInput, AHatchDuringAMatchIsClosedByItsPlayerAndARankNoLeagueHoldsFreesTheBoard) {
     SetUpMatch();
     BeginTurn();
+    // The avatar of a hatch follows it in turn, even over a match; the lines after it wait for the player.
     Tell("$eggHatch", "id:3");
+    Do("await avatarReward 5");
     auto locProbe = MakeAction<Probe>({"probe"});
     ApplicationManager::scheduler->QueueAction(locProbe);
+    Do("click rewardNextButton");
     Until([&] { return *locProbe->hasRun; }, 10);
     EXPECT_FALSE(IsShown("RewardLayout"));
-    EXPECT_TRUE(ApplicationManager::scheduler->HasWaitingSignInAction<AvatarReward>());
 
     // This match knows no league at all: the change fails, and its display must not stay over the board.
     Game().hasGameEnded = true;

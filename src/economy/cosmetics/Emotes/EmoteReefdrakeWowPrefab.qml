@@ -1,0 +1,3 @@
+import Quorin.Economy
+
+EmoteVisual {}
