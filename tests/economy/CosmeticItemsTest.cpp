@@ -3,6 +3,8 @@
 #include "data/store/DataManager.h"
 #include "economy/cosmetics/CosmeticItemManager.h"
 #include "economy/cosmetics/ItemVisualLayout.h"
+#include "match_view/BoardViewTest.h"
+#include "match_view/board/OrbLayout.h"
 #include "support/ClientTest.h"
 
 using namespace Kestrom;
@@ -89,6 +91,31 @@ TEST_F(CosmeticItemsTest, AnUnknownIdShowsItemZeroAndAnEmoteSaysItsLine) {
     ASSERT_NE(locEmote, nullptr);
     EXPECT_EQ(locEmote->bubbleText->Text(), "Well played.");
     engine::Destroy(locEmote);
+}
+
+} // namespace
+
+namespace {
+
+using BoardOrbs = test::BoardViewTest;
+
+TEST_F(BoardOrbs, APickedOrbPutsItsBodyBehindTheAvatarAndItsGlassOverIt) {
+    Begin();
+    for (const int locOrbId : {MY_ORB, HIS_ORB}) {
+        SCOPED_TRACE(locOrbId);
+        OrbLayout& locOrb = LookOf<OrbLayout>(locOrbId);
+        auto* locVisual = qobject_cast<OrbVisualLayout*>(locOrb.orbVisualLayout.data());
+        ASSERT_TRUE(locVisual);
+        EXPECT_EQ(locVisual->orbBackElement->parentItem(), locOrb.orbBackDock);
+        EXPECT_EQ(locVisual->orbFrontElement->parentItem(), locOrb.orbFrontDock);
+        // The orb's effects break the glass of the orb that was picked.
+        EXPECT_EQ(locOrb.orbGlass, locVisual->orbGlass);
+        EXPECT_EQ(locOrb.orbGlassBroken, locVisual->orbGlassBroken);
+        EXPECT_TRUE(engine::IsActiveSelf(locVisual->orbGlass));
+        EXPECT_TRUE(engine::IsActiveSelf(locVisual->orbBase));
+        EXPECT_FALSE(engine::IsActiveSelf(locVisual->orbGlassBroken));
+    }
+    Shot("board-orbs");
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 namespace Kestrom {
 
+class OrbLayout;
+
 /// The picture of one cosmetic item, made from that item's template, which fills whatever holds it.
 class ItemVisualLayout : public engine::Node {
     Q_OBJECT
@@ -29,9 +31,25 @@ class CardBackVisualLayout : public ItemVisualLayout {
     QML_ELEMENT
 };
 
+/// An orb in two halves around the avatar: on a board orb its back goes behind the avatar and its front, the glass,
+/// over it; elsewhere the halves stay together.
 class OrbVisualLayout : public ItemVisualLayout {
     Q_OBJECT
     QML_ELEMENT
+
+    LINK(QQuickItem, orbFrontElement);
+    LINK(QQuickItem, orbBackElement);
+    LINK(QQuickItem, orbGlass);
+    LINK(QQuickItem, orbGlassBroken);
+    LINK(QQuickItem, orbBase);
+
+public:
+    using ItemVisualLayout::Initialise;
+    /// Becomes that orb's visual; the orb's effects then break this orb's glass.
+    void Initialise(OrbLayout& parOrbLayout);
+
+protected:
+    void OnCreate() override;
 };
 
 class WellVisualLayout : public ItemVisualLayout {

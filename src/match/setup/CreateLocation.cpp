@@ -3,6 +3,7 @@
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
 #include "economy/cosmetics/CosmeticItemManager.h"
+#include "economy/cosmetics/ItemVisualLayout.h"
 #include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
 #include "match/board/BoardManager.h"
@@ -74,8 +75,9 @@ void CreateOrbLocation::Build(QuorinGame& parGame) {
     OrbLayout& locLayout = Require(GetComponent<OrbLayout>(locOrb), "orb");
     engine::SetActive(locLayout.powerLifeLayout, false);
     if (locOwner.account)
-        CosmeticItemManager::Get().GetCosmeticItemInstanceById(CosmeticItemType::ORB, locOwner.account->pickedOrbId,
-                                                               locLayout.orbBackDock);
+        if (auto* locVisual = qobject_cast<OrbVisualLayout*>(CosmeticItemManager::Get().GetCosmeticItemInstanceById(
+                CosmeticItemType::ORB, locOwner.account->pickedOrbId, locLayout.orbBackDock)))
+            locVisual->Initialise(locLayout);
     locOrb->Initialise(gameId, &locRecord, false);
     locCell->occupierCard = locOrb;
     locOrb->Token()->InitialiseSymbolicToken(locOrb, locOrb);

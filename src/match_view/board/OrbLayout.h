@@ -28,6 +28,9 @@ public:
     void SetAvatar(int parAvatarId);
     QQuickItem* GetAvatarVisualLayout() const { return avatarVisualLayout; }
 
+    /// The player's cosmetic orb, once it has taken its place in the docks.
+    QPointer<QQuickItem> orbVisualLayout;
+
 protected:
     void OnCreate() override { StopSteleAnimation(); }
 
