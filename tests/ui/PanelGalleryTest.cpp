@@ -149,6 +149,12 @@ TEST_P(PanelGallery, EveryTextFitsAndIsTranslated) {
     Gui().GetGoldMinerClaimLayout()->Show(Localise("GOLD_MINER_LONG_DELAY_ABOVE_AVERAGE_GOLD", "Marenwyth"));
     Look("gold-miner");
     Gui().GetGoldMinerClaimLayout()->Hide();
+
+    // Last, since nothing but quitting or signing out takes it away.
+    engine::Log::Error("The tide table could not be read at line 12.");
+    Do("await DebugLayout");
+    TakeLog();
+    Look("error-report");
 }
 
 } // namespace
