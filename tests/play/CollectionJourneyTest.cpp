@@ -226,6 +226,8 @@ TEST_P(CollectionJourney, ANewDeckSavedOnLeavingBeforeItsNumberCameIsFiledUnderT
     Fill("deckNameBox", "Slow Post");
     // Another screen is asked for while the deck is being edited, as an accepted invitation does.
     Kestrom::GameStateManager::Get().HandleMessage(Kestrom::MessageType::GO_TO_HOME);
+    Do("await PromptPanelLayout.okButton");
+    Shot(QString(GetParam() ? "small-" : "") + "journey-deck-save-first");
     Answer("okButton");
     AwaitState("HomeState");
     EXPECT_EQ(Received("saveDeck").size(), 1);
@@ -242,6 +244,7 @@ TEST_P(CollectionJourney, ANewDeckSavedOnLeavingBeforeItsNumberCameIsFiledUnderT
         Do("click TopBarLayout.mobileMenuButton");
     Do("click TopBarLayout.collectionButton");
     AwaitState("CollectionState");
+    Shot(QString(GetParam() ? "small-" : "") + "journey-deck-filed-late");
     EXPECT_EQ(locFiled->name, "Slow Post");
     Do("click text:\"Slow Post\"");
     Do("await DeckContentLayout");
