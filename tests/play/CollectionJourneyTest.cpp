@@ -378,6 +378,16 @@ TEST_P(CollectionJourney, ABlueprintShowsWhatIsOwnedHasItsMissingCardsCraftedAnd
     auto* locGriffin = Kestrom::DataManager::Get().GetData<Kestrom::Card>(HARVEST_GRIFFIN);
     const auto locRowText = [&] { return locScreen.deckContentLayout->GetRow(locGriffin)->cardCount->ShownText(); };
     EXPECT_EQ(locRowText(), "1/2") << "the gold copy counts";
+    // Left during its animation, a craft is not made, and the panel still crafts when the screen is back.
+    Do("click text:\"Harvest Griffin\"");
+    Do("click craftButton");
+    Do("click TopBarLayout.reducedBackButton");
+    AwaitState("CollectionState");
+    EXPECT_THAT(Received("craftCard"), IsEmpty());
+    Do("click createDeckButton");
+    Do("click firstBlueprint");
+    AwaitState("BlueprintEditionState");
+    Wait(0.5);
     Do("click text:\"Harvest Griffin\"");
     Do("click craftButton");
     Wait(2);
