@@ -43,6 +43,9 @@ TEST_F(CardCatalogueTest, ReadsTheColumnsAndSortsCardsByCodexId) {
     EXPECT_EQ(CardManager::Get().GetCollectionCardByReferenceName("Hayfield Recruit"), Plain(1));
     EXPECT_EQ(CardManager::Get().GetCollectionCardByReferenceName(Plain(2)->referenceName), nullptr);
     EXPECT_EQ(DataManager::Get().GetLandCard(CardColor::red), Plain(5));
+    // The packaged blueprints name cards that this small table lacks; nothing else goes wrong.
+    EXPECT_THAT(TakeLog(),
+                Each(Truly([](const QString& parLine) { return parLine.contains("unrecognized card name"); })));
 }
 
 TEST_F(CardCatalogueTest, ABadLineCostsOnlyItsOwnCard) {
