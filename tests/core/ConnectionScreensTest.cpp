@@ -2,7 +2,11 @@
 #include "core/app/ApplicationManager.h"
 #include "core/net/account/AuthenticationManager.h"
 #include "core/screens/SceneLayout.h"
+#include "core/signin/welcome/WelcomeSceneLayout.h"
+#include "data/localisation/Localise.h"
+#include "engine/time/FrameLoop.h"
 #include "support/ScriptedServer.h"
+#include "ui/GuiManager.h"
 
 using namespace Kestrom;
 using namespace testing;
@@ -54,19 +58,50 @@ TEST_F(ConnectionScreens, ThePanelShowsWhileTheServerIsAwayAndFortySecondsSignOu
     Until([&] { return !root; }, 5);
 }
 
-// The panel covers the whole screen and has nothing to close it: a place that comes with no sign-in waiting for its
-// turn (here there is no sign-in screen at all, and then the sign-in is complete, as in a match) must not stand over
-// what the player is doing.
-TEST_F(ConnectionScreens, NoQueuePanelWithoutASignInWaiting) {
+// The server may tell a place in the login queue at any moment; the panel keeps it until the next screen.
+TEST_F(ConnectionScreens, TheQueuePanelShowsEveryPlaceUntilTheNextScreen) {
     Begin();
-    for (const bool locIsSignedIn : {false, true}) {
-        SCOPED_TRACE(locIsSignedIn);
-        if (locIsSignedIn)
-            AuthenticationManager::CompleteSignIn();
-        Feed("$connectionQueueProgress|index:12");
-        EXPECT_FALSE(IsShown("ConnectionQueueProgressLayout"));
+    GuiManager::Get().ShowLoadingScreen();
+    for (const auto& [locIndex, locShown] : {std::pair{"12", "12"}, {"1234", "1,234"}, {"0", "0"}}) {
+        Feed(QString("$connectionQueueProgress|index:%1").arg(locIndex));
+        EXPECT_THAT(Texts("ConnectionQueueProgressLayout"), Contains(locShown));
         EXPECT_FALSE(ApplicationManager::scheduler->RunningAction());
     }
+    EXPECT_FALSE(IsShown("LoadingDialog"));
+    GuiManager::Get().ResetUi();
+    EXPECT_FALSE(IsShown("ConnectionQueueProgressLayout"));
+}
+
+// What the sign-in screen tells the player follows what the client does: a stream that drops while a sign-in waits is
+// called back, the sign-in goes again on the new one, and however late the answer comes, it is the one shown.
+TEST_F(ConnectionScreens, ASignInThatWaitsOutlivesACutAndALongSilence) {
+    configuration.Set("defaultServerIp", "127.0.0.1");
+    Launch();
+    driver->Start();
+    Do("await WelcomeLayout 120");
+    AuthenticationManager::GetAuthenticationManager()->SetWeakToken("guest-token");
+    WelcomeSceneLayout::FindWelcomeLayout()->OnTokenLoginButton();
+    QObject locWatch;
+    bool locIsErrorShown = false;
+    QObject::connect(&engine::FrameLoop::Get(), &engine::FrameLoop::onFrame, &locWatch,
+                     [&] { locIsErrorShown |= IsShown("WelcomeLayout.errorPanelLayout"); });
+    const auto locAwaitCommand = [&](const QString& parName) {
+        Until([&] { return !world.TakeCommands().filter(QRegularExpression("^" + parName + "\\b")).isEmpty(); });
+    };
+    locAwaitCommand("signIn");
+    world.Send("$pong");
+    Frames(3);
+
+    world.Cut();
+    Until([&] { return WorldConnection().reconnectionPanel->isVisible(); }, 5);
+    locAwaitCommand("reconnectAccount");
+    world.Send("$reconnectionSuccessful|lastSeqNum:-1");
+    locAwaitCommand("signIn");
+    Wait(30);
+    EXPECT_FALSE(locIsErrorShown);
+    EXPECT_TRUE(WorldConnection().IsConnected());
+    world.Send("$signInFail|errorMessage:TOKEN_INVALID");
+    Until([&] { return Shows(Localise("TOKEN_INVALID")); }, 2);
 }
 
 TEST_F(ConnectionScreens, AFoundGameServerIsJoined) {

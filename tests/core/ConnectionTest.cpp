@@ -67,17 +67,38 @@ TEST_F(Connection, LinesCutAtAnyByteArriveWhole) {
     }
 }
 
-TEST_F(Connection, ABadNumberCostsOneLineAndABadFormatTheConnection) {
-    world.SendBytes("x|$refreshNonce|n:111\n0|$refreshNonce|n:2\n");
-    Until([&] { return link->accountConnectionNonce == 2; });
-    EXPECT_THAT(TakeLog(), Contains("Invalid sequence number: x|$refreshNonce|n:***"));
+TEST_F(Connection, ABadNumberCostsTheRestOfItsReadAndABadFormatTheConnection) {
+    world.doesKeepAlive = false;
+    world.SendBytes("0|$refreshNonce|n:1\nx|$refreshNonce|n:111\n0|$refreshNonce|n:2\n");
+    Until([&] { return !TakeLog().filter("Invalid sequence number: x|$refreshNonce|n:***").isEmpty(); });
+    Frames(3);
+    EXPECT_EQ(link->accountConnectionNonce, 1) << "The lines after the bad one came in the same read";
+    world.SendBytes("0|$refreshNonce|n:3\n");
+    Until([&] { return link->accountConnectionNonce == 3; });
+    EXPECT_TRUE(link->IsConnected());
 
-    world.SendBytes("12\n0|$refreshNonce|n:3\n");
+    world.SendBytes("12\n0|$refreshNonce|n:4\n");
     Until([&] { return !link->IsConnected(); });
     Wait(5);
     EXPECT_THAT(TakeLog(), Contains("Invalid command format: 12"));
-    EXPECT_EQ(link->accountConnectionNonce, 2);
+    EXPECT_EQ(link->accountConnectionNonce, 3);
     EXPECT_EQ(world.connectionCount, 1) << "Nothing numbered was received, so there is nothing to resume";
+}
+
+// A burst is read a little each frame, so that the frames go on while it comes in.
+TEST_F(Connection, ABurstIsSpreadOverFrames) {
+    world.doesKeepAlive = false;
+    constexpr int FIRST = 100001, LAST = 100400;
+    QByteArray locBurst;
+    for (int locNonce = FIRST; locNonce <= LAST; ++locNonce)
+        locBurst += "0|$refreshNonce|n:" + QByteArray::number(locNonce) + "\n";
+    world.SendBytes(locBurst);
+    Until([&] { return link->accountConnectionNonce >= FIRST; });
+    int locFrames = 1;
+    for (; link->accountConnectionNonce < LAST && locFrames < 100; ++locFrames)
+        Frames(1);
+    EXPECT_EQ(link->accountConnectionNonce, LAST);
+    EXPECT_GE(locFrames, locBurst.size() / 1024) << "At most 1024 bytes are read in a frame";
 }
 
 TEST_F(Connection, NumbersCommandsAndSendsHeartbeats) {

@@ -1,7 +1,9 @@
+#include "core/app/ApplicationManager.h"
 #include "core/net/account/AuthenticationManager.h"
 #include "core/net/account/SessionStatsManager.h"
 #include "core/signin/EventTrackingManager.h"
 #include "core/signin/welcome/ServerStatus.h"
+#include "core/signin/welcome/WelcomeSceneLayout.h"
 #include "data/cards/Card.h"
 #include "data/localisation/Localise.h"
 #include "data/store/DataManager.h"
@@ -44,13 +46,17 @@ TEST_F(SignInTest, APasswordDigestIsNotSentInTheClearToAnotherMachine) {
     }
 }
 
-TEST_F(SignInTest, ClicksAndTimeAwayCountOnceSignInIsComplete) {
-    Launch();
-    auto& locStats =
-        *engine::AddComponent<SessionStatsManager>(Create("Item { objectName: 'pad'; width: 9; height: 9 }"));
+// They count while the sign-in scene is there with its form put away, which is how the player is through it.
+TEST_F(SignInTest, ClicksAndTimeAwayCountOnlyOnceTheSignInFormIsPutAway) {
+    OpenSignInScreen();
+    Create("Item { objectName: 'pad'; width: 9; height: 9 }");
+    SessionStatsManager& locStats = *ApplicationManager::sessionStatsManager;
     engine::FrameLoop::Get().SetTargetFrameRate(10);
     Do("click pad");
-    AuthenticationManager::CompleteSignIn();
+    EXPECT_EQ(locStats.GetClickCount(), 0) << "The form is still shown";
+    WelcomeLayout* locWelcome = WelcomeSceneLayout::FindWelcomeLayout();
+    ASSERT_TRUE(locWelcome);
+    locWelcome->SetActive(false);
     Do("click pad");
     Do("rightclick pad");
     EXPECT_EQ(locStats.GetClickCount(), 2);
@@ -65,6 +71,16 @@ TEST_F(SignInTest, ClicksAndTimeAwayCountOnceSignInIsComplete) {
     Wait(120);
     Do("key A");
     EXPECT_EQ(locStats.EndAfkPeriod(), 120);
+    EXPECT_EQ(locStats.EndAfkPeriod(), 0);
+
+    // Without the sign-in scene nothing is counted.
+    locWelcome->SetActive(true);
+    EnterCredentials("Maren", server.settings.passwords["Maren"]);
+    AwaitState("HomeState");
+    ASSERT_FALSE(WelcomeSceneLayout::FindWelcomeLayout());
+    Do("click pad");
+    Wait(100);
+    EXPECT_EQ(locStats.GetClickCount(), 2);
     EXPECT_EQ(locStats.EndAfkPeriod(), 0);
 }
 

@@ -3,6 +3,7 @@
 #include "data/records/Account.h"
 #include "data/rooms/DeckRooms.h"
 #include "data/store/DataManager.h"
+#include "engine/time/FrameLoop.h"
 #include "support/JourneyTest.h"
 
 namespace test {
@@ -82,20 +83,23 @@ TEST_F(SignInJourney, ANewGuestIsMadeOnceAndGetsTheIntroAndTheFirstQuest) {
     EXPECT_THAT(Texts(), Contains("Welcome back, Guest!"));
 }
 
-TEST_F(SignInJourney, AWrongPasswordIsToldAndDoesNotFallBackOnTheStoredGuest) {
-    credentials->values["weakToken"] = server.accounts.TokenFor(AccountOf("Tobin"));
+// A name and password that get no token go on as a sign-in with what the device keeps: a guest token signs in as that
+// guest, and without one the player is told that the name or password is wrong.
+TEST_F(SignInJourney, AWrongPasswordFallsBackOnTheGuestKeptOnTheDevice) {
     OpenSignInScreen();
     EnterCredentials("Maren", "not the one");
     AwaitText(Localise("WRONG_USER_ID_PASSWORD"));
     Wait(1);
     Shot("signin-wrong-password");
     EXPECT_THAT(Received("signIn"), IsEmpty());
-    EXPECT_TRUE(credentials->values.contains("weakToken"));
+    EXPECT_TRUE(IsShown("WelcomeLayout.loginPanel"));
 
-    SignInAsMaren();
+    credentials->values["weakToken"] = server.accounts.TokenFor(AccountOf("Tobin"));
+    EnterCredentials("Maren", "not the one");
     AwaitState("HomeState");
-    EXPECT_EQ(DataManager::Get().GetYouAccount()->userName, "Maren");
-    EXPECT_FALSE(credentials->values.contains("weakToken"));
+    EXPECT_EQ(DataManager::Get().GetYouAccount()->userName, "Tobin");
+    ASSERT_THAT(Received("signIn"), SizeIs(1));
+    EXPECT_TRUE(Received("signIn")[0].parameters.contains("weakToken"));
 }
 
 TEST_F(SignInJourney, ADeadServerIsToldOnEveryRoadAndThePlayerCanTryAgain) {
@@ -128,13 +132,22 @@ TEST_F(SignInJourney, ADeadServerIsToldOnEveryRoadAndThePlayerCanTryAgain) {
     EXPECT_THAT(Received("signIn"), SizeIs(1));
 }
 
-TEST_F(SignInJourney, AServerThatNeverAnswersIsGivenUpOn) {
+// The client does not give up on an answer while its connection holds: the loading dialog goes after a while, nothing
+// claims that the server is gone, and the player may try again on the same connection.
+TEST_F(SignInJourney, AServerThatDoesNotAnswerIsWaitedForAndThePlayerCanTryAgain) {
     server.world.On("signUp", [](auto&, auto&) {});
     OpenSignInScreen();
+    QObject locWatch;
+    bool locIsErrorShown = false;
+    QObject::connect(&engine::FrameLoop::Get(), &engine::FrameLoop::onFrame, &locWatch,
+                     [&] { locIsErrorShown |= IsShown("WelcomeLayout.errorPanelLayout"); });
     Do("click WelcomeLayout.newAccountButtonMobile");
-    AwaitText(Localise("SERVER_UNREACHABLE"));
+    Do("gone LoadingDialog 25");
+    Wait(10);
+    EXPECT_FALSE(locIsErrorShown);
     SignInAsMaren();
     AwaitState("HomeState");
+    EXPECT_THAT(Received("signUp"), SizeIs(1));
 }
 
 TEST_F(SignInJourney, ARefusedTokenIsDroppedAndTheFormOpens) {
@@ -188,29 +201,6 @@ TEST_F(SignInJourney, TheLoginQueueCountsDownForLongerThanAnAnswerMayTake) {
     AwaitText("2");
     AwaitState("HomeState");
     EXPECT_FALSE(IsShown("ConnectionQueueProgressLayout"));
-}
-
-// The panel has nothing on it to close it: a place comes to the screen only while a sign-in waits for its turn, and
-// the panel goes when that sign-in ends otherwise than by getting through.
-TEST_F(SignInJourney, TheQueuePanelShowsOnlyWhileASignInWaitsForItsTurn) {
-    OpenSignInScreen();
-    Feed("$connectionQueueProgress|index:3");
-    Wait(0.5);
-    EXPECT_FALSE(IsShown("ConnectionQueueProgressLayout"));
-
-    server.settings.queueLength = 25;
-    SignInAsMaren();
-    AwaitText("24");
-    Feed("$connectionQueueProgress|index:-3");
-    Wait(0.2);
-    EXPECT_THAT(Texts("ConnectionQueueProgressLayout.indexText"), Not(Contains("-3")));
-
-    server.world.SetReachable(false);
-    Do("gone ConnectionQueueProgressLayout 5");
-    AwaitText(Localise("SERVER_UNREACHABLE"));
-    Wait(3);
-    EXPECT_FALSE(IsShown("ConnectionQueueProgressLayout"));
-    EXPECT_EQ(State(), "WelcomeState");
 }
 
 TEST_F(SignInJourney, ACutConnectionShowsThePanelAndResumesWithoutLosingALine) {

@@ -15,6 +15,7 @@
 #include "core/screens/QuorinSceneManager.h"
 #include "core/screens/SceneLayout.h"
 #include "core/signin/EventTrackingManager.h"
+#include "core/signin/welcome/WelcomeSceneLayout.h"
 #include "data/ResourceManager.h"
 #include "data/localisation/LocalisationManager.h"
 #include "data/records/Account.h"
@@ -69,6 +70,10 @@ void ApplicationManager::OnCreate() {
     inputManager = engine::CreateNode<InputManager>(this, "InputManager");
     quorinSceneManager = engine::CreateNode<QuorinSceneManager>(this, "QuorinSceneManager");
     sessionStatsManager = engine::AddComponent<SessionStatsManager>(this);
+    sessionStatsManager->isSignInFormPutAway = [] {
+        const WelcomeLayout* locWelcome = WelcomeSceneLayout::FindWelcomeLayout();
+        return locWelcome && !locWelcome->IsActiveAndEnabled();
+    };
     outgameHintManager = engine::AddComponent<OutgameHintManager>(this);
     eventTrackingManager = engine::AddComponent<EventTrackingManager>(this);
     tutorialManager = engine::GetComponentInChildren<TutorialManager>(this, true);

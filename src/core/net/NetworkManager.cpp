@@ -15,9 +15,10 @@ namespace {
 using engine::FrameLoop;
 using engine::Log;
 
-constexpr qint64 READ_SIZE = 16 * 1024;
-/// What a burst leaves unread waits for the next frame.
-constexpr qint64 MAX_BYTES_PER_FRAME = 16 * READ_SIZE;
+/// One read a frame: a burst, such as the data that comes with a sign-in, is spread over several frames.
+constexpr qint64 READ_SIZE = 1024;
+/// What the socket holds for the frames to come; beyond it the server is made to wait.
+constexpr qint64 SOCKET_BUFFER_SIZE = 256 * READ_SIZE;
 
 QByteArray LoadCertificate() {
     const QString locPath = Configuration::Current().Text("certificate");
@@ -69,7 +70,7 @@ engine::Routine NetworkManager::GetNetworkStream(QString parAddress, int parPort
     const bool locIsIpv6 = locSocket->peerAddress().protocol() == QAbstractSocket::IPv6Protocol;
     Log::Info(locIsIpv6 ? "CONNECT USING IPV6" : "CONNECT USING IPV4");
     locSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    locSocket->setReadBufferSize(MAX_BYTES_PER_FRAME);
+    locSocket->setReadBufferSize(SOCKET_BUFFER_SIZE);
     stream = std::move(locSocket);
     lastReceivedMessageTime = FrameLoop::Get().TickCount();
     heartbeat = StartRoutine(KeepAlive());
@@ -94,7 +95,7 @@ bool NetworkManager::IsWritable() const {
 
 void NetworkManager::OnFrame() {
     const bool locHasInput = stream && stream->bytesAvailable() > 0;
-    while (stream && stream->bytesAvailable() > 0)
+    if (locHasInput)
         TreatInput(stream->read(READ_SIZE));
     if (!stream || locHasInput || IsWritable())
         return;
@@ -110,30 +111,37 @@ void NetworkManager::TreatInput(const QByteArray& parBytes) {
     qsizetype locStart = 0;
     for (qsizetype locEnd = locInput.indexOf('\n', locKeptSize); locEnd >= 0;
          locEnd = locInput.indexOf('\n', locStart)) {
-        if (!TreatLine(QString::fromUtf8(locInput.constData() + locStart, locEnd - locStart).remove('"')))
+        switch (TreatLine(QString::fromUtf8(locInput.constData() + locStart, locEnd - locStart).remove('"'))) {
+        case LineOutcome::TREATED:
+            break;
+        case LineOutcome::BAD_NUMBER:
+            // What else came with it cannot be trusted either; the connection goes on with the next read.
+            return;
+        case LineOutcome::BAD_FORMAT:
             return HandleConnectionIssue();
+        }
         locStart = locEnd + 1;
     }
     serverInput = locInput.mid(locStart);
     lastReceivedMessageTime = FrameLoop::Get().TickCount();
 }
 
-bool NetworkManager::TreatLine(const QString& parLine) {
+NetworkManager::LineOutcome NetworkManager::TreatLine(const QString& parLine) {
     const qsizetype locBar = parLine.indexOf('|');
     if (locBar < 0) {
         Log::Error("Invalid command format: " + parLine);
-        return false;
+        return LineOutcome::BAD_FORMAT;
     }
     const auto locNumber = engine::TryParse<qint64>(QStringView(parLine).first(locBar));
     if (!locNumber) {
         Log::Error("Invalid sequence number: " + parLine);
-        return true;
+        return LineOutcome::BAD_NUMBER;
     }
     if (*locNumber > 0)
         lastMessageSequenceNumber = *locNumber;
     if (MessageReceiver::Exists())
         MessageReceiver::Get().Receive(parLine.sliced(locBar + 1), this);
-    return true;
+    return LineOutcome::TREATED;
 }
 
 void NetworkManager::AppendParameter(const QString& parName, const QString& parValue) {

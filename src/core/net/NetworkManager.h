@@ -46,6 +46,7 @@ public:
     void StopListening();
     virtual void HandleConnectionIssue() { StopListening(); }
     void AttemptToReconnect();
+    bool IsReconnecting() const { return reconnection.IsRunning(); }
 
     /// A value with a '|' or a line break would forge parameters or commands, so its command is not sent.
     void AppendParameter(const QString& parName, const QString& parValue);
@@ -96,7 +97,6 @@ protected:
     /// Also ends when the stream or the allowed time does.
     engine::Routine WaitForWelcome();
     bool IsCurrentlyIngame() const;
-    bool IsReconnecting() const { return reconnection.IsRunning(); }
     engine::Routine SignOutWithMessage(QString parMessageKey);
 
     qint64 lastMessageSequenceNumber = 0;
@@ -110,7 +110,8 @@ private:
     engine::Routine GetNetworkStream(QString parAddress, int parPort);
     void CloseStream();
     bool IsWritable() const;
-    bool TreatLine(const QString& parLine);
+    enum class LineOutcome { TREATED, BAD_NUMBER, BAD_FORMAT };
+    LineOutcome TreatLine(const QString& parLine);
     void Send(const QString& parName, bool parIsSequenced, bool parIsEncrypted);
     void Write(qint64 parSequenceNumber, const QString& parMessage);
 

@@ -4,13 +4,9 @@
 #include "core/app/ApplicationManager.h"
 #include "core/app/connection/ConnectionNotices.h"
 #include "core/net/GameNetworkManager.h"
-#include "core/net/account/AuthenticationManager.h"
 #include "core/screens/GameStateManager.h"
-#include "core/signin/welcome/WelcomeLayout.h"
-#include "core/signin/welcome/WelcomeSceneLayout.h"
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
-#include "engine/log/Log.h"
 #include "match/IngameSceneLayout.h"
 #include "match_view/hud/IngameLayout.h"
 #include "ui/GuiManager.h"
@@ -41,18 +37,9 @@ engine::Routine GameServerFound::ConcreteRun() {
 }
 
 engine::Routine ConnectionQueueProgress::ConcreteRun() {
-    // The queue holds a sign-in back. The panel has nothing on it to close it, so with no sign-in waiting (none sent
-    // yet, one already answered, or the player signed in) or for a place below nought, it would cover the screen, and
-    // the match, until the next screen. While one waits, its end takes the panel away (WelcomeLayout::EndAttempt).
-    const WelcomeLayout* locWelcome = WelcomeSceneLayout::FindWelcomeLayout();
-    if (index < 0 || AuthenticationManager::IsSignInComplete() || !locWelcome || !locWelcome->IsAttemptWaiting())
-        engine::Log::Warning(QString("Login queue place %1 not shown: %2")
-                                 .arg(index)
-                                 .arg(index < 0 ? "no such place" : "no sign-in waits"));
-    else {
-        GuiManager::Get().HideLoadingScreen();
-        GuiManager::Get().ProgressConnectionQueue(index);
-    }
+    // The panel stays until the next screen resets the interface; a further place updates it.
+    GuiManager::Get().HideLoadingScreen();
+    GuiManager::Get().ProgressConnectionQueue(index);
     return Next();
 }
 

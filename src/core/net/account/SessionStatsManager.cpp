@@ -1,15 +1,10 @@
 #include "core/net/account/SessionStatsManager.h"
 
 #include "core/app/ApplicationManager.h"
-#include "core/net/account/AuthenticationManager.h"
 #include "engine/input/Input.h"
 #include "engine/time/FrameLoop.h"
 
 namespace Kestrom {
-
-bool SessionStatsManager::IsSignedIn() const {
-    return AuthenticationManager::IsSignInComplete();
-}
 
 void SessionStatsManager::OnFrame() {
     const ApplicationManager* locRoot = ApplicationManager::applicationManager;

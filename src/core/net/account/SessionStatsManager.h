@@ -2,6 +2,7 @@
 
 #include "engine/scene/Behaviour.h"
 
+#include <functional>
 #include <limits>
 
 namespace Kestrom {
@@ -16,7 +17,11 @@ public:
     int GetClickCount() const { return clickCount; }
     /// The whole seconds away that have not been reported yet.
     int EndAfkPeriod();
-    bool IsSignedIn() const;
+    /// Only while the sign-in scene is there with its form put away, which is how the player is through it.
+    bool IsSignedIn() const { return isSignInFormPutAway && isSignInFormPutAway(); }
+
+    /// Set by the application root, which knows the sign-in screen.
+    std::function<bool()> isSignInFormPutAway;
 
 protected:
     void OnFrame() override;

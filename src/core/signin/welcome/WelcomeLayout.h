@@ -68,8 +68,8 @@ public:
 
     /// Signs in with the stored token.
     void OnTokenLoginButton();
-    /// Whether a sign-in or sign-up has been started and not yet answered.
-    bool IsAttemptWaiting() const { return attempt.IsRunning(); }
+    /// Whether a sign-in or sign-up is on its way and the player is told to wait.
+    bool IsAttemptWaiting() const;
     /// The server has answered, so the player may try again.
     void EndAttempt();
     /// Ends the attempt with this error.
@@ -100,9 +100,11 @@ private:
     void OnFirstConnectionLoginButton();
     void OnNewAccountButton();
     void StartAttempt(engine::Routine parAttempt);
-    void RefuseCredentials();
+    void RefuseUnreachable();
     engine::Routine SignInWithPassword(QString parUserName, QString parPassword);
-    engine::Routine AskServer(void (WelcomeLayout::*parSend)());
+    engine::Routine SignInWithToken();
+    engine::Routine SignUp();
+    engine::Routine AwaitAnswer();
     engine::Routine InitialiseWorldConnection();
     void SendTokenSignInMessage();
     void SendSignUpMessage();

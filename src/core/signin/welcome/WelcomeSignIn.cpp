@@ -4,7 +4,6 @@
 #include "core/signin/welcome/WelcomeLayout.h"
 #include "data/localisation/Localise.h"
 #include "engine/platform/Platform.h"
-#include "engine/time/FrameLoop.h"
 #include "ui/GuiManager.h"
 #include "ui/small_screen/MobileFriendlyTransformManager.h"
 
@@ -12,9 +11,6 @@ namespace Kestrom {
 namespace {
 
 using TokenType = AuthenticationManager::TokenType;
-
-/// A little less than the loading dialog stays, so that the player is never left without a word.
-constexpr double TIME_TO_ANSWER = 18;
 
 AuthenticationManager& Tokens() {
     return *AuthenticationManager::GetAuthenticationManager();
@@ -28,22 +24,30 @@ QQuickItem* QueuePanel() {
     return GuiManager::Get().connectionQueueProgressLayout;
 }
 
-/// Also ends when the connection drops or the server takes too long. Time in the login queue does not count.
-engine::Routine WaitForServer(bool (*parHasAnswered)()) {
-    for (double locWaited = 0; World().IsConnected() && !parHasAnswered() && locWaited < TIME_TO_ANSWER;) {
-        co_await engine::NextFrame{};
-        locWaited = engine::IsActiveSelf(QueuePanel()) ? 0 : locWaited + engine::FrameLoop::Get().DeltaTime();
-    }
+bool HasAnyToken() {
+    return Tokens().HasToken(TokenType::WEAK) || Tokens().HasToken(TokenType::STRONG);
+}
+
+/// Whether the world connection is there, or is being called back: a dropped stream that the connection calls back
+/// resumes where it was, so whatever was asked on it is still answered.
+bool IsWorldHeld() {
+    return World().IsConnected() || World().IsReconnecting();
 }
 
 } // namespace
 
+bool WelcomeLayout::IsAttemptWaiting() const {
+    // The loading dialog gives up by itself after a while, and then the player may try again, on the same connection.
+    return engine::IsActiveSelf(GuiManager::Get().loadingDialogGui) || engine::IsActiveSelf(QueuePanel());
+}
+
 void WelcomeLayout::StartAttempt(engine::Routine parAttempt) {
     // A second attempt beside the first would make a second guest, and lose the first one's token.
-    if (attempt.IsRunning() || isSignedIn || maintenaceStatusMessagePanel->isVisible())
+    if (IsAttemptWaiting() || isSignedIn || maintenaceStatusMessagePanel->isVisible())
         return;
     errorPanelLayout->SetActive(false);
     GuiManager::Get().ShowLoadingScreen();
+    attempt.Stop();
     attempt = StartRoutine(std::move(parAttempt));
 }
 
@@ -58,9 +62,10 @@ void WelcomeLayout::Refuse(const QString& parText) {
     errorPanelLayout->DisplayErrorMessage(parText);
 }
 
-void WelcomeLayout::RefuseCredentials() {
-    ShowFirstConnectionPanel(true);
-    Refuse(Localise("WRONG_USER_ID_PASSWORD"));
+void WelcomeLayout::RefuseUnreachable() {
+    if (!firstConnectionPanel->isVisible())
+        ShowEntryPanel();
+    Refuse(Localise("SERVER_UNREACHABLE"));
 }
 
 void WelcomeLayout::OnSignedIn() {
@@ -69,13 +74,11 @@ void WelcomeLayout::OnSignedIn() {
 }
 
 void WelcomeLayout::OnTokenLoginButton() {
-    if (!Tokens().HasToken(TokenType::WEAK) && !Tokens().HasToken(TokenType::STRONG))
-        return RefuseCredentials();
-    StartAttempt(AskServer(&WelcomeLayout::SendTokenSignInMessage));
+    StartAttempt(SignInWithToken());
 }
 
 void WelcomeLayout::OnNewAccountButton() {
-    StartAttempt(AskServer(&WelcomeLayout::SendSignUpMessage));
+    StartAttempt(SignUp());
 }
 
 void WelcomeLayout::OnFirstConnectionLoginButton() {
@@ -91,28 +94,40 @@ engine::Routine WelcomeLayout::SignInWithPassword(QString parUserName, QString p
         co_return Refuse(Localise("PASSWORD_TOO_SHORT"));
 
     co_await Tokens().RefreshToken(parUserName, parPassword);
-    if (Tokens().WasTokenRefused())
-        co_return RefuseCredentials();
-    if (!Tokens().HasToken(TokenType::STRONG))
-        co_return Refuse(Localise("SERVER_UNREACHABLE"));
-    Tokens().SetRegularOrValidated(true);
-    Tokens().DestroyToken(TokenType::WEAK);
-    co_await AskServer(&WelcomeLayout::SendTokenSignInMessage);
+    if (Tokens().HasToken(TokenType::STRONG)) {
+        Tokens().SetRegularOrValidated(true);
+        Tokens().DestroyToken(TokenType::WEAK);
+    }
+    // Whether or not the request gave a token: a guest token kept on this device still signs in.
+    co_await SignInWithToken();
 }
 
-engine::Routine WelcomeLayout::AskServer(void (WelcomeLayout::*parSend)()) {
+engine::Routine WelcomeLayout::SignInWithToken() {
+    World().serverIp = serverIpInputField->text->trimmed();
     co_await InitialiseWorldConnection();
-    if (World().isConnectionInitialised) {
-        (this->*parSend)();
-        // Any answer stops this routine.
-        co_await WaitForServer([] { return false; });
+    if (!World().isConnectionInitialised)
+        co_return RefuseUnreachable();
+    if (!HasAnyToken()) {
+        ShowFirstConnectionPanel(true);
+        co_return Refuse(Localise("WRONG_USER_ID_PASSWORD"));
     }
-    // A late answer must not meet the next attempt.
-    if (World().IsConnected())
-        World().StopListening();
-    if (!firstConnectionPanel->isVisible())
-        ShowEntryPanel();
-    Refuse(Localise("SERVER_UNREACHABLE"));
+    SendTokenSignInMessage();
+    co_await AwaitAnswer();
+}
+
+engine::Routine WelcomeLayout::SignUp() {
+    co_await InitialiseWorldConnection();
+    if (!World().isConnectionInitialised)
+        co_return RefuseUnreachable();
+    co_await Tokens().RequestAuthSessionTicket([this] { SendSignUpMessage(); });
+    co_await AwaitAnswer();
+}
+
+engine::Routine WelcomeLayout::AwaitAnswer() {
+    // However long the answer takes, it comes as long as the connection holds: every answer ends this routine.
+    while (IsWorldHeld())
+        co_await engine::NextFrame{};
+    RefuseUnreachable();
 }
 
 engine::Routine WelcomeLayout::InitialiseWorldConnection() {
@@ -121,7 +136,9 @@ engine::Routine WelcomeLayout::InitialiseWorldConnection() {
         engine::Prefs().SetString(NetworkManager::SERVER_IP_PREFERENCE_ID, World().serverIp);
         co_await World().Connect();
     }
-    co_await WaitForServer([] { return World().isConnectionInitialised; });
+    // No limit of its own: the loading dialog tells the player when it has been long.
+    while (IsWorldHeld() && !World().isConnectionInitialised)
+        co_await engine::NextFrame{};
 }
 
 void WelcomeLayout::SendTokenSignInMessage() {
@@ -133,10 +150,8 @@ void WelcomeLayout::SendTokenSignInMessage() {
 }
 
 void WelcomeLayout::SendSignUpMessage() {
-    StartRoutine(Tokens().RequestAuthSessionTicket([this] {
-        AppendClientParameters();
-        World().SendCommand("signUp");
-    }));
+    AppendClientParameters();
+    World().SendCommand("signUp");
 }
 
 void WelcomeLayout::AppendClientParameters() {
