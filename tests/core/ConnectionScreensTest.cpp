@@ -58,7 +58,8 @@ TEST_F(ConnectionScreens, ThePanelShowsWhileTheServerIsAwayAndFortySecondsSignOu
     Until([&] { return !root; }, 5);
 }
 
-// The server may tell a place in the login queue at any moment; the panel keeps it until the next screen.
+// The server may tell a place in the login queue at any moment before the player is through; the panel keeps it until
+// the next screen. Afterwards it would cover the screen for good, since it has nothing on it to close it.
 TEST_F(ConnectionScreens, TheQueuePanelShowsEveryPlaceUntilTheNextScreen) {
     Begin();
     GuiManager::Get().ShowLoadingScreen();
@@ -70,6 +71,11 @@ TEST_F(ConnectionScreens, TheQueuePanelShowsEveryPlaceUntilTheNextScreen) {
     EXPECT_FALSE(IsShown("LoadingDialog"));
     GuiManager::Get().ResetUi();
     EXPECT_FALSE(IsShown("ConnectionQueueProgressLayout"));
+
+    AuthenticationManager::CompleteSignIn();
+    Feed("$connectionQueueProgress|index:12");
+    EXPECT_FALSE(IsShown("ConnectionQueueProgressLayout"));
+    EXPECT_THAT(TakeLog(), ElementsAre("Login queue place 12 not shown: the player is signed in"));
 }
 
 // What the sign-in screen tells the player follows what the client does: a stream that drops while a sign-in waits is

@@ -7,6 +7,7 @@
 #include "data/records/Deck.h"
 #include "engine/scene/Scenes.h"
 #include "home/top_bar/TopBarLayout.h"
+#include "modes/chat/ChatLayout.h"
 #include "modes/matchmaking/PlayButton.h"
 #include "support/ScreenTest.h"
 #include "ui/widgets/AccountLayout.h"
@@ -236,6 +237,23 @@ TEST_F(ScreenStates, TheSplashShowsMedalsInRankedGamesAndHidesOnceOpened) {
     EXPECT_TRUE(locSplash.isVisible());
     Wait(1.1);
     EXPECT_FALSE(locSplash.isVisible());
+}
+
+// From the match found to its start, the chat window is put away and a key does not bring it back; shown twice, the
+// splash still gives the keys back with its one opening.
+TEST_F(ScreenStates, TheSplashKeepsTheChatAwayUntilItOpens) {
+    StartAtHome();
+    ChatLayout& locChat = ChatLayout::Get();
+    locChat.ActivateChatWindow(false);
+    GameSplashScreenLayout& locSplash = GameSplashScreenLayout::Get();
+    locSplash.ShowBack();
+    locSplash.ShowBack();
+    EXPECT_EQ(locChat.GetWindowState(), ChatLayout::WindowState::HIDDEN);
+    Do("key Return");
+    EXPECT_EQ(locChat.GetWindowState(), ChatLayout::WindowState::HIDDEN);
+    locSplash.Open(false);
+    Do("key Return");
+    EXPECT_EQ(locChat.GetWindowState(), ChatLayout::WindowState::ACTIVE);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "data/localisation/Localise.h"
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
+#include "modes/chat/ChatLayout.h"
 #include "support/JourneyTest.h"
 #include "ui/GuiManager.h"
 
@@ -33,9 +34,13 @@ protected:
     }
 };
 
-TEST_F(AccountJourney, AGuestIsToldWhatIsWrongWithTheFormAndCanStillLeaveIt) {
+// After an error the later button stays unusable: the form is left by getting through it.
+TEST_F(AccountJourney, AGuestIsToldWhatIsWrongWithTheFormAndThenLeavesItOnlyByGettingThrough) {
     AccountOf("Maren").fields["status"] = "GUEST";
     SignIn();
+    // The keys typed into the form are not the chat's while it is shown.
+    Do("key Return");
+    EXPECT_EQ(ChatLayout::Get().GetWindowState(), ChatLayout::WindowState::HIDDEN);
     const struct {
         QString password, confirmation, email, key;
     } CASES[]{
@@ -51,30 +56,33 @@ TEST_F(AccountJourney, AGuestIsToldWhatIsWrongWithTheFormAndCanStillLeaveIt) {
     }
     Shot("account-info");
     Do("click AskAccountInfoPrompt.laterButton");
-    EXPECT_FALSE(IsShown("AskAccountInfoPrompt"));
+    EXPECT_TRUE(IsShown("AskAccountInfoPrompt"));
     EXPECT_THAT(Received("changePassword"), IsEmpty());
+    SubmitAccountInfo("12345678", "12345678");
+    EXPECT_FALSE(IsShown("AskAccountInfoPrompt"));
+    EXPECT_THAT(Received("changePassword"), SizeIs(1));
+    Do("key Return");
+    EXPECT_EQ(ChatLayout::Get().GetWindowState(), ChatLayout::WindowState::ACTIVE);
 }
 
-TEST_F(AccountJourney, APasswordIsSentAgainOnlyWhenItDiffersOrWasRefused) {
+// The password goes once, whatever is typed later.
+TEST_F(AccountJourney, APasswordIsSentOnceAndAnErrorLeavesOnlyTheWayThrough) {
     AccountOf("Maren").fields["status"] = "GUEST";
     server.world.On("requestActivationCode", [](standin::Connection& parClient, auto&) {
         parClient.Send("$requestActivationCodeFail|errorMessage:MUST_WAIT|min:5");
     });
     SignIn();
-    // The stand-in refuses a password that comes with a stale nonce.
-    ++ApplicationManager::worldNetworkManager->accountConnectionNonce;
-    SubmitAccountInfo("first try", "first try");
-    EXPECT_THAT(Texts("AskAccountInfoPrompt"), Contains(Localise("PASSWORD_REFUSED")));
-    --ApplicationManager::worldNetworkManager->accountConnectionNonce;
+    SubmitAccountInfo("first try", "first try", " me@example.org ");
+    EXPECT_THAT(Texts(), Contains(Localise("MUST_WAIT", 5)));
+    ASSERT_THAT(Received("requestActivationCode"), SizeIs(1));
+    EXPECT_EQ(Received("requestActivationCode")[0].Text("email"), "me@example.org") << "Pasted blanks are left out";
 
-    for (int locTry = 0; locTry < 2; ++locTry) {
-        SubmitAccountInfo("first try", "first try", "me@example.org");
-        EXPECT_THAT(Texts(), Contains(Localise("MUST_WAIT", 5)));
-        EXPECT_THAT(Received("changePassword"), SizeIs(2));
-    }
-    SubmitAccountInfo("second|try", "second|try");
+    SubmitAccountInfo("second try", "second try", "me@example.org");
+    EXPECT_THAT(Received("requestActivationCode"), SizeIs(2));
+    SubmitAccountInfo("third try", "third try");
     EXPECT_FALSE(IsShown("AskAccountInfoPrompt"));
-    EXPECT_TRUE(server.accounts.IsPassword(AccountOf("Maren"), Utils::ComputeSha1Hash("second|try")));
+    EXPECT_THAT(Received("changePassword"), SizeIs(1));
+    EXPECT_TRUE(server.accounts.IsPassword(AccountOf("Maren"), Utils::ComputeSha1Hash("first try")));
 }
 
 TEST_F(AccountJourney, ANamedAccountValidatesItsAddress) {

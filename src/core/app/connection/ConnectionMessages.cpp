@@ -4,9 +4,11 @@
 #include "core/app/ApplicationManager.h"
 #include "core/app/connection/ConnectionNotices.h"
 #include "core/net/GameNetworkManager.h"
+#include "core/net/account/AuthenticationManager.h"
 #include "core/screens/GameStateManager.h"
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
+#include "engine/log/Log.h"
 #include "match/IngameSceneLayout.h"
 #include "match_view/hud/IngameLayout.h"
 #include "ui/GuiManager.h"
@@ -37,6 +39,12 @@ engine::Routine GameServerFound::ConcreteRun() {
 }
 
 engine::Routine ConnectionQueueProgress::ConcreteRun() {
+    // The queue holds a sign-in back. Once the player is through, the panel, which has nothing on it to close it, would
+    // cover the screen, and the board of a match, for good.
+    if (AuthenticationManager::IsSignInComplete()) {
+        engine::Log::Warning(QString("Login queue place %1 not shown: the player is signed in").arg(index));
+        return Next();
+    }
     // The panel stays until the next screen resets the interface; a further place updates it.
     GuiManager::Get().HideLoadingScreen();
     GuiManager::Get().ProgressConnectionQueue(index);

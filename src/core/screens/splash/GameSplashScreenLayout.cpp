@@ -2,8 +2,10 @@
 
 #include "core/screens/GameStateManager.h"
 #include "data/localisation/Localise.h"
+#include "data/records/Account.h"
 #include "engine/text/Label.h"
 #include "home/hints/LoadingHintManager.h"
+#include "modes/chat/ChatLayout.h"
 #include "modes/ranked/MedalLayout.h"
 #include "ui/GuiManager.h"
 #include "ui/widgets/AccountLayout.h"
@@ -25,7 +27,11 @@ void GameSplashScreenLayout::ShowBack() {
     // Nobody is known while the match is searched for: each badge shows once the match names its player.
     engine::SetActive(playerAccountLayout, false);
     engine::SetActive(opponentAccountLayout, false);
-    engine::SetActive(GuiManager::Get().chatGui, false);
+    if (ChatLayout* locChat = GuiManager::Get().GetChatGui())
+        locChat->HideChatWindow();
+    // Held once, however often the splash is shown again, so that one opening gives it back.
+    if (!std::exchange(holdsChatKeys, true))
+        GuiManager::Get().TakeChatKeyReactionsLock();
 }
 
 void GameSplashScreenLayout::ShowLoadingHint(int parQuestId) {
@@ -54,6 +60,8 @@ void GameSplashScreenLayout::HideMedals() {
 }
 
 void GameSplashScreenLayout::Open(bool parDoesWait) {
+    if (std::exchange(holdsChatKeys, false))
+        GuiManager::Get().ReleaseChatKeyReactionsLock();
     if (!IsActiveAndEnabled())
         return;
     backPanelAnimator->SetTrigger("Open");

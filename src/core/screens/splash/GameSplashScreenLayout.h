@@ -52,6 +52,9 @@ public:
 private:
     void ShowFront(engine::Animator& parFront);
     void HideMedals();
+
+    /// From the match found to its start, keys are not the chat window's.
+    bool holdsChatKeys = false;
 };
 
 } // namespace Kestrom

@@ -70,11 +70,10 @@ engine::Routine PasswordChangeSuccess::ConcreteRun() {
 }
 
 engine::Routine PasswordChangeFail::ConcreteRun() {
+    Gui().HideLoadingScreen();
     if (WelcomeLayout* locWelcome = WelcomeSceneLayout::FindWelcomeLayout()) {
         locWelcome->ShowHelp();
         locWelcome->Refuse(LocaliseFromServer(errorMessage));
-    } else {
-        Gui().GetAskAccountInfoPrompt()->OnPasswordRefused(LocaliseFromServer(errorMessage));
     }
     co_return;
 }

@@ -62,8 +62,6 @@ engine::Routine SignInSuccess::ConcreteRun() {
     locWelcome->OnSignedIn();
     ApplicationManager::localisationManager->CleanUnusedFontFallback();
     SettleTokens();
-    // The blueprints that the account has come to deserve are unlocked quietly; only a match end announces them.
-    engine::Guard([] { BlueprintManager::Get().GetBlueprintRewards(); });
     if (OutgameHintManager* locHints = OutgameHintManager::Get())
         locHints->Initialise();
     if (ApplicationManager::tutorialManager)
@@ -82,6 +80,8 @@ engine::Routine SignInSuccess::ConcreteRun() {
 engine::Routine SignInSuccess::Route(Account* parAccount) {
     GameStateManager& locStates = GameStateManager::Get();
     if (parAccount->IsPrologueCompleted()) {
+        // The blueprints that the account has come to deserve are unlocked quietly; only a match end announces them.
+        engine::Guard([] { BlueprintManager::Get().GetBlueprintRewards(); });
         if (parAccount->level <= LAST_PROLOGUE_LEVEL && DataManager::Get().GetDecks()->Size() == 0) {
             parAccount->hasJustFinishedThePrologue = true;
             co_await GuiManager::Get().OnPrologueCompleted();

@@ -37,27 +37,22 @@ void AskAccountInfoPrompt::OnEnable() {
 }
 
 void AskAccountInfoPrompt::OnValidateButton() {
-    const bool locHasEmail = !emailInputField->text->isEmpty();
-    if (!CheckPassword(*passwordInputField, *passwordConfirmInputField) || (locHasEmail && !CheckEmail()))
+    if (!CheckPassword(*passwordInputField, *passwordConfirmInputField))
         return;
-    if (const QString locDigest = Utils::ComputeSha1Hash(passwordInputField->text); locDigest != sentPassword)
-        SendWithPassword("changePassword", sentPassword = locDigest);
+    const bool locHasEmail = !Email().isEmpty();
+    if (locHasEmail && !CheckEmail())
+        return;
+    if (!std::exchange(passwordChanged, true))
+        SendWithPassword("changePassword", Utils::ComputeSha1Hash(passwordInputField->text));
     if (locHasEmail)
         RequestActivationCode();
     else
         SetActive(false);
 }
 
-void AskAccountInfoPrompt::OnPasswordRefused(const QString& parLocalisedErrorMessage) {
-    sentPassword.clear();
-    SetActive(true);
-    OnError(parLocalisedErrorMessage);
-}
-
-void AskAccountInfoPrompt::Close() {
-    // An accepted address does not make up for a refused password.
-    if (!sentPassword.isEmpty())
-        SetActive(false);
+void AskAccountInfoPrompt::OnError(const QString& parLocalisedErrorMessage) {
+    EmailPasswordGenericPrompt::OnError(parLocalisedErrorMessage);
+    laterButton->interactable = false;
 }
 
 void AskAccountInfoPrompt::OnHomeScreen() {

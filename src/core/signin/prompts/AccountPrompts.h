@@ -16,23 +16,22 @@ class AskAccountInfoPrompt : public EmailPasswordGenericPrompt {
     LINK(Kestrom::QuorinButtonDock, laterButton);
 
 public:
-    /// Opens again if it has closed meanwhile, since the account still has no password.
-    void OnPasswordRefused(const QString& parLocalisedErrorMessage);
     void ClosePrompt();
+    /// After an error the prompt can be left only by getting through it.
+    void OnError(const QString& parLocalisedErrorMessage) override;
 
 protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnValidateButton() override;
-    void Close() override;
 
 private:
     void OnHomeScreen();
     /// A "no" to leaving as a guest keeps the prompt open.
     static void CancelGuestMode() {}
 
-    /// The digest that the server was last given, unless it refused it.
-    QString sentPassword;
+    /// The password goes once for the life of the prompt, whatever is typed afterwards.
+    bool passwordChanged = false;
 };
 
 /// Asks a named account for the e-mail address that validates it.

@@ -32,11 +32,16 @@ void EmailPasswordGenericPrompt::OnCreate() {
 }
 
 void EmailPasswordGenericPrompt::OnEnable() {
+    GuiManager::Get().TakeChatKeyReactionsLock();
     errorMessageLayout->SetActive(false);
     SetUsable(true);
     for (MobileFriendlyTextInput* locField : engine::GetComponentsInChildren<MobileFriendlyTextInput>(this))
         if (locField->isPassword)
             locField->text = QString();
+}
+
+void EmailPasswordGenericPrompt::OnDisable() {
+    GuiManager::Get().ReleaseChatKeyReactionsLock();
 }
 
 void EmailPasswordGenericPrompt::SetUsable(bool parIsUsable) {
@@ -68,7 +73,12 @@ bool EmailPasswordGenericPrompt::CheckPassword(const MobileFriendlyTextInput& pa
 }
 
 bool EmailPasswordGenericPrompt::IsEmailValid() const {
-    return GuiManager::IsValidEmail(emailInputField->text);
+    return GuiManager::IsValidEmail(Email());
+}
+
+QString EmailPasswordGenericPrompt::Email() const {
+    // Blanks pasted around an address are no part of it.
+    return emailInputField->text->trimmed();
 }
 
 bool EmailPasswordGenericPrompt::CheckEmail() {
@@ -79,7 +89,7 @@ bool EmailPasswordGenericPrompt::CheckEmail() {
 
 void EmailPasswordGenericPrompt::RequestActivationCode() {
     WaitForAnswer();
-    ApplicationManager::worldNetworkManager->AppendParameter("email", *emailInputField->text);
+    ApplicationManager::worldNetworkManager->AppendParameter("email", Email());
     ApplicationManager::worldNetworkManager->SendEncryptedCommand("requestActivationCode");
 }
 

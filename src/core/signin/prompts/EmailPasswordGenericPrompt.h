@@ -17,13 +17,15 @@ class EmailPasswordGenericPrompt : public engine::Node {
 
 public:
     /// Shows the text, and lets the player try again.
-    void OnError(const QString& parLocalisedErrorMessage);
+    virtual void OnError(const QString& parLocalisedErrorMessage);
     /// Tells the player, and closes on OK.
     void OnRequestActivationCodeSuccess();
 
 protected:
     void OnCreate() override;
+    /// While the form is shown, keys typed into it do not reach the chat window.
     void OnEnable() override;
+    void OnDisable() override;
     virtual void OnValidateButton() = 0;
     virtual void Close() { SetActive(false); }
 
@@ -32,6 +34,7 @@ protected:
                        const MobileFriendlyTextInput& parConfirmPasswordField);
     bool CheckEmail();
     bool IsEmailValid() const;
+    QString Email() const;
 
     void RequestActivationCode();
     /// Locks the form behind the loading dialog.
