@@ -87,6 +87,14 @@ TEST_F(SignInJourney, ANewGuestIsMadeOnceAndGetsTheIntroAndTheFirstQuest) {
 // guest, and without one the player is told that the name or password is wrong.
 TEST_F(SignInJourney, AWrongPasswordFallsBackOnTheGuestKeptOnTheDevice) {
     OpenSignInScreen();
+    // A password that the token service could not be asked about is not called wrong.
+    server.http.SetReachable(false);
+    SignInAsMaren();
+    AwaitText(Localise("SERVER_UNREACHABLE"));
+    Do("gone ErrorPanelLayout");
+    EXPECT_THAT(Texts(), Not(Contains(Localise("WRONG_USER_ID_PASSWORD"))));
+    server.http.SetReachable(true);
+
     EnterCredentials("Maren", "not the one");
     AwaitText(Localise("WRONG_USER_ID_PASSWORD"));
     Wait(1);

@@ -98,6 +98,9 @@ engine::Routine WelcomeLayout::SignInWithPassword(QString parUserName, QString p
         Tokens().SetRegularOrValidated(true);
         Tokens().DestroyToken(TokenType::WEAK);
     }
+    // A password that the token service could not even be asked about is not a wrong one.
+    if (!HasAnyToken() && !Tokens().WasTokenRefused())
+        co_return RefuseUnreachable();
     // Whether or not the request gave a token: a guest token kept on this device still signs in.
     co_await SignInWithToken();
 }
