@@ -53,7 +53,7 @@ TEST_F(Chests, TheViewMovesOnlyOnceTheSceneHasSlidIn) {
     StartAtHome();
     GameStateManager::Get().HandleMessage(MessageType::GO_TO_CHEST_OPENING);
     Until([] { return ChestOpeningSceneLayout::GetChestOpeningLayout(); }, 30);
-    const QPointer<engine::Animator> locCamera = Scene().cameraAnimator;
+    const QPointer<engine::Animator> locCamera = Scene().chestCameraAnimator;
     EXPECT_FALSE(locCamera->IsBehaviourEnabled());
     Wait(QuorinSceneManager::Get().GetMovementDuration(SceneLayout::SceneType::CHEST_OPENING) + 0.1);
     EXPECT_TRUE(locCamera->IsBehaviourEnabled());

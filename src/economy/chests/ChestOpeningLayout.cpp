@@ -210,8 +210,8 @@ void ChestOpeningLayout::OnCreate() {
 }
 
 void ChestOpeningLayout::SetCameraActive(bool parIsActive) {
-    if (cameraAnimator)
-        cameraAnimator->SetBehaviourEnabled(parIsActive);
+    if (chestCameraAnimator)
+        chestCameraAnimator->SetBehaviourEnabled(parIsActive);
 }
 
 void ChestOpeningLayout::OnFirstFrame() {
@@ -337,7 +337,7 @@ engine::Routine ChestOpeningLayout::LaunchCards() {
     chestOpeningUiLayout->SetActive(false);
     GuiManager::Get().HideTopBar();
     co_await engine::Seconds{timeToChestOpening};
-    cameraAnimator->SetTrigger("TravUp");
+    chestCameraAnimator->SetTrigger("TravUp");
     QList<BlueChestCardRevealFx*> locOrder = cardRevealFxs.mid(0, elementToRevealCount);
     engine::random::Shuffle(locOrder);
     for (BlueChestCardRevealFx* locReveal : std::as_const(locOrder)) {
@@ -357,7 +357,7 @@ engine::Routine ChestOpeningLayout::LaunchItems() {
     chestOpeningUiLayout->SetActive(false);
     GuiManager::Get().HideTopBar();
     co_await engine::Seconds{timeToChestOpening};
-    cameraAnimator->SetTrigger("TravUp");
+    chestCameraAnimator->SetTrigger("TravUp");
     co_await engine::Seconds{0.5};
     QList<PinkChestItemRevealFx*> locOrder = itemRevealFxs;
     engine::random::Shuffle(locOrder);
@@ -384,7 +384,7 @@ void ChestOpeningLayout::ResetLayout() {
     for (PinkChestItemRevealFx* locReveal : std::as_const(itemRevealFxs))
         engine::Destroy(locReveal);
     itemRevealFxs.clear();
-    cameraAnimator->SetTrigger("Reset");
+    chestCameraAnimator->SetTrigger("Reset");
 }
 
 engine::Routine ChestOpeningLayout::RerollCard(int parCardId) {

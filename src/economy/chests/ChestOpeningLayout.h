@@ -103,7 +103,7 @@ class ChestOpeningLayout : public engine::Node {
     QML_ELEMENT
 
     LIST(QQmlComponent, chestTemplates);
-    LINK(engine::Animator, cameraAnimator);
+    LINK(engine::Animator, chestCameraAnimator);
     LIST(QQuickItem, cardDocks);
     LIST(QQuickItem, itemDocks);
     LINK(QQuickItem, chestDock);

@@ -17,7 +17,7 @@ ChestOpeningLayout {
         Component { ChestModelView { chestTypeName: "ORANGE"; picture: "chests/orange" } },
         Component { ChestModelView { chestTypeName: "PINK"; picture: "chests/pink" } }
     ]
-    cameraAnimator: camera
+    chestCameraAnimator: camera
     cardDocks: [card0, card1, card2, card3, card4]
     itemDocks: [item0, item1, item2, item3, item4, item5, item6, item7, item8, item9]
     chestDock: stand
