@@ -14,6 +14,7 @@ IngameSceneLayout {
     quorinGameDock: dock
     gameNetworkManager: connection
     gameCamera: camera
+    gameCameraAnimator: cameraAnimator
     dragArrow: arrow
     ingameGui: hud
     ingameResourceManager: resources
@@ -21,6 +22,9 @@ IngameSceneLayout {
     IngameResources { id: resources }
 
     GameNetworkManager { id: connection }
+
+    // The camera's controller; it plays nothing of its own yet, and a puzzle retry switches it off.
+    Animator { id: cameraAnimator }
 
     Backdrop {}
 

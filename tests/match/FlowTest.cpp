@@ -3,6 +3,7 @@
 #include "core/screens/states/AccountStates.h"
 #include "core/screens/states/PlayStates.h"
 #include "engine/text/Label.h"
+#include "engine/tween/Animator.h"
 #include "match/IngameSceneLayout.h"
 #include "match/entities/TokenComponent.h"
 #include "match/zones/HandZone.h"
@@ -14,6 +15,7 @@
 #include "match_view/hud/EndGameLayout.h"
 #include "match_view/hud/GameInfoGuiLayout.h"
 #include "match_view/hud/IngameLayout.h"
+#include "match_view/hud/history/HistoryLogLayout.h"
 #include "support/MatchTest.h"
 
 using namespace Kestrom;
@@ -380,12 +382,18 @@ TEST_F(MatchLines, ARetriedPuzzleGetsAFreshHiddenRootAndSaysItIsReady) {
     Begin();
     SentTo(game);
     const QuorinGame* locOld = &Game();
+    Tell("~history", "GAIN_QUORIN", ME);
+    ASSERT_EQ(Hud().historyLogLayout->GetShownElements().size(), 1);
     Tell("#CleanPuzzle", "gameId:7000000002");
     Wait(1.5);
     ASSERT_NE(&Game(), locOld);
+    // The old attempt's events are gone with its players.
+    EXPECT_TRUE(Hud().historyLogLayout->GetShownElements().isEmpty());
     EXPECT_EQ(Game().worldGameId, 7000000002LL);
     EXPECT_FALSE(Game().IsActiveSelf() || Game().GetGameEntity(CARD));
     EXPECT_EQ(Hud().GetUiAbilityState(), UiState::ALL_OFF);
+    ASSERT_TRUE(Game().GetCameraAnimator());
+    EXPECT_FALSE(Game().GetCameraAnimator()->IsBehaviourEnabled());
     EXPECT_THAT(SentTo(game), Contains("playerReady|gameId:7000000002|accountId:501|s:0"));
 }
 

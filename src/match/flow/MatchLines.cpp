@@ -27,6 +27,7 @@
 #include "match_view/hud/EndGameLayout.h"
 #include "match_view/hud/EventTextLayout.h"
 #include "match_view/hud/IngameLayout.h"
+#include "match_view/hud/history/HistoryLogLayout.h"
 #include "modes/solo/QuestManager.h"
 #include "ui/GuiManager.h"
 #include "ui/dialogs/DialogManager.h"
@@ -290,6 +291,9 @@ Routine CleanPuzzle::ConcreteRun() {
     locInput.SetDragSource(nullptr);
     locInput.dockedLocation = nullptr;
     locInput.ResetDrag(false);
+    // The old attempt's events name players that are about to go.
+    if (HistoryLogLayout* locHistory = Hud().historyLogLayout)
+        locHistory->CleanHistory();
     TheScheduler().ClearTerminableActions();
     IngameSceneLayout& locSameScene = IngameSceneLayout::Get();
     locSameScene.DestroyQuorinGame();
