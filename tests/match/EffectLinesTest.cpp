@@ -195,6 +195,19 @@ TEST_F(EffectLines, ATemporaryChangeIsUndoneByItsIdAndOnlyOnce) {
     ExpectAtRest();
 }
 
+TEST_F(EffectLines, APowerLineOnACardThatNeverStandsOnTheBoardEndsItsIdInsteadOfKeepingIt) {
+    Begin();
+    PutInHand(FREE_ID, RecordOf(CardType::EVENT), ME);
+    Play(Line("#PowerIncrease", MINE, HIS, 2, 7));
+    ASSERT_EQ(Stats(HIS).PowerModifier(), 2);
+    // An event has no token link: it shows nothing, holds nothing, and the change kept under 7 is undone.
+    EXPECT_LT(Play(Line("#PowerIncrease", GAME, FREE_ID, 1, 7)), FRAME_SLACK);
+    EXPECT_EQ(Stats(HIS).PowerModifier(), 0);
+    Play(Line("#PowerIncrease", GAME, 0, 0, 7));
+    EXPECT_EQ(Stats(HIS).PowerModifier(), 0);
+    ExpectAtRest();
+}
+
 TEST_F(EffectLines, EachLineHoldsTheNextForItsSecondsAndLeavesNothingBehind) {
     Begin();
     Play({Line("#CreateQuorin", GAME, CellId(0, 4), 3)});

@@ -2,6 +2,7 @@
 
 #include "core/app/ApplicationManager.h"
 #include "match/entities/GameCard.h"
+#include "match/entities/TokenComponent.h"
 #include "match_view/board/EntityLayout.h"
 #include "match_view/cards/IngameCardLayout.h"
 #include "match_view/cards/PowerLifeComponent.h"
@@ -36,18 +37,22 @@ void PowerIncrease::Initialize() {
 
 Routine PowerIncrease::ConcreteRun() {
     double locWait = 0;
-    if (!target) {
+    auto* locCard = qobject_cast<GameCard*>(target.data());
+    // Only a card that can stand on the board has a token link; the line is kept or ends its id by that.
+    const bool locHasTokenLink = target && engine::GetComponent<TokenComponent>(target.data());
+    if (auto* locPower = target ? engine::GetComponent<PowerLifeComponent>(target.data()) : nullptr)
+        locPower->SetPowerModifier(locPower->PowerModifier() + Sign() * quantity);
+    if (!locHasTokenLink) {
         co_await EndTerminable(terminableId);
         co_await Next(0);
         co_return;
     }
-    auto* locCard = qobject_cast<GameCard*>(target.data());
-    PowerLifeComponent& locPower = Need(engine::GetComponent<PowerLifeComponent>(target.data()), "power");
-    locPower.SetPowerModifier(locPower.PowerModifier() + Sign() * quantity);
-    if (auto* locLook = engine::GetComponent<EntityLayout>(BoardTokenOf(locCard)))
-        locWait = locLook->StartPowerModifierFx(Sign() * quantity);
-    else if (IngameCardLayout* locFace = locCard && Sign() > 0 ? locCard->Layout() : nullptr)
+    if (GameEntity* locToken = BoardTokenOf(locCard)) {
+        if (auto* locLook = engine::GetComponent<EntityLayout>(locToken))
+            locWait = locLook->StartPowerModifierFx(Sign() * quantity);
+    } else if (IngameCardLayout* locFace = locCard && Sign() > 0 ? locCard->Layout() : nullptr) {
         locWait = locFace->StartPowerModifierFx(quantity);
+    }
     if (terminableId != -1)
         TheScheduler().AddTeminableAction(terminableId, Self<PowerIncrease>());
     co_await Next(locWait);
@@ -60,9 +65,10 @@ Routine PowerIncrease::Terminate() {
 }
 
 Routine SetPower::ConcreteRun() {
-    PowerLifeComponent& locPower = Need(engine::GetComponent<PowerLifeComponent>(target.data()), "power");
-    locPower.SetPower(quantity);
-    locPower.SetPowerModifier(0);
+    if (auto* locPower = target ? engine::GetComponent<PowerLifeComponent>(target.data()) : nullptr) {
+        locPower->SetPower(quantity);
+        locPower->SetPowerModifier(0);
+    }
     co_await Next(0);
 }
 
