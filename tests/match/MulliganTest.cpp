@@ -55,11 +55,17 @@ TEST_P(MatchMulligan, CardsAreMarkedByClicksUntilTheChoiceIsConfirmed) {
     On("click", 200);
     EXPECT_THAT(SentTo(game), ElementsAre("mulliganConfirm"));
 
-    // A new card takes the slot of the one that left, without its mark.
+    // New cards take the slots never used first, then those given back, oldest first; none keeps a mark.
     MulliganZone& locZone = *Game().playerMulliganZone;
-    const engine::WorldNode* locSlot = locZone.GetDockTransform(&Entity(201));
+    const auto locSlotOf = [&](int parId) {
+        return locZone.mulliganElements.indexOf(locZone.GetMulliganElementLayout(&Entity(parId)));
+    };
     locZone.RemoveCard(&Entity(201));
-    EXPECT_EQ(locZone.GetDockTransform(&Put(203, 1, ME, ZoneType::mulligan)), locSlot);
+    locZone.RemoveCard(&Entity(200));
+    for (const int locId : {203, 204, 205, 206, 207})
+        Put(locId, 1, ME, ZoneType::mulligan);
+    EXPECT_THAT((QList{locSlotOf(202), locSlotOf(203), locSlotOf(204), locSlotOf(205), locSlotOf(206), locSlotOf(207)}),
+                ElementsAre(2, 3, 4, 5, 1, 0));
     EXPECT_EQ(Texts().count("Replace"), 1);
 
     Do("await QuorinGame.opponentStillMulliganEventText 3");

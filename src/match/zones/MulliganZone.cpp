@@ -28,12 +28,15 @@ void MulliganZone::ShowPanel(bool parIsShown) {
 
 void MulliganZone::AddCard(GameCard* parCard) {
     Require(Require(parCard, "card").Layout(), "card face");
-    if (freeSlots.isEmpty() && usedSlotCount < mulliganElements.size()) {
-        freeSlots.append(mulliganElements[usedSlotCount]);
-        usedSlotCount = usedSlotCount + 1;
+    if (!areSlotsNumbered) {
+        freeSlots = mulliganElements;
+        areSlotsNumbered = true;
     }
-    if (!freeSlots.isEmpty() && !Contains(parCard))
-        freeSlots.takeFirst()->gameCard = parCard;
+    if (!freeSlots.isEmpty() && !Contains(parCard)) {
+        MulliganElementLayout* locSlot = freeSlots.takeFirst();
+        locSlot->gameCard = parCard;
+        usedSlotCount = std::max<int>(usedSlotCount, int(mulliganElements.indexOf(locSlot)) + 1);
+    }
     Zone::AddCard(parCard);
 }
 

@@ -29,7 +29,7 @@ class MulliganZone : public Zone {
     /// The opponent's zone has neither.
     LINK(QQuickItem, buttonPanel);
     LINK(QQuickItem, backgroundSprite);
-    /// How many slots have been needed, so that the row can stay centred.
+    /// How many slots, from the first, have held a card, so that the row can stay centred on them.
     SHOWN(int, usedSlotCount);
 
 public:
@@ -54,8 +54,9 @@ private:
     void ShowPanel(bool parIsShown);
 
     bool hasMulliganBeenConfirmed = false;
-    /// Slots that were given back, oldest first.
+    /// Every slot in order at first, then those given back behind them, oldest first.
     QList<MulliganElementLayout*> freeSlots;
+    bool areSlotsNumbered = false;
 };
 
 } // namespace Kestrom
