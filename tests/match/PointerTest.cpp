@@ -1,4 +1,5 @@
 #include "core/app/ApplicationManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Stage.h"
 #include "engine/world/World.h"
 #include "match/entities/NaturalAbility.h"
@@ -239,6 +240,23 @@ TEST_F(MatchPointer, ASpectatorSendsNothing) {
     On("rightclick", AHEAD);
     EXPECT_TRUE(Entity<Location>(AHEAD).isGameReplyEnabled);
     EXPECT_THAT(SentTo(game), IsEmpty());
+}
+
+TEST_F(MatchPointer, TheArrowLoopsWhileAHandCardIsHeldForThePlayerAndForAWatcher) {
+    for (const char* locRole : {"NONE", "SPECTATOR"}) {
+        SCOPED_TRACE(locRole);
+        Begin({.role = locRole});
+        Tell("~query", CREATURE, CANCEL, FAR, HOME);
+        const engine::AudioSource* locLoop = engine::GetComponent<engine::AudioSource>(&Game());
+        ASSERT_TRUE(locLoop);
+        EXPECT_TRUE(locLoop->IsPlaying());
+        // The next query ends it; the sound is kept for the next arrow of the match.
+        Tell("~query", GAME, CREATURE, END_TURN);
+        EXPECT_FALSE(locLoop->IsPlaying());
+        Tell("~query", CREATURE, CANCEL, FAR, HOME);
+        EXPECT_EQ(engine::GetComponent<engine::AudioSource>(&Game()), locLoop);
+        EXPECT_TRUE(locLoop->IsPlaying());
+    }
 }
 
 TEST_F(MatchPointer, HoversAreRelayedInTheOwnTurnAndShownInTheOther) {

@@ -80,7 +80,7 @@ void Query::Initialize() {
         locCard->Layout()->EnableHighlight();
     if (locToken && locCard && locCard->card && locCard->card->type == CardType::CREATURE)
         BounceTauntingTokens(locGame);
-    else if (!locToken && !locGame.IsSpectator())
+    else if (!locToken)
         locGame.PlayArrowSounds();
 }
 

@@ -90,10 +90,12 @@ void QuorinGame::ZoomOutEveryCard() {
 void QuorinGame::SendGameReply(int parGameReply) {
     if (!currentQuery || !currentQuery->IsReplyValid(parGameReply))
         return;
-    StopArrowLoop();
-    if (arrowLoopSoundFx && parGameReply != cancelComponent->gameId)
-        ApplicationManager::soundManager->PlaySoundFx(InputManager::Get().dragArrow->arrowOutroAudioClip);
-    engine::Destroy(std::exchange(arrowLoopSoundFx, nullptr));
+    // Once a first arrow has been drawn, every answer but a cancel closes with the arrow's outro.
+    if (arrowLoopSoundFx) {
+        arrowLoopSoundFx->Stop();
+        if (!cancelComponent || parGameReply != cancelComponent->gameId)
+            ApplicationManager::soundManager->PlaySoundFx(InputManager::Get().dragArrow->arrowOutroAudioClip);
+    }
     SendGameReply(QString::number(parGameReply));
 }
 
@@ -116,11 +118,14 @@ void QuorinGame::SendGameReply(const QString& parGameReply) {
 void QuorinGame::PlayArrowSounds() {
     constexpr double LOOP_DELAY = 0.2;
     const DragArrow& locArrow = engine::Require(InputManager::Get().dragArrow, "arrow");
-    ApplicationManager::soundManager->PlaySoundFx(locArrow.arrowIntroAudioClip);
-    if (!arrowLoopSoundFx)
+    // A watcher hears the arrow held, not the player taking it up.
+    if (!IsSpectator())
+        ApplicationManager::soundManager->PlaySoundFx(locArrow.arrowIntroAudioClip);
+    if (!arrowLoopSoundFx) {
         arrowLoopSoundFx = engine::AddComponent<engine::AudioSource>(this);
-    arrowLoopSoundFx->clip = locArrow.arrowLoopAudioClip;
-    arrowLoopSoundFx->loop = true;
+        arrowLoopSoundFx->clip = locArrow.arrowLoopAudioClip;
+        arrowLoopSoundFx->loop = true;
+    }
     arrowLoopSoundFx->Play(LOOP_DELAY);
 }
 
