@@ -492,6 +492,7 @@ TEST_F(EffectLines, ACardChangesSidesOnlyOnceItsEffectHasPlayedAndTakesItsNewCol
     const auto locColour = [] { return LookOf<EntityLayout>(HIS).ownerColor; };
     ASSERT_NE(Me().playerColor, Him().playerColor);
     ASSERT_EQ(locColour(), Him().playerColor);
+    Entity(HIS).SetActive(false);
     // Even while the match does not animate, the line waits for the effect.
     Game().animate = false;
     const double locStart = Now();
@@ -503,6 +504,8 @@ TEST_F(EffectLines, ACardChangesSidesOnlyOnceItsEffectHasPlayedAndTakesItsNewCol
     EXPECT_NEAR(Now() - locStart, 0.6, FRAME_SLACK);
     EXPECT_EQ(Entity(HIS).GetController(), &Me());
     EXPECT_EQ(locColour(), Me().playerColor);
+    // Its own object is shown too, wherever the card stands.
+    EXPECT_TRUE(Entity(HIS).IsActiveSelf());
     Game().animate = true;
     ExpectAtRest();
 }

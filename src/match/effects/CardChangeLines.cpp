@@ -90,13 +90,11 @@ void GainControl::Initialize() {
 
 Routine GainControl::ConcreteRun() {
     QPointer<GameCard> locCard = &TargetCard();
+    locCard->SetActive(true);
     double locWait = 0;
-    // A card on the board is seen through its token; its own object would show it twice.
     if (GameEntity* locToken = BoardTokenOf(locCard)) {
         FxManager& locEffects = Need(Game().fxManager.data(), "effects");
         locWait = locEffects.PlayFx(locEffects.gainControlFx, locToken);
-    } else {
-        locCard->SetActive(true);
     }
     co_await engine::Seconds{locWait};
     if (locCard)
