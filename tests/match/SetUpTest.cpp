@@ -106,7 +106,7 @@ TEST_F(MatchSetUp, ABadLineIsLoggedAndLeavesNothingBehind) {
                                 "*createQuorinLocation|300|0|0|99",
                                 "*createOrbLocation|300|0|0|4",
                                 "*createGameCard|300|77777|2",
-                                "*createGameCard|300|1|99",
+                                "*createGameCard|300|1|99|ORB",
                                 "*createGameCard|300|1|2|WIDGET",
                                 "*createGameCard|133|1|2",
                                 "*createGameCard|x|1|2",
@@ -181,6 +181,15 @@ TEST_F(MatchSetUp, AHiddenCardIsTurnedUpOnceAndInPlace) {
     EXPECT_EQ(locCard.card->id, 4);
     EXPECT_TRUE(locCard.card->IsGold() && locCard.isVisible());
     EXPECT_EQ(OnScreen(200), locPlace);
+}
+
+TEST_F(MatchSetUp, ACardWhoseOwnerIsNoPlayerIsMadeWithoutOne) {
+    SetUpMatch();
+    Tell("*createGameCard", 300, 1, 99);
+    EXPECT_THAT(TakeLog(), IsEmpty());
+    ASSERT_TRUE(Game().GetGameEntity<GameCard>(300));
+    EXPECT_EQ(Entity(300).GetOwner(), nullptr);
+    EXPECT_EQ(Entity(300).card->id, 1);
 }
 
 TEST_F(MatchSetUp, AJudgeWatchesBothHandsWithoutMulliganZones) {

@@ -32,7 +32,8 @@ void TurnUp(GameCard& parCard, int parGameId, Card& parRecord, CardType parType,
 
 void CreateGameCard::Build(QuorinGame& parGame) {
     const auto locDataId = Parameter<qint64>(2);
-    Player& locOwner = parGame.RequireEntity<Player>(Parameter<int>(3));
+    // An id that names no player leaves the card without an owner.
+    Player* const locOwner = parGame.GetGameEntity<Player>(Parameter<int>(3));
     const CardType locType = HasParameter(4) ? engine::Parse<CardType>(Parameter(4).toUpper()) : CardType::CREATURE;
     const bool locIsGold = HasParameter(5) && Parameter(5) == "1";
 
@@ -47,10 +48,10 @@ void CreateGameCard::Build(QuorinGame& parGame) {
         locCard = CardTypeMethods::GetCardInstance(CardType::CREATURE);
         locCard->Initialise(gameId);
     } else if (locType == CardType::ORB) {
-        locCard = &Require(locOwner.orb, "orb");
+        locCard = &Require(Require(locOwner, "owner of the orb").orb, "orb");
         locCard->Initialise(gameId);
-        if (locOwner.account)
-            Require(GetComponent<OrbLayout>(locCard), "orb").SetAvatar(locOwner.account->pickedAvatarId);
+        if (locOwner->account)
+            Require(GetComponent<OrbLayout>(locCard), "orb").SetAvatar(locOwner->account->pickedAvatarId);
     } else {
         const DataManager& locData = DataManager::Get();
         Card& locRecord = Require(locIsGold ? locData.GetData<GoldCard>(locDataId) : locData.GetData<Card>(locDataId),
@@ -61,13 +62,13 @@ void CreateGameCard::Build(QuorinGame& parGame) {
         TurnUp(*locCard, gameId, locRecord, locType, false);
         locCard->SetActive(locIsShown);
     }
-    locCard->SetOwner(&locOwner);
+    locCard->SetOwner(locOwner);
     if (!locKnown)
         parGame.AddGameEntity(locCard);
     if (auto* locHighlight = GetComponent<PointerHighlightComponent>(locCard))
         locHighlight->disableCollider = true;
     if (IngameCardLayout* locLayout = locCard->Layout())
-        locLayout->cardBackAccount = locOwner.account.data();
+        locLayout->cardBackAccount = locOwner ? locOwner->account.data() : nullptr;
 }
 
 void CreateAbilityOption::Build(QuorinGame& parGame) {
