@@ -7,6 +7,7 @@
 #include "match/input/InputManager.h"
 #include "match/zones/PickZone.h"
 #include "match_view/cards/CardZoomComponent.h"
+#include "match_view/hud/hints/AttentionComponent.h"
 #include "support/MatchTest.h"
 #include "ui/GuiManager.h"
 
@@ -227,6 +228,16 @@ TEST_F(MatchPointer, HintsAndTheQueryLockHoldAnswersBack) {
     Game().UpdateCurrentQuery();
     On("click", FAR);
     EXPECT_THAT(Replies(), IsEmpty());
+    // New hints put out the arrows of the old, which no reply would ever put out.
+    const auto locIsArrowShown = [](int parId) {
+        const HintArrow* locArrow = AttentionComponent::Of(Game().GetGameEntity(parId))->GetHintArrow();
+        return locArrow && locArrow->isVisible();
+    };
+    ASSERT_TRUE(locIsArrowShown(AHEAD));
+    Tell("~hintPossibleAnswers", FAR);
+    EXPECT_FALSE(locIsArrowShown(AHEAD));
+    Tell("~hintPossibleAnswers", AHEAD);
+    Game().UpdateCurrentQuery();
     On("click", AHEAD);
     Tell("~query", GAME, FAR);
     On("click", FAR);
