@@ -134,8 +134,8 @@ Routine CostState::ConcreteRun() {
 
 Routine QuorinState::ConcreteRun() {
     QuorinLocation& locWell = RequireGame().RequireEntity<QuorinLocation>(Parameter<int>(1));
+    // Setting the count tells its listeners once.
     locWell.SetQuorinCount(Parameter<int>(2));
-    locWell.TriggerQuorinUpdateEvent();
     co_await Next(0);
 }
 
