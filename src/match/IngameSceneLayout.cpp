@@ -21,7 +21,11 @@ IngameSceneLayout* IngameSceneLayout::GetIngameSceneLayout() {
 
 QuorinGame* IngameSceneLayout::GetQuorinGame() {
     const IngameSceneLayout* locScene = GetIngameSceneLayout();
-    return locScene ? locScene->quorinGame.data() : nullptr;
+    return locScene ? locScene->GetInternalQuorinGame() : nullptr;
+}
+
+QuorinGame* IngameSceneLayout::GetInternalQuorinGame() const {
+    return quorinGame;
 }
 
 IngameSceneLayout& IngameSceneLayout::Get() {
@@ -30,6 +34,10 @@ IngameSceneLayout& IngameSceneLayout::Get() {
 
 IngameLayout* IngameSceneLayout::GetIngameGui() const {
     return ingameGui;
+}
+
+VisibleElementsManager* IngameSceneLayout::GetVisibleElementsManager() const {
+    return ingameGui ? ingameGui->visibleElementsManager.data() : nullptr;
 }
 
 IngameResourceManager* IngameSceneLayout::GetIngameResourceManager() const {

@@ -15,6 +15,7 @@ class GameNetworkManager;
 class IngameLayout;
 class IngameResourceManager;
 class QuorinGame;
+class VisibleElementsManager;
 
 /// The root of the in-game scene. It makes the match root, and holds what outlasts one: the connection to the
 /// game server, the camera and the heads-up display.
@@ -41,7 +42,10 @@ public:
     static IngameSceneLayout& Get();
 
     SceneType GetSceneType() const override { return SceneType::INGAME; }
+    /// The root of the scene's match, or none; unlike `GetQuorinGame`, it needs no lookup of the scene.
+    QuorinGame* GetInternalQuorinGame() const;
     IngameLayout* GetIngameGui() const;
+    VisibleElementsManager* GetVisibleElementsManager() const;
     IngameResourceManager* GetIngameResourceManager() const;
     GameNetworkManager* GetGameNetworkManager() const;
     double GetCameraOrthographicSize() const;

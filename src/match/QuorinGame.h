@@ -137,6 +137,8 @@ public:
     void StopArrowLoop();
 
     bool IsSpectator() const override { return spectatorRole != SpectatorRole::NONE; }
+    SpectatorRole GetSpectatorRole() const { return spectatorRole; }
+    void SetSpectatorRole(SpectatorRole parRole) { spectatorRole = parRole; }
     bool IsMyTurn() const;
     bool Animates() const override { return animate; }
     bool HasGameEnded() const override { return hasGameEnded; }
@@ -149,6 +151,7 @@ public:
     bool IsMulliganPhase() const;
     HandZone* GetHand() const;
     HandZone* GetOpponentHand() const;
+    engine::WorldNode* GetInstancedZonesDock() const { return instancedZonesDock; }
     engine::Camera* GetCamera() const { return gameCamera; }
     engine::Animator* GetCameraAnimator() const { return gameCameraAnimator; }
     void SetGameCamera(engine::Camera* parCamera, engine::Animator* parAnimator);

@@ -139,7 +139,7 @@ Routine SetTurnTimer::ConcreteRun() {
             if (locHudRef)
                 locHudRef->UpdateButtons();
         };
-    } else if (locGame.spectatorRole == SpectatorRole::JUDGE) {
+    } else if (locGame.GetSpectatorRole() == SpectatorRole::JUDGE) {
         locCallback = [locHudRef] {
             if (locHudRef)
                 locHudRef->UpdateButtons();

@@ -25,7 +25,7 @@ void QuorinGame::UpdateCurrentQuery() {
 }
 
 void QuorinGame::EnableEntities(const QList<int>& parGameIds) {
-    if (IsMyTurn() || spectatorRole == SpectatorRole::JUDGE) {
+    if (IsMyTurn() || GetSpectatorRole() == SpectatorRole::JUDGE) {
         for (GameEntity* locEntity : GetGameEntities()) {
             locEntity->EnableCollider();
             if (parGameIds.contains(locEntity->gameId) && !locEntity->isGameReplyLocked)

@@ -18,7 +18,7 @@ namespace Kestrom {
 namespace {
 
 VisibleElementsManager& Elements() {
-    return engine::Require(IngameSceneLayout::Get().GetIngameGui()->visibleElementsManager, "display elements");
+    return engine::Require(IngameSceneLayout::Get().GetVisibleElementsManager(), "display elements");
 }
 
 } // namespace

@@ -59,7 +59,7 @@ QQuickItem* ResolveScriptTarget(const QString& parTarget) {
         return nullptr;
     if (const std::optional<int> locId = engine::TryParse<int>(parTarget))
         return &RequireGame().RequireEntity(*locId);
-    return engine::Require(IngameSceneLayout::Get().GetIngameGui()->visibleElementsManager, "display elements")
+    return engine::Require(IngameSceneLayout::Get().GetVisibleElementsManager(), "display elements")
         .GetElement(parTarget);
 }
 

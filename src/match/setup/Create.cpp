@@ -70,7 +70,7 @@ void CreatePlayer::Build(QuorinGame& parGame) {
     const int locTimebank = Parameter<int>(3);
     parGame.RequireFreeId(gameId);
 
-    auto* locPlayer = engine::CreateNode<Player>(parGame.instancedZonesDock, "Player");
+    auto* locPlayer = engine::CreateNode<Player>(parGame.GetInstancedZonesDock(), "Player");
     locPlayer->Initialise(gameId, locAccount);
     locPlayer->startingTimebank = locTimebank;
     parGame.AddGameEntity(locPlayer);

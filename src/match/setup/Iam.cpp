@@ -50,7 +50,7 @@ constexpr ZoneMoveRow ZONE_MOVES[]{
 template <class T>
 void MakeZone(QuorinGame& parGame, Player& parPlayer, ZoneType parType, const char* parName) {
     const QString locSide = parPlayer.playerColor == PlayerColor::white ? "Player" : "Opponent";
-    T* locZone = engine::CreateNode<T>(parGame.instancedZonesDock, locSide + parName);
+    T* locZone = engine::CreateNode<T>(parGame.GetInstancedZonesDock(), locSide + parName);
     // Cards that are not on the board face the viewer, and lie out of sight.
     if (!std::is_base_of_v<PlayZone, T>)
         locZone->SetWorldPose(parGame.outOfTheGameZone->WorldPose());
@@ -68,7 +68,7 @@ void BindZones(QuorinGame& parGame, Player& parPlayer, bool parIsLocal) {
     parPlayer.SetZone(outOfGame, parGame.outOfTheGameZone);
     parPlayer.SetZone(artifacts, parGame.artifactsZone);
 
-    const bool locIsJudge = parGame.spectatorRole == SpectatorRole::JUDGE;
+    const bool locIsJudge = parGame.GetSpectatorRole() == SpectatorRole::JUDGE;
     Zone* locHand = parIsLocal   ? parGame.playerHandZone
                     : locIsJudge ? parGame.player2HandZone
                                  : parGame.opponentHandZone;
@@ -90,7 +90,7 @@ void BindZoneMoves(const QuorinGame& parGame, const Player& parPlayer, bool parI
     };
     if (parIsLocal && parGame.IsSpectator())
         locSet(hand, deck, locFx.zoneMoveMulliganDeckFxTemplate);
-    if (!parIsLocal && parGame.spectatorRole == SpectatorRole::JUDGE)
+    if (!parIsLocal && parGame.GetSpectatorRole() == SpectatorRole::JUDGE)
         locSet(deck, hand, locFx.zoneMoveDeckHandObservedFxTemplate);
     for (const ZoneMoveRow& locRow : ZONE_MOVES)
         locSet(locRow.origin, locRow.destination, locFx.*(parIsLocal ? locRow.local : locRow.opponent));
@@ -131,7 +131,7 @@ engine::Routine Iam::ConcreteRun() {
     if (locGame.me)
         throw engine::Failure("The local side is already known");
 
-    locGame.spectatorRole = locRole;
+    locGame.SetSpectatorRole(locRole);
     for (Player* locPlayer : std::as_const(locGame.players)) {
         const bool locIsLocal = locPlayer == &locLocal;
         (locIsLocal ? locGame.me : locGame.him) = locPlayer;
