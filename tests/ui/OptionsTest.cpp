@@ -163,6 +163,14 @@ TEST_F(OptionsTest, AddedResolutionsAreListedOnceAndDrawnAtTheirShareOfTheWindow
     locResolutions.SetResolution(ResolutionManager::NATIVE_INDEX, false);
     EXPECT_EQ(locDrawn(), QSize(1600, 900));
     EXPECT_EQ(locWindow.size(), QSize(1600, 900));
+
+    // Full screen, the entry's own size is drawn, whatever the window's.
+    locResolutions.SetPowerSavingModeResolutionActive(true);
+    EXPECT_TRUE(ResolutionManager::IsFullScreen());
+    EXPECT_EQ(locResolutions.currentResolutionIndex, ResolutionManager::POWER_SAVING_INDEX);
+    EXPECT_EQ(locDrawn(), QSize(1200, 675));
+    locResolutions.ToggleFullscreen();
+    EXPECT_FALSE(ResolutionManager::IsFullScreen());
 }
 
 TEST_F(OptionsTest, ADeviceWithLittleMemoryGetsLowQualityAndNoChoice) {
