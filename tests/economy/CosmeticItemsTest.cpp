@@ -89,7 +89,7 @@ TEST_F(CosmeticItemsTest, AnUnknownIdShowsItemZeroAndAnEmoteSaysItsLine) {
     auto* locEmote =
         qobject_cast<EmoteVisualLayout*>(Items().GetCosmeticItemInstanceByReference("EmoteWayfarerWellPlayed"));
     ASSERT_NE(locEmote, nullptr);
-    EXPECT_EQ(locEmote->bubbleText->Text(), "Well played.");
+    EXPECT_EQ(locEmote->speechBubble->textComponent->Text(), "Well played.");
     engine::Destroy(locEmote);
 }
 

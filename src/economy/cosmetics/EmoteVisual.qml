@@ -5,14 +5,14 @@ import Quorin.Ui
 // An emote: what the player says, on parchment.
 EmoteVisualLayout {
     speechBubble: bubble
-    bubbleText: words
     // The bubble goes first when an emote is destroyed while it shows.
     implicitWidth: bubble ? bubble.width : 0
     implicitHeight: bubble ? bubble.height : 0
 
-    Item {
+    TextHint {
         id: bubble
 
+        textComponent: words
         width: words.width + Theme.gap * 2.6
         height: words.height + Theme.gap * 2
 

@@ -24,8 +24,8 @@ void OrbVisualLayout::Initialise(OrbLayout& parOrbLayout) {
 
 void EmoteVisualLayout::Initialise(CosmeticItemData* parCosmeticItemData) {
     ItemVisualLayout::Initialise(parCosmeticItemData);
-    if (bubbleText && parCosmeticItemData)
-        bubbleText->SetText(Localise(Utils::ToMacroCase(parCosmeticItemData->reference) + "_NAME"));
+    if (speechBubble && parCosmeticItemData)
+        speechBubble->SetText(Localise(Utils::ToMacroCase(parCosmeticItemData->reference) + "_NAME"));
 }
 
 } // namespace Kestrom

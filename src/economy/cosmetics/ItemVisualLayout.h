@@ -3,6 +3,7 @@
 #include "data/records/CosmeticItemData.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
+#include "ui/dialogs/TextHint.h"
 
 namespace Kestrom {
 
@@ -62,8 +63,7 @@ class EmoteVisualLayout : public ItemVisualLayout {
     Q_OBJECT
     QML_ELEMENT
 
-    LINK(QQuickItem, speechBubble);
-    LINK(engine::Label, bubbleText);
+    LINK(Kestrom::TextHint, speechBubble);
 
 public:
     void Initialise(CosmeticItemData* parCosmeticItemData) override;
