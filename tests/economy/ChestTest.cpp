@@ -7,6 +7,7 @@
 #include "economy/chests/ChestMessages.h"
 #include "economy/chests/ChestOpeningLayout.h"
 #include "economy/chests/ChestOpeningSceneLayout.h"
+#include "match/entities/GameCard.h"
 #include "support/ScreenTest.h"
 
 #include <QQuickWindow>
@@ -36,6 +37,11 @@ struct Chests : test::ScreenTest {
     }
     ChestOpeningLayout& Scene() { return Find<ChestOpeningLayout>(); }
     ChestOpeningUiLayout& Controls() { return *Scene().chestOpeningUiLayout; }
+    /// The match's card object that a reveal shows, out of any match.
+    static const GameCard* CardObjectIn(QQuickItem* parReveal) {
+        const QList<GameCard*> locCards = engine::GetComponentsInChildren<GameCard>(parReveal, true);
+        return locCards.size() == 1 && locCards.first()->gameId == -1 ? locCards.first() : nullptr;
+    }
     /// Runs until the elements have flown out and can be clicked.
     void AwaitLaunch() { Wait(Scene().timeToChestOpening + 1.5); }
 };
@@ -98,6 +104,10 @@ TEST_F(Chests, ABlueChestShowsItsCardsAndOneIsRerolledIntoTheGoldVersionOfAnothe
     const Card* locNew = locReveals[1]->GetCardLayout()->GetCard();
     EXPECT_EQ(locNew->id, 20);
     EXPECT_TRUE(locNew->IsGold()) << "A gold card is traded for a gold card";
+    const GameCard* locObject = CardObjectIn(locReveals[1]);
+    ASSERT_TRUE(locObject);
+    EXPECT_EQ(locObject->card, locNew);
+    EXPECT_TRUE(locObject->isAncestorOf(locReveals[1]->GetCardLayout()));
 }
 
 TEST_F(Chests, APinkChestBurstsOpenAndShowsWhatItHolds) {
@@ -114,6 +124,9 @@ TEST_F(Chests, APinkChestBurstsOpenAndShowsWhatItHolds) {
     Do("await ChestOpeningUiLayout.continuePanel 3");
     Shot("chest-pink-revealed");
     EXPECT_FALSE(locReveals[0]->rarityNamePanel->isVisible()) << "A gold card has no rarity panel";
+    ASSERT_TRUE(CardObjectIn(locReveals[0]));
+    EXPECT_EQ(CardObjectIn(locReveals[0])->card->id, 14);
+    EXPECT_TRUE(CardObjectIn(locReveals[0])->card->IsGold());
     EXPECT_TRUE(locReveals[1]->rarityNamePanel->isVisible());
     EXPECT_THAT(Texts("itemReveal1"), testing::Contains("Emberwitch"));
 

@@ -1,5 +1,8 @@
 #include "economy/chests/ChestOpeningLayout.h"
 
+#include "match/entities/GameCard.h"
+#include "match_view/cards/IngameCardLayout.h"
+
 #include "collection/card_face/CardLayout.h"
 #include "core/actions/Scheduler.h"
 #include "core/app/ApplicationManager.h"
@@ -37,6 +40,10 @@ Card* CardRecord(int parId, bool parIsGold) {
 }
 
 /// Where the chest stands, in the coordinates of the place that an element will fly to.
+IngameCardLayout& LookOf(GameCard& parCard) {
+    return engine::Require(engine::GetComponent<IngameCardLayout>(&parCard), "look of a chest's card");
+}
+
 QPointF ChestPositionFor(QQuickItem* parChestDock, QQuickItem* parElement) {
     const QQuickItem* locPlace = parElement->parentItem();
     const QPointF locCentre =
@@ -255,14 +262,16 @@ void ChestOpeningLayout::PlayBlueChestOpening(QList<int> parCardIds, QList<int> 
         if (locIndex == cardRevealFxs.size()) {
             auto* locReveal = engine::Instantiate<BlueChestCardRevealFx>(blueCardRevealTemplate, cardDocks[locIndex],
                                                                          {{"visible", false}});
-            locReveal->SetCardLayout(CardLayout::Create(locReveal, CardLayout::DisplayMode::CHEST_OPENING));
+            GameCard& locVisual = NewCard(locReveal->cardDock);
+            locReveal->SetCardVisual(&locVisual, LookOf(locVisual).GetCardLayout());
             locReveal->setObjectName(QString("cardReveal%1").arg(locIndex));
+            cardVisuals.insert(locReveal, &locVisual);
             cardRevealFxs.append(locReveal);
         }
         BlueChestCardRevealFx* locReveal = cardRevealFxs[locIndex];
+        ShowCard(engine::Require(cardVisuals.value(locReveal).data(), "card of the reveal"), locCard);
         locReveal->UpdateCardBack();
         locReveal->Initialise(locCard->rarity, this);
-        locReveal->GetCardLayout()->SetData(locCard);
         locReveal->SetFlashType(*locCard);
         engine::SetParent(locReveal, cardDocks[locIndex]);
         locReveal->setPosition({});
@@ -304,8 +313,7 @@ void ChestOpeningLayout::PlayPinkChestOpening(QList<int> parGoldCardIdTable, QLi
         Card* locCard = CardRecord(locId, true);
         PinkChestItemRevealFx* locReveal = NewItemReveal();
         locReveal->Initialise(locCard->rarity, this);
-        CardLayout* locFace = CardLayout::Create(locReveal->mythicCardDock, CardLayout::DisplayMode::CHEST_OPENING);
-        locFace->SetData(locCard);
+        ShowCard(NewCard(locReveal->mythicCardDock), locCard);
     }
     const std::pair<CosmeticItemType, QList<int>> locItems[]{{CosmeticItemType::AVATAR, parAvatarIdTable},
                                                              {CosmeticItemType::ORB, parOrbIdTable},
@@ -398,8 +406,24 @@ engine::Routine ChestOpeningLayout::RerollCard(int parCardId) {
     co_await engine::Seconds{0.3};
     if (!locReveal)
         co_return;
-    locReveal->GetCardLayout()->SetData(locCard);
+    if (GameCard* locVisual = cardVisuals.value(locReveal))
+        ShowCard(*locVisual, locCard);
     engine::SetActive(locReveal->GetCardLayout(), true);
+}
+
+GameCard& ChestOpeningLayout::NewCard(QQuickItem* parDock) {
+    GameCard& locVisual = engine::Require(engine::Instantiate<GameCard>(cardTemplate, parDock), "card of a chest");
+    IngameCardLayout& locLook = LookOf(locVisual);
+    locLook.SetLayoutMode(CardLayout::DisplayMode::CHEST_OPENING);
+    // What a chest gives is looked at where it lies, not zoomed.
+    locLook.DisableHighlight();
+    return locVisual;
+}
+
+void ChestOpeningLayout::ShowCard(GameCard& parCard, Card* parRecord) {
+    parCard.Initialise(-1, parRecord, false);
+    LookOf(parCard).SetData(parRecord);
+    engine::SetActive(&parCard, true);
 }
 
 } // namespace Kestrom

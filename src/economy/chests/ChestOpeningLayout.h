@@ -14,6 +14,8 @@ Q_MOC_INCLUDE("economy/chests/CardRevealFx.h")
 namespace Kestrom {
 
 class BlueChestCardRevealFx;
+class Card;
+class GameCard;
 class ChestOpeningLayout;
 class PinkChestItemRevealFx;
 
@@ -110,6 +112,8 @@ class ChestOpeningLayout : public engine::Node {
     LINK(QQuickItem, chestAppearanceFx);
     LINK(QQmlComponent, blueCardRevealTemplate);
     LINK(QQmlComponent, pinkItemRevealTemplate);
+    /// A `GameCard`: the card of a reveal is the match's card, out of any match.
+    LINK(QQmlComponent, cardTemplate);
     LINK(Kestrom::ChestOpeningUiLayout, chestOpeningUiLayout);
     FIELD(double, timeToChestOpening, 2.5);
     /// How many items the pink chest being opened holds, for the row to make room for each.
@@ -142,10 +146,16 @@ private:
     engine::Routine LaunchCards();
     engine::Routine LaunchItems();
     PinkChestItemRevealFx* NewItemReveal();
+    /// A card object in the place, showing its face as a chest shows it.
+    GameCard& NewCard(QQuickItem* parDock);
+    /// Gives the card object its record, as a card of no match.
+    static void ShowCard(GameCard& parCard, Card* parRecord);
     /// True when there is nothing to turn over.
     bool ShowContinueWhenAllRevealed();
 
     QList<BlueChestCardRevealFx*> cardRevealFxs;
+    /// The card object of each kept blue reveal.
+    QHash<const BlueChestCardRevealFx*, QPointer<GameCard>> cardVisuals;
     QList<PinkChestItemRevealFx*> itemRevealFxs;
     int elementToRevealCount = 0;
     int revealedElementCount = 0;

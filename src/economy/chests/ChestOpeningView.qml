@@ -2,6 +2,7 @@ import QtQuick
 import Quorin.Economy
 import Quorin.Engine
 import Quorin.Engine as Engine
+import Quorin.Modes
 import Quorin.Ui
 
 // The chest screen: the chosen chest in the middle, the chest buttons at the side, and the row where the contents
@@ -24,6 +25,7 @@ ChestOpeningLayout {
     chestAppearanceFx: appearance
     blueCardRevealTemplate: Component { BlueCardRevealView {} }
     pinkItemRevealTemplate: Component { PinkItemRevealView {} }
+    cardTemplate: Component { DraftCardVisual {} }
     chestOpeningUiLayout: controls
 
     Animator {
