@@ -39,7 +39,11 @@ protected:
 
 TEST_P(MarketJourney, AnItemIsBoughtWithCoinsWithGemsAndWithSandboxMoney) {
     Shot(GetParam() ? "journey-market-small" : "journey-market");
-    OpenDialog("Tidewarden");
+    // Every account starts with this avatar: it is shown as owned, and offers nothing to buy.
+    Do("click text:Tidewarden");
+    Wait(1);
+    EXPECT_FALSE(IsShown("PurchaseLayout"));
+    OpenDialog("Moonstone Orb");
     Shot(GetParam() ? "journey-buy-dialog-small" : "journey-buy-dialog");
     Do("click text:\"Pay in coins\"");
     // While the server has not answered, the buttons are gone: nothing can be sent twice.
@@ -50,7 +54,7 @@ TEST_P(MarketJourney, AnItemIsBoughtWithCoinsWithGemsAndWithSandboxMoney) {
     EXPECT_EQ(Field("coins"), "500");
     AwaitText("500");
 
-    OpenDialog("Moonstone Orb");
+    OpenDialog("Gilded");
     Do("click text:\"Pay in gems\"");
     AwaitDialogClosed();
     EXPECT_EQ(Received("buy").size(), 2);
@@ -132,13 +136,13 @@ TEST_P(MarketJourney, ChestsAreBoughtByTheQuantity) {
 TEST_P(MarketJourney, EachFailureShowsItsMessageAndLetsThePlayerGoOn) {
     // The server knows of coins that the client does not.
     AccountOf("Maren").fields["coins"] = "10";
-    OpenDialog("Tidewarden");
+    OpenDialog("Moonstone Orb");
     Do("click text:\"Pay in coins\"");
     AwaitText("The purchase failed: You do not have enough coins.");
     EXPECT_FALSE(IsShown("PurchaseLayout"));
     Do("click text:OK");
 
-    Do("click text:\"Moonstone Orb\"");
+    Do("click text:Gilded");
     Do("await PurchaseLayout");
     Do("gone PurchaseLayout.loadingPanel");
     EXPECT_EQ(Received("buy").size(), 1);

@@ -1,5 +1,6 @@
 #include "standin/game/GameArea.h"
 
+#include "standin/world/ProfileArea.h"
 #include "standin/world/Records.h"
 
 namespace standin {
@@ -18,13 +19,30 @@ QList<DeckCard> CardsOf(const CardCounts& parDeck) {
 
 } // namespace
 
-GameArea::GameArea(StandIn& parServer) : Area(parServer), game("GameServer", parServer.keys), book(parServer.cards) {
+GameArea::GameArea(StandIn& parServer)
+    : Area(parServer), game("GameServer", parServer.keys), book(parServer.cards),
+      emotes(parServer.settings.resourceFolder) {
     game.On("playerReady", std::bind_front(&GameArea::Join, this));
     game.On("reconnectPlayer", std::bind_front(&GameArea::Rejoin, this));
     for (const char* locName : {"gameReply", "he", "hd", "mulliganToggle", "mulliganConfirm", "mulliganTimerSet",
                                 "turnTimerSet", "surrender"})
         game.On(locName, std::bind_front(&GameArea::Forward, this));
     game.On("retryPuzzle", std::bind_front(&GameArea::RetryPuzzle, this));
+    server.On("playEmote", [this](Connection&, Account& parAccount, const Command& parCommand) {
+        PlayEmote(parAccount, parCommand);
+    });
+}
+
+void GameArea::PlayEmote(Account& parAccount, const Command& parCommand) {
+    const Match* locMatch = MatchOf(parAccount.id);
+    const qint64 locEmote =
+        emotes.Find(parAccount.fields.value("pickedAvatarId").toLongLong(), parCommand.Text("emoteType"));
+    if (!locMatch || locEmote < 0 || !server.Get<ProfileArea>().Owns(parAccount, "EMOTE", locEmote))
+        return;
+    const QString locLine = Line("$playEmote", Named("accountId", parAccount.id), Named("emoteId", locEmote));
+    for (const Contestant& locSide : locMatch->setup.contestants)
+        if (!locSide.isBot)
+            server.SendTo(locSide.accountId, locLine);
 }
 
 Contestant GameArea::Human(const Account& parAccount, const CardCounts& parDeck) {

@@ -2,6 +2,7 @@
 
 #include "standin/StandIn.h"
 #include "standin/game/Match.h"
+#include "standin/store/EmoteTable.h"
 
 #include <list>
 
@@ -62,6 +63,8 @@ private:
     void Forward(Connection& parClient, const Command& parCommand);
     /// Deals a puzzle's board again: the player's client rebuilds its match and sends "playerReady" once more.
     void RetryPuzzle(Connection& parClient, const Command& parCommand);
+    /// Shows the player's emote, in the voice of the avatar that the player wears, to both sides of the match.
+    void PlayEmote(Account& parAccount, const Command& parCommand);
     /// Lets the match speak to the clients that sit at its table.
     static void Wire(Table& parTable);
     void WatchSeat(Table& parTable, int parSide, double parSeconds);
@@ -69,6 +72,7 @@ private:
     Watcher* FindWatcher(Table& parTable, const Command& parCommand);
 
     CardBook book;
+    EmoteTable emotes;
     std::list<Table> tables;
     /// Spectators and the player whose match they wait for.
     QList<std::pair<qint64, qint64>> pendingWatches;

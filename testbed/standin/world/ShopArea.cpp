@@ -1,6 +1,7 @@
 #include "standin/world/ShopArea.h"
 
 #include "standin/world/DailyArea.h"
+#include "standin/world/ProfileArea.h"
 #include "standin/world/Records.h"
 #include "standin/world/RiridudArea.h"
 
@@ -64,7 +65,7 @@ ShopArea::ShopArea(StandIn& parServer)
         {62, {{"GEM", 800}, {"USD", 999}, {"EUR", 949}}},
         {70, {{"COIN", 1200}}},
         {71, {{"GEM", 300}}, -1, 4},
-        {80, {{"COIN", 3000}, {"GEM", 300}}, -1, 5},
+        {80, {{"COIN", 2000}, {"GEM", 300}}, -1, 5},
         {90, {{"COIN", 1500}}},
         {100, {{"USD", 199}, {"EUR", 199}}},
         {101, {{"USD", 399}, {"EUR", 399}}},
@@ -101,6 +102,9 @@ void ShopArea::OnSignIn(Connection& parClient, Account& parAccount) {
             {{"chestType", CHEST_TYPES[locIndex]}, {"count", ToText(ChestCount(parAccount, CHEST_TYPES[locIndex]))}}));
     for (const QJsonValue locItem : parAccount.extra["ownedItems"].toArray())
         parClient.Send(RecordLine("MARKET_ITEM", locItem.toInteger(), "ownedMarketItems"));
+    for (const qint64 locItem : COSMETICS.keys())
+        if (!parAccount.extra["ownedItems"].toArray().contains(QJsonValue(locItem)) && Owns(parAccount, locItem))
+            parClient.Send(RecordLine("MARKET_ITEM", locItem, "ownedMarketItems"));
     for (const QJsonValue locCosmetic : parAccount.extra["cosmetics"].toArray()) {
         const QJsonObject locEntry = locCosmetic.toObject();
         parClient.Send(
@@ -127,7 +131,13 @@ void ShopArea::SetChestCount(Account& parAccount, const QString& parType, int pa
 }
 
 bool ShopArea::Owns(const Account& parAccount, qint64 parItemId) const {
-    return parAccount.extra["ownedItems"].toArray().contains(QJsonValue(parItemId));
+    if (parAccount.extra["ownedItems"].toArray().contains(QJsonValue(parItemId)))
+        return true;
+    // A cosmetic that every account has from the start is not for sale to it either.
+    if (!COSMETICS.contains(parItemId))
+        return false;
+    const auto& [locType, locRoom, locId] = COSMETICS[parItemId];
+    return server.Get<ProfileArea>().Owns(parAccount, locType, locId);
 }
 
 void ShopArea::Spend(Account& parAccount, const QString& parCurrency, qint64 parAmount) {

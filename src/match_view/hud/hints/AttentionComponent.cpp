@@ -249,6 +249,9 @@ void AttentionComponent::PlayEmote(QQuickItem* parEmote, QQuickItem* parBubble, 
         engine::SetActive(parBubble, true);
     }
     engine::SetActive(parEmote, true);
+    // Placed before its first frame is drawn, not only from the next one on.
+    if (parBubble)
+        AlignElement(parBubble, targetTransform, IngameSceneLayout::GetQuorinGame());
     const QPointer<QQuickItem> locEmote = parEmote;
     const QPointer<QQuickItem> locBubble = parBubble;
     StartTimer(parEmoteDuration, [locEmote, locBubble] {
