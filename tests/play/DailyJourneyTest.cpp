@@ -178,6 +178,7 @@ TEST_P(DailyJourney, TwoFriendsAreInvited) {
     Fill("secondInviteEmail", "Nel@harbour.org");
     Do("click secondInviteSend");
     AwaitText("Error: That friend has already been invited.", 5);
+    const qint64 locCoins = AccountOf("Maren").Number("coins");
     Fill("secondInviteEmail", "odo@reef.net");
     Do("click secondInviteSend");
     Until([&] { return Texts("InviteYourFriendEventLayout").count("Sent") == 2; }, 5);
@@ -185,6 +186,12 @@ TEST_P(DailyJourney, TwoFriendsAreInvited) {
     ASSERT_EQ(locSent.size(), 3);
     EXPECT_EQ(locSent[0].Text("emailIndex"), "0");
     EXPECT_EQ(locSent[2].Text("email"), "odo@reef.net");
+    // The event's quest is done, and pays what its row shows.
+    Do("await coinReward 10");
+    EXPECT_THAT(Texts("RewardLayout"), Contains("100"));
+    Do("click rewardNextButton");
+    Do("gone RewardLayout 5");
+    EXPECT_EQ(AccountOf("Maren").Number("coins"), locCoins + 100);
     Do("click inviteBackButton");
     Do("await inviteContinueButton 5");
     EXPECT_THAT(Texts("InviteYourFriendEventLayout"), Contains("2/2"));

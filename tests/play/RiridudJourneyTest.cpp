@@ -64,6 +64,7 @@ TEST_P(RiridudJourney, AKeyInTheGateOpensARunWhoseDeckIsDraftedPlayedDroppedAndC
     EXPECT_EQ(Received("pickDraft").size(), 10);
     Shot("journey-riridud-deck" + Suffix());
 
+    const QString locStars = AccountOf("Maren").fields.value("constructedStars");
     Do("click riridudPlayButton");
     Do("await GameSplashScreenLayout 15");
     AwaitState("IngameState");
@@ -73,6 +74,7 @@ TEST_P(RiridudJourney, AKeyInTheGateOpensARunWhoseDeckIsDraftedPlayedDroppedAndC
     Wait(2.5);
     const int locWins = Run()["win"].toInt();
     EXPECT_EQ(locWins + Run()["loss"].toInt(), 1) << "The match counted for the run";
+    EXPECT_EQ(AccountOf("Maren").fields.value("constructedStars"), locStars) << "and for the run alone";
     Shot("journey-riridud-after-match" + Suffix());
 
     Do("click dropRunButton");

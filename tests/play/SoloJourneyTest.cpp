@@ -89,6 +89,7 @@ TEST_P(SoloJourney, AWonQuestGivesWayToTheNextAndAnActIsBoughtAndOpened) {
     Wait(1.5);
     EXPECT_THAT(Texts("lane0"), Contains("Marsh Warden Oda"));
     EXPECT_THAT(Texts("lane0"), Contains("Quest 1 of 3"));
+    EXPECT_THAT(Texts("lane0"), Contains("40")) << "The coins that its win pays";
 
     Do("click " + QuestButton(0));
     EXPECT_EQ(Received("startQuest").last().Text("laneId"), "0");
@@ -118,7 +119,7 @@ TEST_P(SoloJourney, AWonQuestGivesWayToTheNextAndAnActIsBoughtAndOpened) {
     Do("gone RewardLayout 20");
     Until([this] { return !Lane(1).actLayout->lockPanel->isVisible(); }, 20);
     Wait(2);
-    EXPECT_EQ(Maren().Number("coins"), 2500 + 50 - 500);
+    EXPECT_EQ(Maren().Number("coins"), 2500 + 40 - 500);
     Do("click " + ActButton(1));
     Until([this] { return Lane(1).questLayout->isVisible(); }, 10);
     Wait(2);

@@ -23,6 +23,8 @@ struct Contestant {
     /// Played by the simple opponent.
     bool isBot = false;
     int life = 20;
+    /// The colour of the land that this player may not build, if any.
+    QString bannedLand;
 };
 
 struct MatchSetup {
@@ -87,6 +89,8 @@ public:
         const Side& locSide = sides[parSide];
         return {locSide.orb ? locSide.orb->life : 0, locSide.quorin, int(locSide.hand.size())};
     }
+    /// The cards that the side has paid for and played so far.
+    int CardsPlayed(int parSide) const { return sides[parSide].cardsPlayed; }
     /// Every "gameReply" that was taken, in order.
     const QStringList& Replies() const { return replies; }
     /// What a spectator of the side needs to catch up: every line that the side was told, as seen from a
@@ -111,6 +115,7 @@ private:
         int fatigue = 0;
         bool isReady = false;
         bool hasKeptHand = false;
+        int cardsPlayed = 0;
     };
 
     template <class... Parts>

@@ -66,7 +66,8 @@ Match::Choices Match::TurnChoices() {
     } else {
         for (const TurnAction& locAction : TURN_ACTIONS) {
             if (locAction.colour) {
-                Offer(locChoices, locAction.id, LandChoices(locAction.colour));
+                if (setup.contestants[active].bannedLand != QLatin1String(locAction.colour))
+                    Offer(locChoices, locAction.id, LandChoices(locAction.colour));
                 continue;
             }
             const bool locIsDraw = QLatin1String(locAction.label) == "draw";

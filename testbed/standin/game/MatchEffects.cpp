@@ -88,6 +88,7 @@ void Match::BuildLand(const QString& parColour, Cell& parCell) {
 void Match::Pay(Piece& parCard) {
     parCard.paid = parCard.rules->cost == CardRules::VARYING ? sides[active].quorin : parCard.rules->cost;
     sides[active].quorin -= parCard.paid;
+    ++sides[active].cardsPlayed;
     Show(parCard, true);
     Tell("#PayQuorin", GAME_ID, PlayerId(active), parCard.paid);
 }

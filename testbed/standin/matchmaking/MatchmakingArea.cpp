@@ -155,6 +155,12 @@ void MatchmakingArea::StartAgainstBot(Account& parAccount, const QString& parGam
 }
 
 void MatchmakingArea::Found(MatchSetup parSetup, const QString& parRankedMode) {
+    // A Riridud run bans one land from its player's matches.
+    if (parSetup.gameMode == RIRIDUD)
+        for (Contestant& locContestant : parSetup.contestants)
+            if (const Account* locAccount = server.accounts.Find(locContestant.accountId);
+                locAccount && !locContestant.isBot)
+                locContestant.bannedLand = server.Get<RiridudArea>().RunOf(*locAccount)["banned"].toString();
     Pending& locPending = pending.emplace_back(Pending{std::move(parSetup), {}, parRankedMode});
     for (const Contestant& locContestant : locPending.setup.contestants) {
         if (locContestant.isBot)
@@ -221,7 +227,8 @@ void MatchmakingArea::OnOver(const Match& parMatch, const QString& parRankedMode
             server.Get<RiridudArea>().OnMatchOver(*locAccount, locHasWon);
         if (locHasWon && parMatch.setup.questId >= 0)
             server.Get<SoloArea>().OnQuestWon(*locAccount, parMatch.setup.questId);
-        if (parRankedMode == "COMPETITIVE") {
+        // A Riridud run's matches count for the run, never for the ladder of constructed decks.
+        if (parRankedMode == "COMPETITIVE" && parMatch.setup.gameMode != RIRIDUD) {
             const int locOldRank = int(locAccount->Number("constructedRank"));
             const int locOldStars = int(locAccount->Number("constructedStars"));
             int locRank = locOldRank;
@@ -248,16 +255,20 @@ void MatchmakingArea::OnOver(const Match& parMatch, const QString& parRankedMode
                                                Named("oldStarsCount", locOldStars), Named("newStarsCount", locStars),
                                                Named("reason", locHasWon ? "RANK_STAR_VICTORY" : "RANK_STAR_DEFEAT")));
         }
-        // Experience and rewards go out before the match is stopped.
-        GiveExperience(*locAccount, locHasWon ? XP_FOR_A_WIN : XP_FOR_A_LOSS);
+        // Experience and rewards go out before the match is stopped. A quest pays what its tile promises.
+        const bool locIsQuest = parMatch.setup.questId >= 0;
+        const auto [locXp, locCoins] = locIsQuest ? server.Get<SoloArea>().RewardOf(parMatch.setup.questId)
+                                                  : std::pair(XP_FOR_A_WIN, COINS_FOR_A_WIN);
+        GiveExperience(*locAccount, locHasWon ? locXp : XP_FOR_A_LOSS);
         DailyArea& locDaily = server.Get<DailyArea>();
         locDaily.Progress(*locAccount, "PLAY_GAMES");
+        if (const int locPlayed = parMatch.CardsPlayed(locSide); locPlayed > 0)
+            locDaily.Progress(*locAccount, "PLAY_CARDS", locPlayed);
         if (locHasWon)
             locDaily.Progress(*locAccount, "WIN_GAMES");
-        if (locHasWon && !parMatch.setup.isPractice) {
-            server.SetField(*locAccount, "coins", QString::number(locAccount->Number("coins") + COINS_FOR_A_WIN));
-            server.SendTo(locAccount->id,
-                          Line("$coinReward", Named("quantity", COINS_FOR_A_WIN), Named("source", "victory")));
+        if (locHasWon && !parMatch.setup.isPractice && locCoins > 0) {
+            server.SetField(*locAccount, "coins", QString::number(locAccount->Number("coins") + locCoins));
+            server.SendTo(locAccount->id, Line("$coinReward", Named("quantity", locCoins), Named("source", "victory")));
         }
     }
     server.accounts.Save();

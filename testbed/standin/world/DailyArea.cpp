@@ -25,7 +25,7 @@ struct QuestDefinition {
 const QList<QuestDefinition> QUESTS{
     {1, "WIN_GAMES", 2, "COIN", "60"},      {3, "OPEN_CHESTS", 3, "BLUE_CHEST", "1"},
     {2, "PLAY_GAMES", 3, "DUST", "40"},     {4, "PLAY_CARDS", 20, "COIN", "80"},
-    {5, "WIN_GAMES", 4, "PINK_CHEST", "1"}, {6, "INVITE_FRIENDS", 2, "GEM", "30"},
+    {5, "WIN_GAMES", 4, "PINK_CHEST", "1"}, {6, "INVITE_FRIENDS", 2, "COIN", "100"},
 };
 constexpr int INVITE_QUEST = 6;
 const QStringList DAILY_QUEST_TYPES{"WIN_GAMES", "OPEN_CHESTS", "PLAY_GAMES", "PLAY_CARDS"};
@@ -223,44 +223,62 @@ void DailyArea::GiveCell(Account& parAccount, const Cell& parCell) {
     }
 }
 
-void DailyArea::Progress(Account& parAccount, const QString& parQuestType, int parSteps) {
+void DailyArea::ChangeActiveQuests(Account& parAccount, const std::function<void(QJsonObject&)>& parChange) {
     if (!server.settings.hasDailies)
         return;
     QJsonObject locDaily = Daily(parAccount);
     QJsonArray locQuests = locDaily["quests"].toArray();
     for (qsizetype locIndex = 0; locIndex < locQuests.size(); ++locIndex) {
         QJsonObject locQuest = locQuests[locIndex].toObject();
-        const int locOld = locQuest["progression"].toInt();
-        const int locObjective = locQuest["objective"].toInt();
-        if (locQuest["questType"].toString() != parQuestType || locQuest["status"].toString() != "ACTIVE" ||
-            locOld >= locObjective)
+        if (locQuest["status"].toString() != "ACTIVE")
             continue;
-        const int locNew = std::min(locOld + parSteps, locObjective);
-        const qint64 locId = locQuest["id"].toInteger();
-        locQuest["progression"] = locNew;
-        server.SendTo(parAccount.id, SetLine("DAILY_QUEST", locId, "progression", QString::number(locNew)));
-        server.SendTo(parAccount.id, Line("$dailyQuestProgress", Named("id", locId), Named("oldProgression", locOld)));
-        if (locNew >= locObjective && locQuest["source"].toString() == "DAILY") {
-            locQuest["status"] = "COMPLETED";
-            server.SendTo(parAccount.id, SetLine("DAILY_QUEST", locId, "status", "COMPLETED"));
-            const int locAmount = locQuest["rewardParam"].toString().toInt();
-            const QString locReward = locQuest["rewardType"].toString();
-            GiveCell(parAccount, {locReward, locAmount});
-            const QString locMessage = locReward == "BLUE_CHEST"   ? "$chestReward"
-                                       : locReward == "PINK_CHEST" ? "$chestReward"
-                                       : locReward == "DUST"       ? "$dustReward"
-                                       : locReward == "GEM"        ? "$gemReward"
-                                                                   : "$coinReward";
-            for (const char* locField : {"coins", "gems", "dusts"})
-                server.SendTo(parAccount.id,
-                              SetLine("ACCOUNT", parAccount.id, locField, parAccount.fields.value(locField)));
-            server.SendTo(parAccount.id, Line(locMessage, Named("quantity", locAmount),
-                                              Named("source", "dailyQuest_" + QString::number(locId))));
-        }
+        parChange(locQuest);
         locQuests[locIndex] = locQuest;
     }
     locDaily["quests"] = locQuests;
     parAccount.extra[KEY] = locDaily;
+}
+
+void DailyArea::Count(Account& parAccount, const QString& parQuestType, int parSteps) {
+    ChangeActiveQuests(parAccount, [&](QJsonObject& parQuest) {
+        const int locOld = parQuest["progression"].toInt();
+        const int locObjective = parQuest["objective"].toInt();
+        if (parQuest["questType"].toString() != parQuestType || locOld >= locObjective)
+            return;
+        const int locNew = std::min(locOld + parSteps, locObjective);
+        const qint64 locId = parQuest["id"].toInteger();
+        parQuest["progression"] = locNew;
+        server.SendTo(parAccount.id, SetLine("DAILY_QUEST", locId, "progression", QString::number(locNew)));
+        server.SendTo(parAccount.id, Line("$dailyQuestProgress", Named("id", locId), Named("oldProgression", locOld)));
+    });
+}
+
+void DailyArea::PayCompleted(Account& parAccount) {
+    ChangeActiveQuests(parAccount, [&](QJsonObject& parQuest) {
+        if (parQuest["isPaid"].toBool() || parQuest["progression"].toInt() < parQuest["objective"].toInt())
+            return;
+        const qint64 locId = parQuest["id"].toInteger();
+        // An event's quest pays like a day's, but stays on its event's screen, full, until the event ends.
+        if (parQuest["source"].toString() == "COMMUNITY_EVENT") {
+            parQuest["isPaid"] = true;
+        } else {
+            parQuest["status"] = "COMPLETED";
+            server.SendTo(parAccount.id, SetLine("DAILY_QUEST", locId, "status", "COMPLETED"));
+        }
+        const int locAmount = parQuest["rewardParam"].toString().toInt();
+        const QString locReward = parQuest["rewardType"].toString();
+        GiveCell(parAccount, {locReward, locAmount});
+        const QString locMessage = locReward == "BLUE_CHEST"   ? "$chestReward"
+                                   : locReward == "PINK_CHEST" ? "$chestReward"
+                                   : locReward == "DUST"       ? "$dustReward"
+                                   : locReward == "GEM"        ? "$gemReward"
+                                                               : "$coinReward";
+        for (const char* locField : {"coins", "gems", "dusts"})
+            server.SendTo(parAccount.id,
+                          SetLine("ACCOUNT", parAccount.id, locField, parAccount.fields.value(locField)));
+        server.SendTo(parAccount.id, Line(locMessage, Named("quantity", locAmount),
+                                          Named("source", "dailyQuest_" + QString::number(locId))));
+    });
 }
 
 void DailyArea::Reroll(Connection& parClient, Account& parAccount, const Command& parCommand) {

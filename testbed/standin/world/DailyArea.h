@@ -19,7 +19,14 @@ public:
 
     void OnSignIn(Connection& parClient, Account& parAccount) override;
     /// Counts one step on the account's active quests of that type, and tells the client.
-    void Progress(Account& parAccount, const QString& parQuestType, int parSteps = 1);
+    void Progress(Account& parAccount, const QString& parQuestType, int parSteps = 1) {
+        Count(parAccount, parQuestType, parSteps);
+        PayCompleted(parAccount);
+    }
+    /// Counts the steps towards the active quests of that kind, without paying those that are done.
+    void Count(Account& parAccount, const QString& parQuestType, int parSteps = 1);
+    /// Completes and pays each active quest that has reached its objective.
+    void PayCompleted(Account& parAccount);
     /// For tests: the next sign-in starts a new day.
     void ForgetDay(Account& parAccount);
 
@@ -28,6 +35,8 @@ private:
     QJsonObject Daily(Account& parAccount);
     void StartDay(Account& parAccount);
     void GiveCell(Account& parAccount, const Cell& parCell);
+    /// Lets the change alter each of the account's active quests, and keeps what it did.
+    void ChangeActiveQuests(Account& parAccount, const std::function<void(QJsonObject&)>& parChange);
     QJsonObject NewQuest(Account& parAccount, int parQuestId, const QString& parSource = "DAILY");
     QString QuestLine(const QJsonObject& parQuest) const;
     void Reroll(Connection& parClient, Account& parAccount, const Command& parCommand);

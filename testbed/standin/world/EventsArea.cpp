@@ -104,8 +104,9 @@ void EventsArea::EventStepEmail(Connection& parClient, Account& parAccount, cons
     locInvited.append(locEmail);
     locEvents["invited"] = locInvited;
     parAccount.extra[KEY] = locEvents;
-    // The quest first, so that the screen finds it counted when it sees the new step.
-    server.Get<DailyArea>().Progress(parAccount, "INVITE_FRIENDS");
+    // The quest is counted first, so that the screen finds it counted when it sees the new step, and paid after.
+    DailyArea& locDaily = server.Get<DailyArea>();
+    locDaily.Count(parAccount, "INVITE_FRIENDS");
     // The first invitation opens the second address.
     if (locIndex == 0) {
         parClient.Send(StepLine(INVITE_EVENT, 1));
@@ -113,6 +114,7 @@ void EventsArea::EventStepEmail(Connection& parClient, Account& parAccount, cons
     } else {
         parClient.Send(StepLine(INVITE_EVENT, 3));
     }
+    locDaily.PayCompleted(parAccount);
 }
 
 } // namespace standin

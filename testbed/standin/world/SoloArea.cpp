@@ -25,8 +25,8 @@ bool Owns(const Account& parAccount, qint64 parItemId) {
 SoloArea::SoloArea(StandIn& parServer) : Area(parServer) {
     // The client's own table names the quests; the lanes below are this server's campaign.
     for (const QStringList& locRow : ReadTable(server.settings.resourceFolder, "quests").mid(1))
-        if (locRow.size() > 4 && locRow[1] == "TRUE")
-            quests.insert(locRow[0].toInt(), {locRow[3], locRow[4]});
+        if (locRow.size() > 9 && locRow[1] == "TRUE")
+            quests.insert(locRow[0].toInt(), {locRow[3], locRow[4], locRow[8].toInt(), locRow[9].toInt()});
     // Until the prologue is won, only its lane is open.
     prologue = {{"Prologue", {1, 2, 3, 4, LAST_PROLOGUE_QUEST}},
                 {"Saltmarsh", {10}, LAST_PROLOGUE_QUEST},

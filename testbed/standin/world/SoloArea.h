@@ -22,10 +22,18 @@ public:
     /// What lane `parLaneId` holds for the account now: its quest or act, and whether it is locked or done.
     std::pair<int, QString> LaneOf(const Account& parAccount, int parLaneId) const;
 
+    /// The experience and coins that winning the quest pays; none for a quest that the campaign lacks.
+    std::pair<int, int> RewardOf(int parQuestId) const {
+        return {quests.value(parQuestId).xp, quests.value(parQuestId).coins};
+    }
+
 private:
     struct Quest {
         QString type;
         QString character;
+        /// What a win pays, as the quest's tile shows it.
+        int xp = 0;
+        int coins = 0;
     };
     struct Lane {
         QString actName;
