@@ -1,10 +1,13 @@
 #include "core/app/ApplicationManager.h"
+#include "data/records/CommunityEvent.h"
+#include "data/store/DataManager.h"
 #include "economy/daily/DailyRewardPanelLayout.h"
 #include "standin/world/EventsArea.h"
 #include "support/JourneyTest.h"
 #include "ui/GuiManager.h"
 
 #include <QJsonArray>
+#include <QTest>
 
 namespace {
 
@@ -152,6 +155,19 @@ TEST_P(DailyJourney, TheEggHatchesIntoAnAvatar) {
         return parItem["type"] == "AVATAR" && parItem["id"].toInt() == standin::EventsArea::HATCHED_AVATAR;
     }));
     EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_P(DailyJourney, TheEventsEndWhenTheyEndedAtTheFirstSignIn) {
+    const auto locEnd = [] {
+        const auto* locEvent =
+            Kestrom::DataManager::Get().GetData<Kestrom::CommunityEvent>(standin::EventsArea::EGG_EVENT);
+        return locEvent ? locEvent->endTime : 0;
+    };
+    const qint64 locFirst = locEnd();
+    ASSERT_GT(locFirst, 0);
+    QTest::qWait(20);
+    SignIn();
+    EXPECT_EQ(locEnd(), locFirst);
 }
 
 TEST_P(DailyJourney, TwoFriendsAreInvited) {

@@ -44,17 +44,24 @@ QString EventsArea::StepLine(qint64 parEventId, int parStepIndex) const {
 void EventsArea::OnSignIn(Connection& parClient, Account& parAccount) {
     if (!server.settings.hasDailies)
         return;
-    const QJsonObject locEvents = Events(parAccount);
+    QJsonObject locEvents = Events(parAccount);
+    // The events run for their days from the account's first sign-in, and begin again once they are over.
     const qint64 locNow = QDateTime::currentMSecsSinceEpoch();
-    const qint64 locEnd = locNow + EVENT_DAYS * 24 * 3600 * 1000;
+    constexpr qint64 LENGTH = EVENT_DAYS * 24 * 3600 * 1000;
+    if (!locEvents.contains("startTime") || locNow >= locEvents["startTime"].toInteger() + LENGTH) {
+        locEvents["startTime"] = locNow;
+        parAccount.extra[KEY] = locEvents;
+    }
+    const qint64 locStart = locEvents["startTime"].toInteger();
+    const qint64 locEnd = locStart + LENGTH;
     parClient.Send(RecordLine("COMMUNITY_EVENT", EGG_EVENT, "communityEvents",
                               {{"communityEventType", "EGG_HATCHING"},
-                               {"startTime", ToText(locNow)},
+                               {"startTime", ToText(locStart)},
                                {"endTime", ToText(locEnd)},
                                {"image", ""}}));
     parClient.Send(RecordLine("COMMUNITY_EVENT", INVITE_EVENT, "communityEvents",
                               {{"communityEventType", "HIGHLANDER"},
-                               {"startTime", ToText(locNow)},
+                               {"startTime", ToText(locStart)},
                                {"endTime", ToText(locEnd)},
                                {"image", ""}}));
     // The egg's one record carries its step; the invitations have one record for each step reached.
