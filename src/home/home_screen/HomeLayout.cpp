@@ -169,8 +169,7 @@ void HomeBeastApparition::OnFrame() {
     if (!GameStateManager::Get().IsCurrentState<HomeState>())
         return;
     const bool locIsTime = engine::FrameLoop::Get().WallClock().toLocalTime().time().minute() >= BEAST_MINUTE;
-    if (std::exchange(wasTime, locIsTime) != locIsTime)
-        engine::Log::Info(locIsTime ? "It's time" : "it's not time");
+    engine::Log::Info(locIsTime ? "It's time" : "it's not time");
 }
 
 } // namespace Kestrom

@@ -71,10 +71,8 @@ class HomeBeastApparition : public engine::Behaviour {
     QML_ELEMENT
 
 protected:
+    /// Says each frame whether it is the hour's last ten minutes.
     void OnFrame() override;
-
-private:
-    std::optional<bool> wasTime;
 };
 
 } // namespace Kestrom
