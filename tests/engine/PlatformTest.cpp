@@ -1,4 +1,5 @@
 #include "engine/http/Http.h"
+#include "engine/platform/PowerSupply.h"
 #include "engine/platform/StoredCredentials.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
@@ -42,6 +43,49 @@ TEST_F(PlatformTest, OnlyWebLinksAreOpened) {
     for (const char* locLink : {"file:///etc/passwd", "javascript:alert(1)", "", "https://example.org/a"})
         device->OpenLink(locLink);
     EXPECT_THAT(device->openedLinks, ElementsAre("https://example.org/a"));
+}
+
+TEST_F(PlatformTest, TheSystemBatteryIsFoundAmongThePowerSupplies) {
+    const QString locSupplies = folder.filePath("supplies");
+    auto locSupply = [&](const QString& parName, const QByteArray& parType, const QByteArray& parScope = {}) {
+        test::WriteFile(locSupplies + "/" + parName + "/type", parType + "\n");
+        if (!parScope.isEmpty())
+            test::WriteFile(locSupplies + "/" + parName + "/scope", parScope + "\n");
+    };
+    locSupply("AC", "Mains");
+    locSupply("hidpp_battery_0", "Battery", "Device");
+    EXPECT_EQ(FindSystemBattery(locSupplies), "");
+    locSupply("BAT1", "Battery", "System");
+    EXPECT_EQ(FindSystemBattery(locSupplies), locSupplies + "/BAT1");
+    EXPECT_EQ(FindSystemBattery(folder.filePath("none")), "");
+}
+
+TEST_F(PlatformTest, TheBatteryChargeIsReadAsTheKernelTellsIt) {
+    using Status = BatteryState::Status;
+    struct Case {
+        QByteArray capacity;
+        QByteArray status;
+        std::optional<double> level;
+        Status state = Status::DISCHARGING;
+    };
+    for (const Case& locCase :
+         {Case{"57\n", "Discharging\n", 0.57}, Case{"80", "Charging", 0.8, Status::CHARGING},
+          Case{"100", "Full", 1, Status::FULL}, Case{"95", "Full", 0.95, Status::FULL}, Case{"60", "Not charging", 0.6},
+          Case{"0", "Unknown", 0}, Case{"", "Charging", std::nullopt}, Case{"lots", "Charging", std::nullopt},
+          Case{"140", "Charging", std::nullopt}}) {
+        SCOPED_TRACE((locCase.capacity + " " + locCase.status).toStdString());
+        const QString locBattery = folder.filePath("BAT0");
+        QDir(locBattery).removeRecursively();
+        if (!locCase.capacity.isEmpty())
+            test::WriteFile(locBattery + "/capacity", locCase.capacity);
+        test::WriteFile(locBattery + "/status", locCase.status);
+        const std::optional<BatteryState> locRead = ReadBattery(locBattery);
+        ASSERT_EQ(locRead.has_value(), locCase.level.has_value());
+        if (!locRead)
+            continue;
+        EXPECT_DOUBLE_EQ(locRead->level, *locCase.level);
+        EXPECT_EQ(locRead->status, locCase.state);
+    }
 }
 
 TEST_F(PlatformTest, ResourcesComeOnlyFromTheIndexAndOwnContentGoesFirst) {

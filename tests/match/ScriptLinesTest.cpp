@@ -407,17 +407,27 @@ TEST_P(ScriptLines, ScreenLinesShowHideFlashAndHighlight) {
     Shot("match-reach");
 }
 
-TEST_P(ScriptLines, BatteryGaugeShowsHalfAChargeWhereTheSystemTellsNothing) {
+TEST_P(ScriptLines, BatteryGaugeShowsOnlyOnADeviceWithABattery) {
+    using Status = engine::BatteryState::Status;
     BatteryLayout& locBattery = Find<BatteryLayout>();
-    EXPECT_DOUBLE_EQ(locBattery.fillAmount, 0.5);
-    EXPECT_FALSE(engine::IsActiveSelf(locBattery.statusImage));
-    device->battery = engine::BatteryState{0.3, true};
+    // A desktop without a battery draws no gauge at all.
+    EXPECT_FALSE(locBattery.hasBattery);
+    device->hasBattery = true;
+    device->battery = engine::BatteryState{0.3, Status::CHARGING};
     Wait(30);
+    EXPECT_TRUE(locBattery.hasBattery);
     EXPECT_DOUBLE_EQ(locBattery.fillAmount, 0.3);
     EXPECT_TRUE(engine::IsActiveSelf(locBattery.statusImage));
-    // Full on the charger: no bolt.
-    device->battery = engine::BatteryState{1, true};
+    // Full on the charger: no bolt, even below the top of the gauge.
+    device->battery = engine::BatteryState{0.98, Status::FULL};
     Wait(30);
+    EXPECT_DOUBLE_EQ(locBattery.fillAmount, 0.98);
+    EXPECT_FALSE(engine::IsActiveSelf(locBattery.statusImage));
+    // A battery whose charge the system fails to tell shows half a charge.
+    device->battery.reset();
+    Wait(30);
+    EXPECT_TRUE(locBattery.hasBattery);
+    EXPECT_DOUBLE_EQ(locBattery.fillAmount, 0.5);
     EXPECT_FALSE(engine::IsActiveSelf(locBattery.statusImage));
 }
 

@@ -41,6 +41,7 @@ struct FakeDevice : engine::Device {
                  .locale = QLocale(QLocale::English)};
     }
 
+    bool HasBattery() const override { return hasBattery; }
     std::optional<engine::BatteryState> Battery() const override { return battery; }
     std::unique_ptr<engine::Echo> Ping(const QString& parHost) override {
         if (!pings.contains(parHost))
@@ -51,6 +52,7 @@ struct FakeDevice : engine::Device {
     }
     void OpenInBrowser(const QUrl& parUrl) override { openedLinks.append(parUrl.toString()); }
 
+    bool hasBattery = false;
     std::optional<engine::BatteryState> battery;
     /// A host without a value never answers; one that is not listed cannot be pinged.
     QMap<QString, std::optional<int>> pings;

@@ -1,4 +1,5 @@
 #include "engine/platform/IcmpEcho.h"
+#include "engine/platform/PowerSupply.h"
 #include "engine/platform/StoredCredentials.h"
 
 #include <QCryptographicHash>
@@ -68,6 +69,11 @@ public:
         };
     }
 
+    bool HasBattery() const override { return !BatteryFolder().isEmpty(); }
+    std::optional<BatteryState> Battery() const override {
+        const QString locFolder = BatteryFolder();
+        return locFolder.isEmpty() ? std::nullopt : ReadBattery(locFolder);
+    }
     std::unique_ptr<Echo> Ping(const QString& parHost) override { return SendIcmpEcho(parHost); }
 
     void KeepScreenAwake() override {
@@ -82,6 +88,8 @@ public:
 
 private:
     void OpenInBrowser(const QUrl& parUrl) override { QDesktopServices::openUrl(parUrl); }
+    // Looked for on each call: a laptop's battery can be taken out and put back.
+    static QString BatteryFolder() { return FindSystemBattery("/sys/class/power_supply"); }
 
     bool isKeptAwake = false;
 };

@@ -66,9 +66,11 @@ struct DeviceFacts {
 };
 
 struct BatteryState {
+    enum class Status { DISCHARGING, CHARGING, FULL };
+
     /// From 0 to 1.
     double level;
-    bool isCharging;
+    Status status;
 };
 
 /// One ICMP echo request in flight.
@@ -83,6 +85,9 @@ class Device {
 public:
     virtual ~Device() = default;
 
+    /// False where the device runs on no battery of its own.
+    virtual bool HasBattery() const { return false; }
+    /// None when the system does not answer.
     virtual std::optional<BatteryState> Battery() const { return std::nullopt; }
     /// Null where the system lets us send none.
     virtual std::unique_ptr<Echo> Ping(const QString&) { return nullptr; }

@@ -13,24 +13,30 @@ BatteryLayout {
     height: 30 * unit
     statusImage: bolt
 
-    Rectangle {
-        id: cell
-
-        width: parent.width - 6 * battery.unit
-        height: parent.height
-        radius: 6 * battery.unit
-        color: Theme.slateDark
-        border { width: Theme.edge; color: Theme.goldDark }
+    // Nothing is drawn on a device without a battery of its own.
+    Item {
+        anchors.fill: parent
+        visible: battery.hasBattery
 
         Rectangle {
-            x: 4 * battery.unit
-            y: 4 * battery.unit
-            width: (parent.width - 8 * battery.unit) * Math.max(0, Math.min(1, battery.fillAmount))
-            height: parent.height - 8 * battery.unit
-            radius: 3 * battery.unit
-            color: battery.fillAmount <= 0.2 ? Theme.danger : Theme.success
+            id: cell
+
+            width: parent.width - 6 * battery.unit
+            height: parent.height
+            radius: 6 * battery.unit
+            color: Theme.slateDark
+            border { width: Theme.edge; color: Theme.goldDark }
+
+            Rectangle {
+                x: 4 * battery.unit
+                y: 4 * battery.unit
+                width: (parent.width - 8 * battery.unit) * Math.max(0, Math.min(1, battery.fillAmount))
+                height: parent.height - 8 * battery.unit
+                radius: 3 * battery.unit
+                color: battery.fillAmount <= 0.2 ? Theme.danger : Theme.success
+            }
         }
+        Rectangle { width: 6 * battery.unit; height: parent.height * 0.44; radius: 2; color: Theme.goldDark; anchors { left: cell.right; verticalCenter: parent.verticalCenter } }
+        Icon { id: bolt; icon: "charging"; size: parent.height * 1.1; tint: Theme.goldLight; anchors.centerIn: cell; visible: false }
     }
-    Rectangle { width: 6 * battery.unit; height: parent.height * 0.44; radius: 2; color: Theme.goldDark; anchors { left: cell.right; verticalCenter: parent.verticalCenter } }
-    Icon { id: bolt; icon: "charging"; size: parent.height * 1.1; tint: Theme.goldLight; anchors.centerIn: cell; visible: false }
 }

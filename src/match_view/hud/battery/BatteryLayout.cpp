@@ -11,8 +11,10 @@ void BatteryLayout::GetBatteryInfo(int& parState, double& parLevel) {
     if (!locBattery || !(locBattery->level >= 0 && locBattery->level <= 1))
         return;
     parLevel = locBattery->level;
-    if (locBattery->isCharging)
-        parState = locBattery->level >= 1 ? STATE_FULL : STATE_CHARGING;
+    if (locBattery->status == engine::BatteryState::Status::FULL)
+        parState = STATE_FULL;
+    else if (locBattery->status == engine::BatteryState::Status::CHARGING)
+        parState = STATE_CHARGING;
 }
 
 void BatteryLayout::OnEnable() {
@@ -21,6 +23,7 @@ void BatteryLayout::OnEnable() {
 
 engine::Routine BatteryLayout::Refresh() {
     while (true) {
+        hasBattery = engine::ThisDevice().HasBattery();
         int locState = STATE_UNPLUGGED;
         double locLevel = 0.5;
         GetBatteryInfo(locState, locLevel);
