@@ -190,7 +190,8 @@ QuorinGame {
     // Above the row of cards to choose from, and below the opponent's panel.
     EventBanner { id: playerOrder; height: mulliganBannerHeight; anchors.verticalCenterOffset: mulliganBannerOffset }
     EventBanner { id: stillChoosing; height: mulliganBannerHeight; dialogText: Loc.tr("OPPONENT_STILL_CHOOSING"); anchors.verticalCenterOffset: mulliganBannerOffset }
-    Hitbox { id: clickCatcher; anchors.fill: parent }
+    // It keeps clicks from the board and the display under it, while a card of the hand still rises under the pointer.
+    Hitbox { id: clickCatcher; anchors.fill: parent; property bool letsHoverThrough: true }
     // Made when the match ends, or when a level message reaches its badges before that.
     OnDemand { id: endPanel; EndPanel { visible: false } }
     ResultBanner { id: win; key: "INGAME_VICTORY"; isWin: true }

@@ -12,6 +12,7 @@
 #include "match/IngameSceneLayout.h"
 #include "match/entities/TokenComponent.h"
 #include "match/script/History.h"
+#include "match_view/cards/CardZoomComponent.h"
 #include "match_view/highlight/InfoHighlightComponent.h"
 #include "match_view/hud/IngameLayout.h"
 #include "match_view/hud/battery/BatteryLayout.h"
@@ -300,6 +301,14 @@ TEST_P(ScriptLines, EmoteMenuOpensOnlyWhenItMay) {
     EXPECT_TRUE(locOpen());
     Do("rightclick entity:" + QString::number(HIS_ORB));
     Frames(2);
+    EXPECT_FALSE(IsShown("EmoteMenuLayout.emoteItemsPanel"));
+    // Pointing at a card of the hand makes room for the card as it rises.
+    PutInHand(300, 1);
+    Wait(1);
+    EXPECT_TRUE(locOpen());
+    On("hover", 300);
+    Frames(2);
+    EXPECT_TRUE(engine::GetComponent<CardZoomComponent>(&Entity<GameCard>(300))->IsZoomed());
     EXPECT_FALSE(IsShown("EmoteMenuLayout.emoteItemsPanel"));
 
     // After sending, the menu rests for ten seconds.

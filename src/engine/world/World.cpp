@@ -83,10 +83,16 @@ Collider* World::Pick(QPointF parScreenPoint) const {
     return locBest;
 }
 
-Collider* World::ColliderUnderPointer() const {
+Collider* World::ColliderUnderPointer(bool parIsHovering) const {
     const Input& locInput = Input::Get();
     Collider* locCollider = locInput.IsPointerPresent() ? Pick(locInput.Position()) : nullptr;
-    return locCollider && (pressed || Stage::Get().PressTargetAt(locInput.Position()) == this) ? locCollider : nullptr;
+    if (!locCollider || pressed)
+        return locCollider;
+    const QQuickItem* locTarget = Stage::Get().PressTargetAt(locInput.Position());
+    // A blocker of the world's own stops the presses only: the pointer still rests on what lies under it.
+    const bool locLetsHoverThrough =
+        parIsHovering && locTarget && isAncestorOf(locTarget) && locTarget->property("letsHoverThrough").toBool();
+    return locTarget == this || locLetsHoverThrough ? locCollider : nullptr;
 }
 
 void World::DeliverPointerToAll() {
@@ -101,7 +107,7 @@ void World::DeliverPointer() {
         if (parCollider)
             (parCollider->*parSignal)();
     };
-    const QPointer<Collider> locUnder = ColliderUnderPointer();
+    const QPointer<Collider> locUnder = ColliderUnderPointer(false);
 
     if (locInput.IsButtonDown(Qt::LeftButton))
         locRaise(pressed = locUnder, &Collider::onPointerDown);
@@ -110,8 +116,9 @@ void World::DeliverPointer() {
     else
         locRaise(std::exchange(pressed, nullptr), &Collider::onPointerUp);
 
-    if (hovered != locUnder) {
-        locRaise(std::exchange(hovered, locUnder), &Collider::onPointerExit);
+    const QPointer<Collider> locRestedOn = locUnder ? locUnder.data() : ColliderUnderPointer(true);
+    if (hovered != locRestedOn) {
+        locRaise(std::exchange(hovered, locRestedOn), &Collider::onPointerExit);
         locRaise(hovered, &Collider::onPointerEnter);
     }
     locRaise(hovered, &Collider::onPointerOver);

@@ -6,7 +6,8 @@
 namespace engine {
 
 /// Shows the world nodes below it through its camera, and tells their colliders about the pointer.
-/// It fills its scene. Interface items above it that take presses keep the pointer from the colliders.
+/// It fills its scene. Interface items above it that take presses keep the pointer from the colliders, except that a
+/// blocker of its own with `letsHoverThrough` set lets them be hovered.
 class World : public Node {
     Q_OBJECT
     QML_ELEMENT
@@ -39,7 +40,7 @@ protected:
     void mousePressEvent(QMouseEvent* parEvent) override { parEvent->accept(); }
 
 private:
-    Collider* ColliderUnderPointer() const;
+    Collider* ColliderUnderPointer(bool parIsHovering) const;
     void DeliverPointer();
 
     QPointer<Collider> hovered;

@@ -12,6 +12,7 @@
 #include "match_view/cards/IngameCardLayout.h"
 #include "match_view/cards/TokenHoverZoom.h"
 #include "match_view/hud/IngameLayout.h"
+#include "match_view/hud/emotes/EmoteMenuLayout.h"
 
 using namespace engine;
 
@@ -72,7 +73,11 @@ void CardZoomComponent::OnPointerEnter() {
         return;
     isCursorOnCard = true;
     ZoomIn(false);
-    emit Require(HoverZoom(), "token zoom").onHandCardZoomed();
+    // The risen card would stand under an open emote list.
+    const IngameSceneLayout* locScene = IngameSceneLayout::GetIngameSceneLayout();
+    const IngameLayout* locDisplay = locScene ? locScene->GetIngameGui() : nullptr;
+    if (EmoteMenuLayout* locMenu = locDisplay ? locDisplay->emoteMenuLayout.get() : nullptr)
+        locMenu->HideEmoteMenu();
 }
 
 void CardZoomComponent::OnPointerExit() {

@@ -22,10 +22,6 @@ public:
     void Release(const GameCard* parGameCard);
     GameCard* GetCurrentGameCard() const;
 
-signals:
-    /// The player points at a card in a hand, which the display's menus make room for.
-    void onHandCardZoomed();
-
 private:
     void Fade();
 
