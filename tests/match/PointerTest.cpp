@@ -82,6 +82,29 @@ TEST_F(MatchPointer, ACardIsDraggedUpwardsOutOfTheHandAndOntoACell) {
     EXPECT_FALSE(Arrow().isVisible());
 }
 
+TEST_F(MatchPointer, AnActionIsDraggedFromItsButtonOntoACell) {
+    Begin();
+    Tell("~query", GAME, FOREST, GAIN);
+    Do("press createForestButton");
+    Do("move -40,-80");
+    EXPECT_THAT(Replies(), ElementsAre(QString::number(FOREST)));
+    Tell("~query", FOREST, CANCEL, AHEAD, FAR);
+    On("move", FAR);
+    EXPECT_TRUE(Arrow().isVisible());
+    Do("release");
+    EXPECT_THAT(Replies(), ElementsAre(QString::number(FAR)));
+    EXPECT_FALSE(Arrow().isVisible());
+
+    // Let go over the display, the drag chooses no cell under it.
+    Tell("~query", GAME, FOREST, GAIN);
+    Do("press createForestButton");
+    Do("move -40,-80");
+    Tell("~query", FOREST, CANCEL, AHEAD, FAR);
+    Do("move createForestButton");
+    Do("release");
+    EXPECT_THAT(Replies(), ElementsAre(QString::number(FOREST)));
+}
+
 TEST_F(MatchPointer, ACardLeavesTheHandOnlyPastTheDragThresholdOfItsScreen) {
     // 30 pixels at 96 dpi; 137 at 440 dpi, of which a small screen takes a quarter.
     for (const auto& [locIsSmall, locThreshold] : {std::pair{false, 30}, {true, 34}}) {

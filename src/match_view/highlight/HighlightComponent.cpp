@@ -1,12 +1,17 @@
 #include "match_view/highlight/HighlightComponent.h"
 
+#include "engine/input/Input.h"
+#include "engine/scene/Stage.h"
 #include "engine/tween/Steps.h"
+#include "engine/world/World.h"
 #include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
 #include "match/entities/CancelComponent.h"
+#include "match/input/CollisionComponent.h"
 #include "match/input/InputManager.h"
 #include "match_view/board/TokenLayout.h"
 #include "match_view/cards/IngameCardLayout.h"
+#include "ui/kit/Clickable.h"
 
 using namespace engine;
 
@@ -135,6 +140,29 @@ void HighlightGuiComponent::DisableEvent() {
 void HighlightGuiComponent::BeginDrag(GameEntity* parGameEntity) {
     if (button->isEnabled())
         gameEntity->OnMouseDownEntity(parGameEntity, true);
+}
+
+void HighlightGuiComponent::OnFrame() {
+    // The button holds the pointer from its press to its release, so the board's colliders hear of neither: the drag
+    // is carried here, as a press on the entity would carry it.
+    const Input& locInput = Input::Get();
+    const auto* locButton = qobject_cast<const Clickable*>(button.get());
+    if (!isPressedOnButton) {
+        isPressedOnButton = locButton && locButton->isPressed && locInput.IsButtonHeld(Qt::LeftButton);
+        if (isPressedOnButton)
+            BeginDrag(gameEntity);
+    } else if (locInput.IsButtonHeld(Qt::LeftButton)) {
+        gameEntity->OnMouseDragEntity();
+    } else {
+        isPressedOnButton = false;
+        // Let go over the board: the drop goes to what lies there, as at the end of any drag.
+        const QPointF locPoint = locInput.Position();
+        GameEntity* locTarget = qobject_cast<World*>(Stage::Get().PressTargetAt(locPoint))
+                                    ? CollisionComponent::GetMouseTarget(locPoint)
+                                    : nullptr;
+        if (locTarget && gameEntity)
+            gameEntity->OnMouseUpEntity(locTarget);
+    }
 }
 
 } // namespace Kestrom

@@ -115,10 +115,15 @@ class HighlightGuiComponent : public HighlightComponent {
 public:
     void EnableEvent() override;
     void DisableEvent() override;
+    /// A press on the button that goes on into a drag starts it from the entity.
     void BeginDrag(GameEntity* parGameEntity);
 
 protected:
     void ConcreteAwake() override;
+    void OnFrame() override;
+
+private:
+    bool isPressedOnButton = false;
 };
 
 } // namespace Kestrom
