@@ -416,6 +416,26 @@ TEST_P(ScriptLines, ScreenLinesShowHideFlashAndHighlight) {
     Shot("match-reach");
 }
 
+TEST_P(ScriptLines, AServerPromptIsAnsweredKeepOrRedrawWhenItsQuestionTakesThem) {
+    Tell("~gamePrompt", "tutorial_objective");
+    Frames(2);
+    EXPECT_THAT(Texts(), AllOf(Contains("Got it"), Not(Contains("Redraw"))));
+    // The question that comes after the prompt turns its button into the two answers.
+    Tell("~query", GAME, GuiGamePrompt::KEEP_REPLY, GuiGamePrompt::REDRAW_REPLY);
+    Frames(2);
+    EXPECT_THAT(Texts(), AllOf(Contains("Keep"), Contains("Redraw"), Not(Contains("Got it"))));
+    Shot("match-keep-or-redraw");
+    Do("click text:\"Redraw\"");
+    EXPECT_THAT(Replies(), ElementsAre("1"));
+    EXPECT_FALSE(IsShown("HintsLayout.generalHintGuiGamePrompt") || IsShown("HintsLayout.blockingHintSpeechPanel"));
+
+    // A hint of the guided match is only confirmed, whatever the question.
+    Tell("~query", GAME, GuiGamePrompt::KEEP_REPLY, GuiGamePrompt::REDRAW_REPLY);
+    Tell("~showText", "", "TUTORIAL_QUORIN", "HINT");
+    Frames(2);
+    EXPECT_THAT(Texts(), AllOf(Contains("Got it"), Not(Contains("Keep"))));
+}
+
 TEST_P(ScriptLines, BatteryGaugeShowsOnlyOnADeviceWithABattery) {
     using Status = engine::BatteryState::Status;
     BatteryLayout& locBattery = Find<BatteryLayout>();

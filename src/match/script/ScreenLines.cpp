@@ -9,6 +9,7 @@
 #include "match_view/fx/FxManager.h"
 #include "match_view/highlight/InfoHighlightComponent.h"
 #include "match_view/hud/IngameLayout.h"
+#include "match_view/hud/hints/GuiGamePrompt.h"
 #include "match_view/hud/hints/HintsLayout.h"
 #include "match_view/hud/hints/VisibleElementsManager.h"
 #include "ui/GuiManager.h"
@@ -60,6 +61,8 @@ engine::Routine GamePrompt::ConcreteRun() {
         .ShowMessage(DialogMessage::DialogMessageBuilder(locHints.GeneralHintPrompt(), promptId.toUpper(),
                                                          DialogMessage::TextType::PROMPT)
                          .Build());
+    if (auto* locPrompt = qobject_cast<GuiGamePrompt*>(locHints.GeneralHintPrompt()))
+        locPrompt->MarkAsServerPrompt();
     co_await Next(0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
+#include "match/query/Query.h"
 #include "match_view/hud/hints/HintsLayout.h"
 
 namespace Kestrom {
@@ -41,13 +42,31 @@ void GuiGamePrompt::SetText(const QString& parText) {
 }
 
 void GuiGamePrompt::OnKeepButton() {
-    SendGameReplyCommand(0);
-    SetActive(false);
+    Answer(KEEP_REPLY);
 }
 
 void GuiGamePrompt::OnRedrawButton() {
-    SendGameReplyCommand(1);
-    SetActive(false);
+    Answer(REDRAW_REPLY);
+}
+
+void GuiGamePrompt::Answer(int parGameReply) {
+    SendGameReplyCommand(parGameReply);
+    // Closed as a confirmation closes it: the blocking panel under it would hold the screen otherwise.
+    OnGotItButton();
+}
+
+bool GuiGamePrompt::AreAnswersOffered() const {
+    const QuorinGame* locGame = IngameSceneLayout::GetQuorinGame();
+    const auto locQuery = locGame ? locGame->GetCurrentQuery() : nullptr;
+    return isServerPrompt && locQuery && locQuery->IsReplyValid(KEEP_REPLY) && locQuery->IsReplyValid(REDRAW_REPLY);
+}
+
+void GuiGamePrompt::OnFrame() {
+    // The question may come before the prompt or after it.
+    const bool locOffersAnswers = AreAnswersOffered();
+    engine::SetActive(okButton, locOffersAnswers);
+    engine::SetActive(cancelButton, locOffersAnswers);
+    engine::SetActive(gotItButton, !locOffersAnswers);
 }
 
 void GuiGamePrompt::SendGameReplyCommand(int parGameReply) {

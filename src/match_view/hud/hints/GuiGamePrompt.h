@@ -4,8 +4,9 @@
 
 namespace Kestrom {
 
-/// A blocking panel of the match with a text or a hint picture, which the player confirms. Its keep-or-redraw
-/// variant answers the server.
+/// A blocking panel of the match with a text or a hint picture, which the player confirms. Raised by the server, and
+/// while the server's question takes a keep (0) or a redraw (1), it offers those two answers in place of the
+/// confirmation.
 class GuiGamePrompt : public engine::Node {
     Q_OBJECT
     QML_ELEMENT
@@ -26,12 +27,23 @@ public:
     void OnKeepButton();
     void OnRedrawButton();
     virtual void SendGameReplyCommand(int parGameReply);
+    /// Until it is hidden, the prompt is the server's, and offers the answers whenever the question takes them.
+    void MarkAsServerPrompt() { isServerPrompt = true; }
+
+    static constexpr int KEEP_REPLY = 0;
+    static constexpr int REDRAW_REPLY = 1;
 
 protected:
     void OnCreate() override;
+    void OnFrame() override;
+    void OnDisable() override { isServerPrompt = false; }
 
 private:
     void OnGotItButton();
+    void Answer(int parGameReply);
+    bool AreAnswersOffered() const;
+
+    bool isServerPrompt = false;
 };
 
 } // namespace Kestrom
