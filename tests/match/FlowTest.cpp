@@ -226,6 +226,13 @@ TEST_F(MatchLines, TheEndOfTheMatchLetsGoOfTheCardsThatThePointerHadZoomed) {
 
 TEST_F(MatchLines, TheEndOfATurnAnnouncesTheNextOneOnlyWhenItIsThePlayers) {
     Begin();
+    // Before the first turn no turn has ended, and the player-order banner tells who begins.
+    Game().currentPlayerTurnGameId = 0;
+    Tell("#Turn");
+    Wait(1.2);
+    EXPECT_THAT(Texts(), Not(Contains("Your turn")));
+    Game().currentPlayerTurnGameId = ME;
+
     // After the player's own turn the next line follows soon, without a banner.
     Tell("#Turn");
     QueueMark(1);

@@ -116,7 +116,9 @@ Routine Turn::ConcreteRun() {
             locEntity->ResetTransform();
 
     double locDelay = 0.6;
-    if (locGame && locGame->me && !locGame->IsSpectator() && !locGame->hasGameEnded && !locGame->IsMyTurn()) {
+    // Before the first turn there is no turn that ended, whoever begins.
+    const bool locHasTurnEnded = locGame && locGame->currentPlayerTurnGameId != 0;
+    if (locHasTurnEnded && locGame->me && !locGame->IsSpectator() && !locGame->hasGameEnded && !locGame->IsMyTurn()) {
         co_await Seconds{0.25};
         Require(locGame.data(), "match root").itIsYourTurnEventText->SetText(Localise("INGAME_YOUR_TURN"));
         locGame->itIsYourTurnEventText->Display();
