@@ -23,6 +23,12 @@ private:
     engine::Tween sequence;
     /// The latest gain of each player, by the player's id.
     static inline std::map<int, QPointer<QuorinGainFx>> lastByPlayerId;
+    struct Placement {
+        QPointF offset;
+        double scale;
+    };
+    /// Where the first number shown stood, for as long as the game runs.
+    static inline std::optional<Placement> startPlacement;
 };
 
 } // namespace Kestrom

@@ -32,11 +32,8 @@ double NormalAttackFx::Play() {
     locTimeline
         .Append(
             tween::Move(Attacker(), locLifted - 0.8F * Direction(), rushBackDuration).SetEase(QEasingCurve::OutExpo))
-        // Up against the victim's face, not through it, so that the attacker stays in front.
-        .Append(tween::Move(Attacker(),
-                            locLifted + std::max(0.F, locHome.distanceToPoint(locStruck) - 0.9F) * Direction(),
-                            rushInDuration)
-                    .SetEase(QEasingCurve::Linear))
+        // Into the victim's cell: the blow lands, whatever the distance between the two.
+        .Append(tween::Move(Attacker(), locLifted + 2.5F * Direction(), rushInDuration).SetEase(QEasingCurve::Linear))
         .AppendCallback(this,
                         [this, locStruck] {
                             PlaySound(hitAudioClip);
