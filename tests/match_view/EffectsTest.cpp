@@ -1,8 +1,12 @@
 #include "BoardViewTest.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/picture/Sprite.h"
+#include "engine/scene/MatrixTransform.h"
+#include "engine/scene/Stage.h"
 #include "engine/text/Label.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/world/Camera.h"
+#include "match/IngameSceneLayout.h"
 #include "match/zones/HandZone.h"
 #include "match_view/board/OrbLayout.h"
 #include "match_view/cards/IngameCardLayout.h"
@@ -10,7 +14,11 @@
 #include "match_view/fx/FxBehaviours.h"
 #include "match_view/fx/SoundFx.h"
 #include "match_view/fx/numbers/QuantifiableFx.h"
+#include "match_view/fx/numbers/QuorinGainFx.h"
+#include "match_view/fx/zone_moves/FromDeckFx.h"
 #include "match_view/fx/zone_moves/ZoneMoveFx.h"
+#include "match_view/hud/GameInfoGuiLayout.h"
+#include "match_view/hud/IngameLayout.h"
 
 #include <QMetaProperty>
 
@@ -246,6 +254,63 @@ TEST_F(EffectsTest, TheDefaultTimelinesFreeTheirTokenAndEndWhenTheyShould) {
     }
     EXPECT_EQ(Entity<QuorinLocation>(CellId(0, 4)).GetQuorinCount(), -1);
     EXPECT_TRUE(IsActiveSelf(LookOf<OrbLayout>(HIS_ORB).orbGlassBroken));
+}
+
+TEST_F(EffectsTest, AMeleeBlowRushesTwoAndAHalfUnitsTowardsItsVictim) {
+    Begin();
+    WorldNode& locAttacker = *LookOf(MINE).Body();
+    const QVector3D locHome = locAttacker.Position();
+    const QVector3D locToward = (LookOf(HIS).Body()->Position() - locHome).normalized();
+    Effects()
+        .Param("attackerToken", &LookOf(MINE))
+        .Param("victimToken", &LookOf(HIS))
+        .PlayFx(Template("NormalAttackFx { rushBackDuration: 0.2; rushInDuration: 0.3; rushOutDuration: 0.3 }"));
+    float locFurthest = 0;
+    Until([&] {
+        locFurthest = std::max(locFurthest, QVector3D::dotProduct(locAttacker.Position() - locHome, locToward));
+        return !Effects().HasFxRunning();
+    });
+    EXPECT_NEAR(locFurthest, 2.5, 0.05);
+    EXPECT_LT(locAttacker.Position().distanceToPoint(locHome), 0.001);
+}
+
+TEST_F(EffectsTest, AGainCutShortGivesWayToTheNextWhichStartsWhereTheFirstStood) {
+    Begin();
+    Label& locText = *IngameSceneLayout::Get().GetIngameGui()->GetPlayerGameInfoPanel(Game().me)->quorinGainText;
+    const auto locOffset = [&] { return MatrixTransform::Of(locText).Matrix().map(QPointF()); };
+    const QPointF locStart = locOffset();
+    const auto locGain = [](int parQuantity) {
+        return QuantifiableFx::PlayOn(Effects().quorinGainFxTemplate, parQuantity, &Entity<Player>(ME));
+    };
+    locGain(2);
+    Wait(0.6);
+    ASSERT_LT(locOffset().y(), locStart.y() - 5);
+    ASSERT_LT(locText.opacity(), 1);
+    locGain(3);
+    EXPECT_EQ(locOffset(), locStart);
+    EXPECT_EQ(locText.opacity(), 1);
+    EXPECT_EQ(locText.ShownText(), "3");
+    Frames(2);
+    EXPECT_EQ(All<QuorinGainFx>().size(), 1);
+    Wait(3.2);
+    EXPECT_FALSE(locText.isVisible());
+}
+
+TEST_F(EffectsTest, AJudgeSeesAWatchedDrawRiseFromTheLowerLeftToTheMiddleOfTheRow) {
+    Begin();
+    Prepare("zoneMoveDeckHandObservedFxTemplate")(Effects().zoneMoveDeckHandObservedFxTemplate);
+    const QList<ZoneMoveDeckHandObservedFx*> locGlints = All<ZoneMoveDeckHandObservedFx>();
+    ASSERT_EQ(locGlints.size(), 1);
+    const QPointer<ZoneMoveDeckHandObservedFx> locGlint = locGlints[0];
+    const Camera& locCamera = *Game().GetCamera();
+    const QSizeF locScreen = Stage::Get().Canvas()->size();
+    const auto locAt = [&](QPointF parPixel) {
+        return locGlint->Position().distanceToPoint(locCamera.ScreenToWorld(parPixel, 50));
+    };
+    EXPECT_LT(locAt({150, locScreen.height() - 200}), 0.01);
+    Wait(locGlint->cardHandInsertionDuration + 0.02);
+    ASSERT_TRUE(locGlint);
+    EXPECT_LT(locAt(QPointF(int(locScreen.width()) / 2 - 50, int(locScreen.height()) / 2 + 175)), 0.01);
 }
 
 TEST_F(EffectsTest, WhatFliesHoldsTheLineUntilItArrives) {

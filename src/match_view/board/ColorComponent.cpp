@@ -6,6 +6,8 @@
 namespace Kestrom {
 
 void FontColorComponent::SetPlayerColor(PlayerColor parColor) {
+    engine::SetActive(whiteColorText, false);
+    engine::SetActive(blackColorText, false);
     const QColor locColor = Pick(parColor, defaultWhitePowerColor, defaultBlackPowerColor);
     if (tokenLayout && tokenLayout->powerLifeLayout &&
         std::exchange(tokenLayout->powerLifeLayout->defaultPowerColor, locColor) != locColor)
@@ -25,6 +27,11 @@ void ImageColorComponent::SetPlayerColor(PlayerColor parColor) {
 void SpriteTextureColorComponent::SetPlayerColor(PlayerColor parColor) {
     if (spriteRenderer)
         spriteRenderer->name = Pick(parColor, whiteColorTexture, blackColorTexture);
+}
+
+void MaterialColorComponent::SetPlayerColor(PlayerColor parColor) {
+    if (colorableRenderer)
+        colorableRenderer->name = Pick(parColor, whiteColorMaterial, blackColorMaterial);
 }
 
 void ParticleColorComponent::SetPlayerColor(PlayerColor parColor) {

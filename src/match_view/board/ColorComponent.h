@@ -31,6 +31,9 @@ class FontColorComponent : public ColorComponent {
     QML_ELEMENT
 
     LINK(Kestrom::LifeEntityLayout, tokenLayout);
+    /// Texts in the colour of a side, which the coloured numbers replace.
+    LINK(QQuickItem, whiteColorText);
+    LINK(QQuickItem, blackColorText);
     FIELD(QColor, defaultWhitePowerColor, Qt::black);
     FIELD(QColor, defaultBlackPowerColor, Qt::white);
 
@@ -72,6 +75,19 @@ class SpriteTextureColorComponent : public ColorComponent {
     LINK(engine::Sprite, spriteRenderer);
     FIELD(QString, whiteColorTexture);
     FIELD(QString, blackColorTexture);
+
+public:
+    void SetPlayerColor(PlayerColor parColor) override;
+};
+
+/// Gives a renderer the surface of its owner's side: its material is the picture it draws.
+class MaterialColorComponent : public ColorComponent {
+    Q_OBJECT
+    QML_ELEMENT
+
+    LINK(engine::Sprite, colorableRenderer);
+    FIELD(QString, whiteColorMaterial);
+    FIELD(QString, blackColorMaterial);
 
 public:
     void SetPlayerColor(PlayerColor parColor) override;

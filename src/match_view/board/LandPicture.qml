@@ -17,10 +17,10 @@ Surface {
 
         anchors.fill: parent
 
-        SpriteTextureColorComponent {
-            spriteRenderer: picture
-            whiteColorTexture: `board/land_${land.kind}_white`
-            blackColorTexture: `board/land_${land.kind}_black`
+        MaterialColorComponent {
+            colorableRenderer: picture
+            whiteColorMaterial: `board/land_${land.kind}_white`
+            blackColorMaterial: `board/land_${land.kind}_black`
         }
     }
 }

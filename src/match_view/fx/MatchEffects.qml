@@ -1,5 +1,6 @@
 import QtQuick
 import Quorin.Engine
+import Quorin.Engine as Engine
 import Quorin.MatchView
 import Quorin.Ui
 
@@ -223,7 +224,29 @@ FxManager {
     defeatFxTemplate: Component { SoundFx { sound: "sounds/music/defeat" } }
 
     zoneMoveDeckHandFxTemplate: Component { CardDraw {} }
-    zoneMoveDeckHandObservedFxTemplate: Component { CardDraw { isRival: true; isSeen: true } }
+    // A judge also sees where the watched hand takes the card: a glint that rises to the middle of the row.
+    zoneMoveDeckHandObservedFxTemplate: Component {
+        CardDraw {
+            isRival: true
+            isSeen: true
+
+            // It rises within the draw, which ends with it.
+            ZoneMoveDeckHandObservedFx {
+                duration: 0.3
+                cardHandInsertionDuration: 0.25
+                localScale: "0.4,0.4,0.4"
+
+                Surface {
+                    facing: Surface.Upright
+                    sortingOrder: 70
+                    width: 140
+                    height: 204
+
+                    Sprite { anchors.fill: parent; name: "fx/sheen"; tint: Theme.goldLight; fillMode: Engine.Sprite.Stretch; detail: 0.5 }
+                }
+            }
+        }
+    }
     zoneMoveDeckHandOpponentFxTemplate: Component { CardDraw { isRival: true } }
     zoneMoveDeckGraveyardFxTemplate: Component { CardBurn {} }
     zoneMoveDeckGraveyardOpponentFxTemplate: Component { CardBurn { isRival: true } }

@@ -1,6 +1,7 @@
 #include "match_view/fx/zone_moves/FromDeckFx.h"
 
 #include "data/localisation/Localise.h"
+#include "engine/scene/Stage.h"
 #include "engine/tween/Steps.h"
 #include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
@@ -99,6 +100,31 @@ double ZoneMoveDeckArtifactsFx::Play() {
         .AppendInterval(cardZoomedDuration);
     CardLook().AddFadeOutToSequence(locTimeline);
     return StopAtOnce();
+}
+
+void ZoneMoveDeckHandObservedFx::OnEnable() {
+    StartRoutine(Rise());
+}
+
+Routine ZoneMoveDeckHandObservedFx::Rise() {
+    // What holds it moves on its own way: it stands beside it on the screen, and goes with it.
+    if (QQuickItem* locHolder = parentItem(); qobject_cast<Fx*>(locHolder)) {
+        SetParent(this, locHolder->parentItem(), Placement::KEEP_WORLD);
+        connect(locHolder, &QObject::destroyed, this, [this] { Destroy(this); });
+    }
+    const QuorinGame* locGame = IngameSceneLayout::GetQuorinGame();
+    const Camera* locCamera = gameCam ? gameCam.get() : locGame ? locGame->GetCamera() : nullptr;
+    if (!locCamera)
+        co_return;
+    constexpr float DEPTH = 50;
+    const QSizeF locScreen = Stage::Get().Canvas()->size();
+    const int locWidth = int(locScreen.width()), locHeight = int(locScreen.height());
+    SetPosition(locCamera->ScreenToWorld(QPointF(150, locHeight - 200), DEPTH));
+    const QVector3D locInsertion = locCamera->ScreenToWorld(QPointF(locWidth / 2 - 50, locHeight / 2 + 175), DEPTH);
+    Timeline()
+        .Join(tween::Scale(this, QVector3D(1, 1, 1), 0))
+        .Append(tween::Move(this, locInsertion, cardHandInsertionDuration).SetEase(QEasingCurve::InOutQuad));
+    co_await NextFrame{};
 }
 
 } // namespace Kestrom

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/routine/Routine.h"
 #include "engine/tween/Animator.h"
+#include "engine/world/Camera.h"
 #include "match_view/fx/zone_moves/ZoneMoveFx.h"
 
 // The moves of a card that leaves a deck.
@@ -73,6 +75,26 @@ class ZoneMoveDeckArtifactsFx : public ZoneMoveFx {
 
 public:
     double Play() override;
+};
+
+/// What a judge sees of a draw of the other side: a card that comes up from the lower left of the screen to the middle
+/// of the hand's row. It plays by itself whenever it is shown, and ends with what holds it.
+class ZoneMoveDeckHandObservedFx : public ZoneMoveFx {
+    Q_OBJECT
+    QML_ELEMENT
+
+    /// The match's camera when none is set.
+    LINK(engine::Camera, gameCam);
+    FIELD(double, cardHandInsertionDuration, 0.5);
+
+public:
+    double Play() override { return duration; }
+
+protected:
+    void OnEnable() override;
+
+private:
+    engine::Routine Rise();
 };
 
 } // namespace Kestrom

@@ -14,6 +14,10 @@ class ZoneMoveMulliganDeckFx : public ZoneMoveFx {
 
 public:
     double Play() override;
+
+protected:
+    /// The destination only marks a place.
+    void OnCreate() override { engine::SetActive(destination, false); }
 };
 
 class ZoneMoveMulliganHandFx : public ZoneMoveFx {
