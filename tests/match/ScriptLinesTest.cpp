@@ -447,6 +447,7 @@ TEST_P(ScriptLines, BatteryGaugeShowsOnlyOnADeviceWithABattery) {
     EXPECT_TRUE(locBattery.hasBattery);
     EXPECT_DOUBLE_EQ(locBattery.fillAmount, 0.3);
     EXPECT_TRUE(engine::IsActiveSelf(locBattery.statusImage));
+    Shot("match-battery");
     // Full on the charger: no bolt, even below the top of the gauge.
     device->battery = engine::BatteryState{0.98, Status::FULL};
     Wait(30);

@@ -21,6 +21,9 @@ void AbilityLayout::Activate() {
     SetActive(true);
     Timeline locSequence;
     for (int locIndex = 0; WorldNode * locIcon : abilityIcons) {
+        // A taunt's shield turns in alone; any other icon of its badge stays as it is.
+        if (abilityType == AbilityType::TAUNT && locIndex > 0)
+            break;
         locIcon->setOpacity(0);
         locSequence.Insert(0, tween::Fade(locIcon, 1, APPEAR_SECONDS));
         locSequence.Insert(0, Entrance(locIcon, locIndex++).From().SetEase(Ease::OutElastic));
