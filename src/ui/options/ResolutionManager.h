@@ -15,8 +15,6 @@ struct Resolution {
 /// is the player's own, it is drawn at the same share of the window as the entry is of the native size.
 class ResolutionManager : public engine::Behaviour {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("One is made with the application root.")
 
 public:
     static constexpr auto SCREEN_RESOLUTION_WIDTH_REFERENCE_ID = "screenResolutionWidth";
@@ -31,16 +29,16 @@ public:
     static bool IsFullScreen();
 
     /// An index beyond the list applies the last entry.
-    Q_INVOKABLE void SetResolution(int parIndex, bool parIsFullScreen);
-    Q_INVOKABLE void ToggleFullscreen() { SetResolution(currentResolutionIndex, !IsFullScreen()); }
+    void SetResolution(int parIndex, bool parIsFullScreen);
+    void ToggleFullscreen() { SetResolution(currentResolutionIndex, !IsFullScreen()); }
     /// Full screen, at the reduced or the native resolution.
-    Q_INVOKABLE void SetPowerSavingModeResolutionActive(bool parIsActive);
+    void SetPowerSavingModeResolutionActive(bool parIsActive);
     Resolution GetCurrentResolution() const { return availableResolutions[currentResolutionIndex]; }
     const QList<Resolution>& GetAvailableResolutions() const { return availableResolutions; }
     /// Lists the modes of the screen with exactly this size that are not listed yet.
-    Q_INVOKABLE void AddResolutionIfAvailable(int parWidth, int parHeight);
+    void AddResolutionIfAvailable(int parWidth, int parHeight);
     /// Lists this size, with no refresh rate, unless it is listed already.
-    Q_INVOKABLE void ForceAddResolution(int parWidth, int parHeight);
+    void ForceAddResolution(int parWidth, int parHeight);
 
     int currentResolutionIndex = NATIVE_INDEX;
 
