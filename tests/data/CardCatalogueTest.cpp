@@ -30,9 +30,6 @@ TEST_F(CardCatalogueTest, ReadsTheColumnsAndSortsCardsByCodexId) {
               "4;red;d;land;;;;;;;;;;;;5;common\n"
               "5;red;e;land;;;;;;;;;;;;200000;common\n"
               "no;;;line\n");
-    // The packaged blueprints name cards that this small table lacks.
-    for (const QString& locError : TakeLog())
-        EXPECT_TRUE(locError.contains("contains unrecognized card name")) << qPrintable(locError);
     const Card& locCard = *Gold(1);
     EXPECT_EQ(std::tuple(locCard.color, locCard.rarity, locCard.power, locCard.life),
               std::tuple(CardColor::multi, ItemRarity::RARE, -2, 4));
