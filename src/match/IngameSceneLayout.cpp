@@ -70,6 +70,8 @@ void IngameSceneLayout::OnDestroy() {
 engine::Routine IngameSceneLayout::ConcretePostInitialise() {
     InstantiateQuorinGame();
     co_await engine::NextFrame{};
+    if (VisibleElementsManager* locElements = GetVisibleElementsManager())
+        locElements->ResetUi();
 }
 
 QuorinGame* IngameSceneLayout::InstantiateQuorinGame() {
@@ -95,10 +97,8 @@ void IngameSceneLayout::DestroyQuorinGame() {
 void IngameSceneLayout::SelectIngameGui() {
     engine::SetActive(ingameGui, true);
     ingameGui->Initialise();
-    if (VisibleElementsManager* locElements = ingameGui->visibleElementsManager) {
+    if (VisibleElementsManager* locElements = ingameGui->visibleElementsManager)
         locElements->InitElements();
-        locElements->ResetUi();
-    }
     TopBarLayout::Get().DisableBackButton();
     if (HistoryLogLayout* locHistory = ingameGui->historyLogLayout)
         locHistory->CleanHistory();
