@@ -104,8 +104,10 @@ void CollisionComponent::OnHoverBegins() {
     const QuorinGame* locGame = RunningGame();
     if (std::exchange(isHovered, true) || !locGame)
         return;
+    // A card is not reported from a hidden board, nor from the opponent's hand, which the other side knows.
+    const auto* locCard = qobject_cast<GameCard*>(gameEntity.data());
     const HandZone* locOpponentHand = locGame->GetOpponentHand();
-    if (!locOpponentHand || !locOpponentHand->Contains(qobject_cast<GameCard*>(gameEntity.data())))
+    if (!locCard || (locGame->IsActiveSelf() && !(locOpponentHand && locOpponentHand->Contains(locCard))))
         SendHighlightMessage("he", Reported(gameEntity));
     gameEntity->OnMouseEnterEntity();
 }
