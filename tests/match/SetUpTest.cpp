@@ -192,6 +192,23 @@ TEST_F(MatchSetUp, ACardWhoseOwnerIsNoPlayerIsMadeWithoutOne) {
     EXPECT_EQ(Entity(300).card->id, 1);
 }
 
+TEST_F(MatchSetUp, ACardTurnedUpWhereItLiesOutOfSightStaysOutOfSight) {
+    SetUpMatch();
+    BeginTurn();
+    PutInHand(300, 0, HIM);
+    PutInHand(301, 0, HIM);
+    Wait(1);
+    TellAll({Line("#ZoneMove", GAME, 300, "hand", HIM, "graveyard", HIM),
+             Line("#ZoneMove", GAME, 301, "hand", HIM, "deck", HIM)});
+    Wait(4);
+    // Shown again, the face would stay where the move left it, beside the board.
+    for (const int locId : {300, 301}) {
+        Tell("*createGameCard", locId, 26, HIM);
+        EXPECT_EQ(Entity(locId).card->id, 26);
+        EXPECT_FALSE(Entity(locId).isVisible()) << locId;
+    }
+}
+
 TEST_F(MatchSetUp, AJudgeWatchesBothHandsWithoutMulliganZones) {
     SetUpMatch({.role = "JUDGE"});
     const FxManager& locFx = *Game().fxManager;
