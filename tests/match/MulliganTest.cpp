@@ -73,6 +73,18 @@ TEST_P(MatchMulligan, CardsAreMarkedByClicksUntilTheChoiceIsConfirmed) {
     EXPECT_FALSE(IsShown("QuorinGame.opponentStillMulliganEventText") || Game().IsMulliganPhase());
 }
 
+TEST_F(MatchMulliganWatched, APlayerWhoConfirmedWhileTheCardsCameIsNotToldTheOrderOverTheBoard) {
+    SetUpMatch();
+    for (const int locId : {200, 201, 202})
+        Put(locId, 25, ME, ZoneType::mulligan);
+    Game().StartGame();
+    Do("click QuorinGame.mulliganConfirmButton");
+    Tell("~mulligan", 45, 1);
+    Wait(1.5);
+    EXPECT_FALSE(IsShown("QuorinGame.playerOrderEventText"));
+    EXPECT_THAT(SentTo(game), ElementsAre("mulliganConfirm", "mulliganTimerSet"));
+}
+
 TEST_F(MatchMulliganWatched, AWatcherIsToldWhichPlayerOpens) {
     SetUpMatch({.role = "SPECTATOR"});
     Game().StartGame();
