@@ -15,6 +15,7 @@
 #include "match_view/fx/SoundFx.h"
 #include "match_view/fx/numbers/QuantifiableFx.h"
 #include "match_view/fx/numbers/QuorinGainFx.h"
+#include "match_view/fx/tokens/AttackFx.h"
 #include "match_view/fx/zone_moves/FromDeckFx.h"
 #include "match_view/fx/zone_moves/ZoneMoveFx.h"
 #include "match_view/hud/GameInfoGuiLayout.h"
@@ -329,6 +330,13 @@ TEST_F(EffectsTest, WhatFliesHoldsTheLineUntilItArrives) {
                     .Param("victimToken", &LookOf(HIS))
                     .PlayFx(Template("RangedAttackFx {}")),
                 2.2, 0.001);
+    // A narrower shot leaves a thinner trail.
+    Effects()
+        .Param("attackerToken", &LookOf(MINE))
+        .Param("victimToken", &LookOf(HIS))
+        .PlayFx(Template("RangedAttackFx { localScale: '0.5,0.5,0.5'; trail: SpriteTrail { diameter: 80 } }"));
+    Frames(2);
+    EXPECT_DOUBLE_EQ(All<RangedAttackFx>().last()->trail->property("diameter").toDouble(), 40);
 
     const double locInATurn = Prepare("zoneMoveAddToHand")(Effects().zoneMoveAddToHandFxTemplate);
     Game().turnCount = 0;

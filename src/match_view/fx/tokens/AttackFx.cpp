@@ -69,7 +69,12 @@ double RangedAttackFx::Play() {
         .Join(tween::Move(this, tween::Axis::X, locStruck.x(), locFlight).SetEase(QEasingCurve::Linear))
         .Join(tween::Move(this, tween::Axis::Z, locStruck.z(), locFlight).SetEase(QEasingCurve::Linear))
         .InsertCallback(locArrival, this, [this] { engine::SetActive(hitFx, true); })
-        .AppendCallback(this, [this] { Stop(); });
+        .AppendCallback(this, [this] { Stop(); })
+        // The trail's sprites start at its own size times the effect's width, which the template may animate.
+        .OnUpdate(this, [this, locSize = trail ? trail->property("diameter").toDouble() : 0] {
+            if (trail)
+                trail->setProperty("diameter", locSize * LocalScale().x());
+        });
     return locArrival;
 }
 
