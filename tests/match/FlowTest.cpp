@@ -404,6 +404,27 @@ TEST_F(MatchLines, ARetriedPuzzleGetsAFreshHiddenRootAndSaysItIsReady) {
     EXPECT_THAT(SentTo(game), Contains("playerReady|gameId:7000000002|accountId:501|s:0"));
 }
 
+TEST_P(MatchFlow, TheSmallScreensActionsLightUpOneAfterAnotherAndTakeClicksAtOnce) {
+    if (GetParam().dpi < 300)
+        GTEST_SKIP() << "the wheel turns its actions in as one";
+    SetUpBoard();
+    BeginTurn();
+    const auto locFaceShown = [](const char* parButton) {
+        const QQuickItem* locFace = drive::ItemOf(drive::FindTarget(parButton))->property("face").value<QQuickItem*>();
+        return locFace && locFace->isVisible();
+    };
+    // As each match begins: the actions are put away until the player's turn.
+    Hud().ShowOpponentTurn();
+    TellAll({Line("~newTurn", ME, 1), Line("~query", GAME, PRAIRIE, GAIN)});
+    // The first face lights before the last, and the dark last button answers a click all the same.
+    Until([&] { return locFaceShown("createPrairieButtonSmall"); }, 1);
+    EXPECT_FALSE(locFaceShown("quorinGainButtonSmall"));
+    Do("click quorinGainButtonSmall");
+    EXPECT_THAT(Replies(), ElementsAre(QString::number(GAIN)));
+    Wait(0.5);
+    EXPECT_TRUE(locFaceShown("quorinGainButtonSmall"));
+}
+
 TEST_P(MatchFlow, ALongNameIsElidedBeforeItsSideWordAndClearOfTheQuorinBadge) {
     SetUpBoard();
     Hud().ShowUi();

@@ -14,6 +14,7 @@ Clickable {
     property color hue: Theme.slate
     property real size: Theme.isSmall ? 118 : 88
     readonly property alias ability: entity
+    readonly property alias face: face
 
     objectName: label + "Button"
     interactable: enabled

@@ -38,6 +38,14 @@ Item {
             // The slate goes with the land buttons, so that the end of the turn never stands under an empty one.
             Panel { width: parent.width; height: buttons.height + 72; radius: 40; opacity: 0.92 }
 
+            // Each time the actions come back, their faces light up one after another; the buttons keep their
+            // places and take clicks throughout.
+            NaturalAbilitiesActivationDelay {
+                abilities: [prairie.face, forest.face, lake.face, mountain.face, desert.face, draw.face, gain.face]
+                initialDelayOnActivation: 0.1
+                activationDelay: 0.05
+            }
+
             Grid {
                 id: buttons
 
