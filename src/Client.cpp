@@ -9,6 +9,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 
+#include <QDirIterator>
+#include <QFontDatabase>
 #include <QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(Quorin_EnginePlugin)
@@ -31,10 +33,22 @@ void MaskLog() {
 }
 Q_CONSTRUCTOR_FUNCTION(MaskLog)
 
+// The faces made at build time (the title face with lining figures first), once for every client of the process.
+void LoadPackagedFonts() {
+    static bool isLoaded = false;
+    if (std::exchange(isLoaded, true))
+        return;
+    const QString locFolder = engine::Resources::PackagedFolder() + "/fonts";
+    for (QDirIterator locFiles(locFolder, {"*.ttf"}, QDir::Files); locFiles.hasNext();)
+        if (const QString locFile = locFiles.next(); QFontDatabase::addApplicationFont(locFile) < 0)
+            engine::Log::Warning("The font " + locFile + " could not be loaded");
+}
+
 } // namespace
 
 Client::Client(const Configuration& parConfiguration, const engine::EngineSetup& parSetup) : gameEngine(parSetup) {
     Configuration::Current() = parConfiguration;
+    LoadPackagedFonts();
     RegisterMessages(messages);
     if (parConfiguration.Text("purchaseService") == "sandbox")
         engine::Platform::Get().purchases = engine::MakeSandboxPurchases();

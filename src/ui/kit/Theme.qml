@@ -41,7 +41,7 @@ QtObject {
     readonly property color mountain: "#ec7f62"
     readonly property color desert: "#f4c04e"
 
-    readonly property string titleFont: "Vollkorn"
+    readonly property string titleFont: "Quorin Title"
     readonly property string textFont: "Inter"
     readonly property int logoSize: 132
     readonly property int titleSize: isSmall ? 58 : 52
