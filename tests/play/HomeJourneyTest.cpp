@@ -27,6 +27,15 @@ TEST_F(HomeJourney, TheTopBarShowsTheAccountAndFollowsTheServer) {
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
+TEST_F(HomeJourney, ALinkThatNoBrowserOpensIsShownInTheBanner) {
+    SignIn();
+    device->hasBrowser = false;
+    Do("click text:\"Latest news\"");
+    const QString locNotice = "No browser could be opened. The page is at " + configuration.Text("newsUrl");
+    EXPECT_THAT(Texts("NotificationsLayout"), Contains(locNotice));
+    EXPECT_THAT(TakeLog(), ElementsAre("No browser opened " + configuration.Text("newsUrl")));
+}
+
 TEST_F(HomeJourney, EachButtonLeadsToItsScreenAndBackLeadsHome) {
     SignIn();
     const struct {

@@ -50,13 +50,19 @@ struct FakeDevice : engine::Device {
         locEcho->milliseconds = pings[parHost];
         return locEcho;
     }
-    void OpenInBrowser(const QUrl& parUrl) override { openedLinks.append(parUrl.toString()); }
+    bool OpenInBrowser(const QUrl& parUrl) override {
+        if (!hasBrowser)
+            return false;
+        openedLinks.append(parUrl.toString());
+        return true;
+    }
 
     bool hasBattery = false;
     std::optional<engine::BatteryState> battery;
     /// A host without a value never answers; one that is not listed cannot be pinged.
     QMap<QString, std::optional<int>> pings;
     QStringList openedLinks;
+    bool hasBrowser = true;
 };
 
 } // namespace test

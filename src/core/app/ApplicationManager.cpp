@@ -18,13 +18,16 @@
 #include "core/signin/welcome/WelcomeSceneLayout.h"
 #include "data/ResourceManager.h"
 #include "data/localisation/LocalisationManager.h"
+#include "data/localisation/Localise.h"
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
 #include "economy/cosmetics/CosmeticItemManager.h"
 #include "economy/store/StoreManager.h"
 #include "engine/Engine.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
+#include "engine/text/Markup.h"
 #include "home/hints/OutgameHintManager.h"
 #include "home/tutorial/TutorialManager.h"
 #include "match/input/InputManager.h"
@@ -112,6 +115,11 @@ void ApplicationManager::ConnectInterface() {
     engine::Subscribe(dataManager, &DataManager::onMessageToDisplay, locBanner, &NotificationsLayout::DisplayMessage);
     worldNetworkManager->reconnectionPanel = locBanner->worldReconnectionPanel;
     AnnounceLossOf(*worldNetworkManager);
+    // Without a browser a link's button would seem dead: the banner says where the page is instead.
+    engine::ThisDevice().onLinkNotOpened = [locBanner = QPointer(locBanner)](const QString& parLink) {
+        if (locBanner)
+            locBanner->DisplayMessage(Localise("LINK_NOT_OPENED", engine::markup::Escape(parLink)));
+    };
     guiManager->createCosmeticVisual = &CosmeticItemManager::CreateVisualIn;
     guiManager->changeChatKeyReactionsLock = [](bool parIsTaken) {
         if (ChatLayout* locChat = GuiManager::Get().GetChatGui())

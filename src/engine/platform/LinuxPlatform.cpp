@@ -87,7 +87,7 @@ public:
     }
 
 private:
-    void OpenInBrowser(const QUrl& parUrl) override { QDesktopServices::openUrl(parUrl); }
+    bool OpenInBrowser(const QUrl& parUrl) override { return QDesktopServices::openUrl(parUrl); }
     // Looked for on each call: a laptop's battery can be taken out and put back.
     static QString BatteryFolder() { return FindSystemBattery("/sys/class/power_supply"); }
 

@@ -14,10 +14,13 @@ double Preferences::GetFloat(const QString& parKey, double parDefault) const {
 
 void Device::OpenLink(const QString& parLink) {
     const QUrl locUrl(parLink, QUrl::StrictMode);
-    if (locUrl.isValid() && !locUrl.host().isEmpty() && (locUrl.scheme() == "http" || locUrl.scheme() == "https"))
-        OpenInBrowser(locUrl);
-    else
-        Log::Warning("Not a web link: " + parLink);
+    if (!locUrl.isValid() || locUrl.host().isEmpty() || (locUrl.scheme() != "http" && locUrl.scheme() != "https"))
+        return Log::Warning("Not a web link: " + parLink);
+    if (OpenInBrowser(locUrl))
+        return;
+    Log::Warning("No browser opened " + parLink);
+    if (onLinkNotOpened)
+        onLinkNotOpened(parLink);
 }
 
 } // namespace engine

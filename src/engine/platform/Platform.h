@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QUrl>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -92,15 +93,19 @@ public:
     /// Null where the system lets us send none.
     virtual std::unique_ptr<Echo> Ping(const QString&) { return nullptr; }
     virtual void KeepScreenAwake() {}
-    /// Opens http and https links in the browser, and refuses any other with a warning.
+    /// Opens http and https links in the browser, and refuses any other with a warning. When no browser opens,
+    /// `onLinkNotOpened` is told the link, so that the player can still be shown where the page is.
     void OpenLink(const QString& parLink);
+
+    std::function<void(const QString& parLink)> onLinkNotOpened;
 
     DeviceFacts facts;
     /// Where the game may write files of its own.
     QString dataFolder;
 
 private:
-    virtual void OpenInBrowser(const QUrl& parUrl) = 0;
+    /// False when no browser could be started.
+    virtual bool OpenInBrowser(const QUrl& parUrl) = 0;
 };
 
 class Analytics;
