@@ -267,6 +267,18 @@ TEST_F(MatchPointer, HintsAndTheQueryLockHoldAnswersBack) {
     EXPECT_THAT(Replies(), ElementsAre("133", "154"));
 }
 
+TEST_F(MatchPointer, ACardInTheHandIsChosenByAClickWhenSomethingIsAimedAtIt) {
+    Begin();
+    // A click alone on a card in the hand chooses nothing: it is played by carrying it out.
+    Tell("~query", GAME, EVENT, END_TURN);
+    On("click", EVENT);
+    EXPECT_THAT(Replies(), IsEmpty());
+    // Aimed at, it is a target like any other.
+    Tell("~query", MINE, CANCEL, EVENT);
+    On("click", EVENT);
+    EXPECT_THAT(Replies(), ElementsAre(QString::number(EVENT)));
+}
+
 TEST_F(MatchPointer, ASpectatorSendsNothing) {
     Begin({.role = "JUDGE"});
     AskWhereToMove();
