@@ -1,15 +1,19 @@
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 
+#include <QHashFunctions>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
-// Font and graphics libraries keep caches that they never free.
+// Font, graphics and keyring libraries keep caches that they never free.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libdbus\nleak:_dri.so\n";
+    return "leak:libfontconfig\nleak:libdbus\nleak:_dri.so\nleak:libsecret\nleak:libglib\nleak:libgobject\nleak:"
+           "libgio\n";
 }
 
 int main(int argc, char** argv) {
+    // A seeded test is run again as it ran: the order of hashed containers is the same in every process.
+    QHashSeed::setDeterministicGlobalSeed();
     // No display, unless one is asked for in order to look at pictures.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -115,6 +115,8 @@ QStringList MessageTable::Names() const {
     for (auto locEntry = serverActionPrototypes.cbegin(); locEntry != serverActionPrototypes.cend(); ++locEntry)
         if (!locEntry->isLocal)
             locNames.append(locEntry.key());
+    // The table's own order changes from one run to the next.
+    locNames.sort();
     return locNames;
 }
 

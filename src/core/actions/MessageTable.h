@@ -24,7 +24,7 @@ public:
     std::shared_ptr<ServerAction> Make(QStringList parParts) const;
     /// An action that the client makes itself, from parts as if they had been received; null for any other name.
     std::shared_ptr<ServerAction> MakeLocal(QStringList parParts) const;
-    /// The names that a server may send.
+    /// The names that a server may send, sorted.
     QStringList Names() const;
     bool HasClass(const QString& parName) const { return serverActionPrototypes.value(parName).make != nullptr; }
 
