@@ -117,6 +117,18 @@ TEST_F(ConnectionScreens, AFoundGameServerIsJoined) {
     Until([] { return !ApplicationManager::scheduler->RunningAction(); }, 1);
 }
 
+// Behind the versus splash the player has nothing to press: a match that never starts must not keep it up.
+TEST_F(ConnectionScreens, AGameServerThatTakesTheSeatAndNeverStartsTheMatchEndsInAMessageAndASignOut) {
+    Begin();
+    FindGameServer();
+    Until([&] { return game.lines.contains("0|$playerReady|gameId:9|accountId:5|s:8589934592"); });
+    Wait(25);
+    EXPECT_FALSE(Shows("Your match could not be reached")) << "A server gets its time to start the match";
+    Until([&] { return Shows("Your match could not be reached"); }, 10);
+    Until([&] { return !root; }, 6);
+    EXPECT_THAT(TakeLog(), Contains("The game server took the seat but did not start the match"));
+}
+
 TEST_F(ConnectionScreens, AGameServerThatIsMuteOrGoneEndsInAMessageAndASignOut) {
     game.doesWelcome = false;
     for (const bool locIsGone : {false, true}) {

@@ -1,6 +1,7 @@
 #include "core/net/GameNetworkManager.h"
 
 #include "core/net/CurrentMatch.h"
+#include "engine/time/FrameLoop.h"
 
 namespace Kestrom {
 
@@ -45,10 +46,29 @@ bool GameNetworkManager::SendReconnectionMessage() {
 engine::Routine GameNetworkManager::ConnectAndSit(qint64 parGameId) {
     co_await Connect();
     co_await WaitForWelcome();
-    if (IsConnected() && isConnectionInitialised)
-        co_return SendPlayerReady(parGameId);
+    if (IsConnected() && isConnectionInitialised) {
+        SendPlayerReady(parGameId);
+        StartRoutine(AwaitTheStart());
+        co_return;
+    }
     StopListening();
     StartRoutine(OnReconnectionFailed());
+}
+
+engine::Routine GameNetworkManager::AwaitTheStart() {
+    const auto HasStarted = [] {
+        const CurrentMatch* locMatch = CurrentMatch::Get();
+        return locMatch && (locMatch->Animates() || locMatch->IsStopped());
+    };
+    const double locDeadline = engine::FrameLoop::Get().RealTime() + ALLOWED_TIME_TO_START;
+    while (!HasStarted() && IsConnected() && engine::FrameLoop::Get().RealTime() < locDeadline)
+        co_await engine::NextFrame{};
+    // A connection that dropped meanwhile is taken care of as any other.
+    if (HasStarted() || !IsConnected())
+        co_return;
+    engine::Log::Warning("The game server took the seat but did not start the match");
+    StopListening();
+    co_await OnReconnectionFailed();
 }
 
 engine::Routine GameNetworkManager::OnReconnectionFailed() {

@@ -17,9 +17,12 @@ public:
     engine::Routine Connect() override { return Open(gameServerPort); }
     void HandleConnectionIssue() override;
 
-    /// Connects and takes the player's seat. A server that does not answer in time leads to a sign-out.
+    /// Connects and takes the player's seat. A server that does not answer in time, or that does not start the match
+    /// in time once the seat is taken, leads to a sign-out.
     engine::Routine JoinGame(qint64 parGameId) { return StartRoutine(ConnectAndSit(parGameId)).Wait(); }
     void SendPlayerReady(qint64 parGameId);
+
+    static constexpr double ALLOWED_TIME_TO_START = 30;
 
     int gameServerPort = 0;
     qint64 secret = 0;
@@ -34,6 +37,8 @@ private:
     /// From the match's first line to the one that takes it down, which comes a while after its end.
     bool IsHearingTheMatch() const;
     engine::Routine ConnectAndSit(qint64 parGameId);
+    /// Until the match starts; the versus splash would hide the screens for good behind a match that never does.
+    engine::Routine AwaitTheStart();
     void AppendSeat(qint64 parGameId);
 
     static inline QPointer<GameNetworkManager> current;
