@@ -9,6 +9,7 @@
 #include "core/actions/TargetedAction.h"
 #include "core/app/ApplicationManager.h"
 #include "core/net/account/AuthenticationManager.h"
+#include "engine/time/FrameLoop.h"
 #include "support/ClientTest.h"
 
 #include <QThread>
@@ -194,8 +195,17 @@ TEST_F(Actions, WhatExceedsAFramesBudgetWaitsForTheNext) {
         Routine ConcreteRun() override { co_return QThread::msleep(20); }
     };
     auto& locQueue = ApplicationManager::serverActionManager->serverActions;
+    // A clock advanced by hand gives each frame the time that its work takes, so that a run does not depend on the
+    // machine's speed.
     locQueue = {MakeAction<Slow>(), MakeAction<Slow>(), MakeAction<Slow>()};
     Frames(1);
+    EXPECT_TRUE(locQueue.empty());
+
+    locQueue = {MakeAction<Slow>(), MakeAction<Slow>(), MakeAction<Slow>()};
+    engine::FrameLoop& locLoop = engine::FrameLoop::Get();
+    locLoop.Run();
+    for (const qint64 locFrame = locLoop.FrameCount(); locLoop.FrameCount() == locFrame;)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     EXPECT_EQ(locQueue.size(), 2u);
 }
 

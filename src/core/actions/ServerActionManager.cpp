@@ -36,13 +36,13 @@ std::shared_ptr<ServerAction> ServerActionManager::GetNextServerAction() {
 
 void ServerActionManager::OnFrame() {
     const engine::FrameLoop& locLoop = engine::FrameLoop::Get();
-    const double locStart = locLoop.SecondsSpentInFrame();
+    const double locStart = locLoop.WorkSecondsInFrame();
     for (double locNow = locStart; locNow - locStart < FRAME_BUDGET;) {
         const auto locAction = GetNextServerAction();
         if (!locAction)
             return;
         StartRoutine(locAction->Run());
-        const double locBefore = std::exchange(locNow, locLoop.SecondsSpentInFrame());
+        const double locBefore = std::exchange(locNow, locLoop.WorkSecondsInFrame());
         if (locNow - locBefore > FRAME_BUDGET && ApplicationManager::applicationManager->isInFullErrorReportMode)
             engine::Log::Warning(engine::FormatInvariant("ServerActionManager {0} Update take more than {1} seconds",
                                                          locAction->metaObject()->className(), FRAME_BUDGET));

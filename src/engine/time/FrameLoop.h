@@ -28,8 +28,11 @@ public:
     qint64 TickCount() const { return qRound64(realTime * 1000); }
     QDateTime WallClock() const { return startDate.addMSecs(TickCount()); }
     qint64 FrameCount() const { return frameCount; }
-    /// A stopwatch for work budgets: the time that really passed since this frame began.
+    /// The time that really passed since this frame began.
     double SecondsSpentInFrame() const { return frameWatch.nsecsElapsed() * 1e-9; }
+    /// A stopwatch for work budgets. A clock advanced by hand gives each frame the time that its work takes, so
+    /// that a frame does the same work however fast the machine is: none has passed there.
+    double WorkSecondsInFrame() const { return runWatch.isValid() ? SecondsSpentInFrame() : 0; }
 
     int TargetFrameRate() const { return targetFrameRate; }
     /// Zero or less asks for the default.
