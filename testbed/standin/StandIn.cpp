@@ -44,6 +44,16 @@ StandIn::StandIn(Settings parSettings)
     areas.push_back(std::make_unique<EventsArea>(*this));
     areas.push_back(std::make_unique<SoloArea>(*this));
     areas.push_back(std::make_unique<RiridudArea>(*this));
+
+    if (!settings.recordFolder.isEmpty()) {
+        recording = std::make_unique<Recording>(settings.recordFolder, accounts);
+        for (auto [locServer, locKind] : {std::pair{&world, 'w'}, std::pair{&Get<GameArea>().game, 'g'}}) {
+            locServer->onWrite = [this, locKind](const Connection& parClient, const QString& parLine) {
+                recording->Write(parClient, locKind, parLine);
+            };
+            locServer->onEnded.append([this](Connection& parClient) { recording->Forget(parClient); });
+        }
+    }
 }
 
 void StandIn::Tick(double parSeconds) {

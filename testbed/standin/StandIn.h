@@ -1,5 +1,6 @@
 #pragma once
 
+#include "standin/Recording.h"
 #include "standin/Settings.h"
 #include "standin/store/Accounts.h"
 #include "standin/wire/HttpServer.h"
@@ -60,6 +61,8 @@ public:
     LineServer world;
     HttpServer http;
     std::vector<std::unique_ptr<Area>> areas;
+    /// Only when the settings ask for one.
+    std::unique_ptr<Recording> recording;
 };
 
 } // namespace standin

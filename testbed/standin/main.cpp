@@ -25,10 +25,12 @@ standin::Settings ReadCommandLine() {
                                           "Listens on ports that the system picks; client.ini names them.");
     const QCommandLineOption locNoDailies(
         "no-dailies", "Leaves out the day's welcome reward, quests and gold miner, and the events.");
+    const QCommandLineOption locRecord("record", "Writes down there what each account is sent, as ACCOUNT.lines.",
+                                       "folder");
     QCommandLineParser locParser;
     locParser.setApplicationDescription("Stands in for Quorin's servers, on this machine only.");
     locParser.addHelpOption();
-    locParser.addOptions({locFolder, locResources, locFreePorts, locNoDailies});
+    locParser.addOptions({locFolder, locResources, locFreePorts, locNoDailies, locRecord});
     locParser.process(*qApp);
     const QString locPath = QDir(locParser.value(locFolder)).absolutePath();
     return {.folder = locPath,
@@ -36,7 +38,8 @@ standin::Settings ReadCommandLine() {
             .resourceFolder = locParser.value(locResources),
             .worldPort = quint16(locParser.isSet(locFreePorts) ? 0 : 2201),
             .httpPort = quint16(locParser.isSet(locFreePorts) ? 0 : 2280),
-            .hasDailies = !locParser.isSet(locNoDailies)};
+            .hasDailies = !locParser.isSet(locNoDailies),
+            .recordFolder = locParser.value(locRecord)};
 }
 
 /// The last line tells whoever started the stand-in that a client can connect.

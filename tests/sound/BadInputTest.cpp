@@ -12,6 +12,7 @@
 #include "match/IngameSceneLayout.h"
 #include "match_view/hud/IngameLayout.h"
 #include "sound/Mutations.h"
+#include "sound/Standing.h"
 #include "support/JourneyTest.h"
 #include "support/MatchTest.h"
 #include "ui/GuiManager.h"
@@ -19,89 +20,10 @@
 
 using namespace Kestrom;
 using namespace testing;
+using sound::ExpectSchedulerRuns;
+using sound::Probe;
 
 namespace {
-
-/// Writes down that the scheduler reached it.
-struct Probe : SchedulableServerAction {
-    engine::Routine ConcreteRun() override {
-        *hasRun = true;
-        co_await Next();
-    }
-    /// Shared, since a scheduler may outlive the wait for it.
-    std::shared_ptr<bool> hasRun = std::make_shared<bool>(false);
-};
-
-/// What a player presses to go on, where the scheduler waits for an answer. The account prompt stands above a
-/// reward, and is put off for later; a new level's reward is taken, its coins or the first card offered.
-constexpr std::array ANSWERS{"PromptPanelLayout.okButton",
-                             "GuiGamePrompt.gotItButton",
-                             "HintsLayout.blockingHintSpeechPanel",
-                             "AskAccountInfoPrompt.laterButton",
-                             "RewardLayout.nextButton",
-                             "levelUpCoins",
-                             "draftCard1"};
-
-/// What a player sees of each answer: shown or what hides it, and what a click on it reaches.
-QString DescribeAnswers() {
-    QStringList locSeen;
-    for (const char* locAnswer : ANSWERS) {
-        QQuickItem* locItem = drive::ItemOf(drive::FindTarget(locAnswer));
-        if (locItem && !drive::IsShown(locItem) && locItem->isEnabled()) {
-            QQuickItem* locHidden = locItem;
-            while (locHidden->parentItem() && !locHidden->parentItem()->isVisible())
-                locHidden = locHidden->parentItem();
-            if (locHidden != locItem)
-                locSeen.append(
-                    QString("%1 is hidden by %2").arg(locAnswer, drive::PlainClassName(*locHidden->metaObject())));
-        }
-        if (!drive::IsShown(locItem))
-            continue;
-        QStringList locReached;
-        for (const QQuickItem* locHit = engine::Stage::Get().PressTargetAt(drive::AimAt(locItem));
-             locHit && locReached.size() < 4; locHit = locHit->parentItem())
-            locReached.append(drive::PlainClassName(*locHit->metaObject()));
-        locSeen.append(QString("%1 is shown, a click on it reaches %2")
-                           .arg(locAnswer, locReached.isEmpty() ? "nothing" : locReached.join(" in ")));
-    }
-    return locSeen.isEmpty() ? "no answer shown" : locSeen.join("; ");
-}
-
-/// After a batch of damaged lines: the client still stands, and its scheduler runs what comes next. Prompts, the
-/// match's pictures and rewards keep the scheduler until the player answers them, so they are answered as a player
-/// would.
-template <class Test>
-void ExpectSchedulerRuns(Test& parTest, const QString& parWhere) {
-    const auto locHasRun = std::make_shared<bool>(false);
-    QPointer<Scheduler> locScheduler;
-    const auto locRunning = [] {
-        return ApplicationManager::scheduler ? ApplicationManager::scheduler->RunningAction() : nullptr;
-    };
-    // Each answer lets the next held action run, and a long batch may hold dozens that wait for one: only tries in
-    // which the running action stays the same count towards standing still.
-    for (int locTry = 0, locStill = 0; locStill < 60 && locTry < 5000 && !*locHasRun; ++locTry) {
-        const SchedulableServerAction* const locBefore = locRunning();
-        // A line that signs out makes a new scheduler, and the old one drops what it held.
-        if (locScheduler != ApplicationManager::scheduler || !locScheduler) {
-            parTest.UntilReady();
-            locScheduler = ApplicationManager::scheduler;
-            auto locProbe = MakeAction<Probe>({"probe"});
-            locProbe->hasRun = locHasRun;
-            locScheduler->QueueAction(locProbe);
-        }
-        for (const char* locAnswer : ANSWERS)
-            if (parTest.IsShown(locAnswer))
-                parTest.driver->Execute(QString("click ") + locAnswer);
-        parTest.driver->WaitFor([&] { return *locHasRun || locRunning() != locBefore; }, 5);
-        locStill = locRunning() == locBefore ? locStill + 1 : 0;
-    }
-    if (!*locHasRun)
-        ADD_FAILURE() << "The scheduler stands still " << parWhere.toStdString() << " with "
-                      << (ApplicationManager::scheduler && ApplicationManager::scheduler->RunningAction()
-                              ? ApplicationManager::scheduler->RunningAction()->parameters.join('|').toStdString()
-                              : std::string("nothing running"))
-                      << " (" << DescribeAnswers().toStdString() << ")";
-}
 
 /// What a click on the player's orb reaches, when that is not the board: the shared panel, or the match's own, that
 /// holds it, or else the item below the one that also holds the board. None when the board is reached.
@@ -154,14 +76,7 @@ void ExpectTheBoardWithinReach(Test& parTest, int parOrbId, const QString& parWh
 
 /// Mutated lines of every message name, sent by the world server in each screen state that a signed-in player
 /// can reach.
-class BadInput : public test::JourneyTest {
-public:
-    void UntilReady() {
-        Until([] { return ApplicationManager::scheduler && ApplicationManager::serverActionManager; });
-    }
-    using ClientTest::driver;
-    using ClientTest::IsShown;
-
+class BadInput : public sound::ScreensUnderDamage {
 protected:
     void SendBatch(sound::LineMutator& parMutator, int parPerName, const QString& parWhere) {
         const QStringList locNames = MessageTable::Get().Names();

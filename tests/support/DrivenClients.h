@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/ClientTest.h"
+#include "support/JourneyTest.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -141,7 +142,10 @@ struct StandInProcess : Program {
                 throw engine::Failure("cannot write the stand-in's settings");
         }
         // The day's rewards and quests would greet every sign-in with panels of their own.
-        Start("quorin-standin", {"--data", parFolder.filePath("standin"), "--free-ports", "--no-dailies"});
+        QStringList locArguments{"--data", parFolder.filePath("standin"), "--free-ports", "--no-dailies"};
+        if (const QString locRecord = RecordFolder(); !locRecord.isEmpty())
+            locArguments << "--record" << locRecord;
+        Start("quorin-standin", locArguments);
         static const QRegularExpression ACCOUNT("^Sample account: (\\w+), password: (\\S+)$");
         for (QString locLine; !locLine.startsWith("Client configuration:");) {
             locLine = ReadLine(60'000);

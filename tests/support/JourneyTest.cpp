@@ -17,7 +17,17 @@ standin::Settings StandInSettings(const QString& parFolder) {
     return {.folder = parFolder,
             .keyFolder = KEYS.path(),
             .resourceFolder = engine::Resources::PackagedFolder(),
-            .hasDailies = false};
+            .hasDailies = false,
+            .recordFolder = RecordFolder()};
+}
+
+QString RecordFolder() {
+    const QString locRoot = qEnvironmentVariable("QUORIN_RECORD");
+    const testing::TestInfo* locTest = testing::UnitTest::GetInstance()->current_test_info();
+    if (locRoot.isEmpty() || !locTest)
+        return {};
+    // A parameterised test's name holds a "/".
+    return locRoot + '/' + QString("%1.%2").arg(locTest->test_suite_name(), locTest->name()).replace('/', '_');
 }
 
 JourneyTest::JourneyTest() : server(StandInSettings(folder.filePath("standin"))) {

@@ -7,6 +7,9 @@ namespace test {
 
 /// Settings for a stand-in on free ports, with its data in `parFolder`. One key pair serves the whole run.
 standin::Settings StandInSettings(const QString& parFolder);
+/// With QUORIN_RECORD set, where the stand-in writes down what each account of this test is sent: a folder named
+/// after the test in that one. Empty otherwise.
+QString RecordFolder();
 
 /// The real client against the stand-in, over loopback sockets and on one hand-advanced clock.
 /// The sample accounts are Maren and Tobin.

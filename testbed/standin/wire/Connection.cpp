@@ -32,6 +32,8 @@ void Connection::Send(const QString& parLine) {
 void Connection::Write(qint64 parNumber, const QString& parLine) {
     if (!IsOnline())
         return;
+    if (onWrite)
+        onWrite(*this, parLine);
     const QByteArray locBytes = QByteArray::number(parNumber) + '|' + parLine.toUtf8() + '\n';
     if (cutSeed) {
         socket->write(locBytes.left(1 + *cutSeed % (locBytes.size() - 1)));

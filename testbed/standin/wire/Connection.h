@@ -37,6 +37,8 @@ public:
     /// Whom the client has proved to be; 0 until then. Only such a connection waits to be resumed.
     qint64 accountId = 0;
     qint64 nonce;
+    /// Sees each line that goes out, without its number.
+    std::function<void(const Connection&, const QString&)> onWrite;
 
 private:
     void Attach(QTcpSocket& parSocket);

@@ -4,6 +4,10 @@ namespace standin {
 
 void LineServer::Accept(QTcpSocket& parSocket) {
     Connection& locConnection = connections.emplace_back(parSocket, keys, std::bind_front(&LineServer::Dispatch, this));
+    locConnection.onWrite = [this](const Connection& parClient, const QString& parLine) {
+        if (onWrite)
+            onWrite(parClient, parLine);
+    };
     locConnection.SendUnnumbered(
         Line("$welcome", Named("source", source), Named("instanceMode", "prod"), Named("nonce", locConnection.nonce)));
 }

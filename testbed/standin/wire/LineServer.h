@@ -24,6 +24,8 @@ public:
 
     /// Sees every command before its handler does.
     Connection::Receiver onCommand;
+    /// Sees every line that a client is sent, in the order they go out, without its number.
+    std::function<void(const Connection&, const QString&)> onWrite;
     /// Each is told just before a connection that has ended is deleted.
     QList<std::function<void(Connection&)>> onEnded;
 

@@ -1,0 +1,196 @@
+#include "core/actions/ServerActionManager.h"
+#include "core/net/GameNetworkManager.h"
+#include "core/net/WorldNetworkManager.h"
+#include "engine/Engine.h"
+#include "engine/time/FrameLoop.h"
+#include "sound/Mutations.h"
+#include "sound/Replays.h"
+#include "sound/Standing.h"
+#include "support/JourneyTest.h"
+#include "support/ScriptedServer.h"
+#include "ui/kit/Selectable.h"
+
+#include <QElapsedTimer>
+
+using namespace Kestrom;
+
+namespace {
+
+/// What a player presses first to go on or back, in this order, wherever it is shown and reached by a click.
+const QStringList WAYS_ON{"DebugLayout.closeButton",       "rewardNextButton",        "dailyRewardContinue",
+                          "dailyQuestMenuContinue",        "TopBarLayout.homeButton", "TopBarLayout.backButton",
+                          "TopBarLayout.reducedBackButton"};
+
+/// Journeys recorded against the stand-in, damaged and replayed into a signed-in client that stands on the same
+/// stand-in, its matches on a game server that says nothing of its own: after each session the scheduler still runs
+/// what comes next, and the player reaches the home screen by clicks. QUORIN_REPLAY_SESSIONS sessions (a dozen by
+/// default) from number QUORIN_REPLAY_FIRST on, each damaged from its own seed, so that a range can be run again alone.
+class Replays : public sound::ScreensUnderDamage {
+protected:
+    /// Each line as if it came from its connection, a few frames apart now and then. A match's lines wait a while for
+    /// its connection, which opens a few frames after the world server has named it; without one they go to the
+    /// world's.
+    void Play(const QList<sound::SentLine>& parLines, QRandomGenerator& parRandom) {
+        static const QRegularExpression PORT("gameServerPort:\\d+");
+        const QString locPort = QString("gameServerPort:%1").arg(game.Port());
+        const auto IsGameUp = [] {
+            return GameNetworkManager::Current() && GameNetworkManager::Current()->IsConnected();
+        };
+        bool locIsGameNamed = false;
+        for (const sound::SentLine& locLine : parLines) {
+            UntilReady();
+            locIsGameNamed = locIsGameNamed || locLine.text.startsWith("$gameServerFound|");
+            if (locLine.isGame && std::exchange(locIsGameNamed, false))
+                driver->WaitFor(IsGameUp, 10);
+            NetworkManager* locConnection = ApplicationManager::worldNetworkManager;
+            if (locLine.isGame && IsGameUp())
+                locConnection = GameNetworkManager::Current();
+            ApplicationManager::serverActionManager->Receive(QString(locLine.text).replace(PORT, locPort),
+                                                             locConnection);
+            Frames(parRandom.bounded(3));
+        }
+        driver->WaitFor(
+            [] {
+                return !ApplicationManager::serverActionManager ||
+                       ApplicationManager::serverActionManager->serverActions.empty();
+            },
+            60);
+    }
+
+    /// Shown, and what a click at its centre reaches.
+    static bool IsReachable(QQuickItem* parItem) {
+        if (!drive::IsShown(parItem))
+            return false;
+        const QQuickItem* locHit = engine::Stage::Get().PressTargetAt(drive::AimAt(parItem));
+        return locHit && (locHit == parItem || parItem->isAncestorOf(locHit));
+    }
+    static bool IsReachable(const QString& parTarget) {
+        return IsReachable(drive::ItemOf(drive::FindTarget(parTarget)));
+    }
+
+    bool ClickIfReachable(const QString& parTarget) {
+        return IsReachable(parTarget) && driver->Execute("click " + parTarget)["ok"].toBool();
+    }
+
+    /// The controls that a click reaches, by their names or classes.
+    static QStringList ReachableControls() {
+        QStringList locNames;
+        for (Selectable* locControl : engine::Stage::Get().Canvas()->findChildren<Selectable*>())
+            if (locControl->interactable && IsReachable(locControl))
+                locNames.append(locControl->objectName().isEmpty() ? drive::PlainClassName(*locControl->metaObject())
+                                                                   : locControl->objectName());
+        return locNames;
+    }
+
+    /// The sign-in screen's way in: the kept token, or the name and password typed in.
+    void SignInAgain() {
+        if (ClickIfReachable("WelcomeLayout.tokenLoginButton"))
+            return Wait(2);
+        for (const char* locStep : {"connectWithAnotherAccountButton", "alreadyHaveAnAccountButton"})
+            ClickIfReachable(QString("WelcomeLayout.") + locStep);
+        for (const auto& [locField, locText] :
+             {std::pair{"userNameInputField", QString("Maren")},
+              std::pair{"passwordInputField", server.settings.passwords.value("Maren")}})
+            if (ClickIfReachable(QString("WelcomeLayout.") + locField)) {
+                driver->Execute("key Ctrl+A");
+                driver->Execute("type " + locText);
+            }
+        ClickIfReachable("WelcomeLayout.firstConnectionLoginButton");
+        Wait(2);
+    }
+
+    /// Out of a match that goes nowhere, through the menu: surrender first; a player whose surrender brought
+    /// nothing signs out.
+    void LeaveTheMatch(bool parDoesSignOut) {
+        if (!IsShown("SettingsLayout") && !ClickIfReachable("TopBarLayout.reducedSettingsButton") &&
+            !ClickIfReachable("TopBarLayout.settingsButton"))
+            return;
+        Wait(0.5);
+        if ((!parDoesSignOut && ClickIfReachable("SettingsLayout.surrenderButton")) ||
+            ClickIfReachable("SettingsLayout.signoutButton")) {
+            Wait(0.5);
+            ClickIfReachable("PromptPanelLayout.okButton");
+        }
+    }
+
+    /// Clicks as a player would until the home screen is up and its play button is reached, or fails.
+    void ReachHome(QRandomGenerator& parRandom, const QString& parWhere) {
+        const double locEnd = engine::FrameLoop::Get().Now() + 240;
+        int locStill = 0;
+        while (engine::FrameLoop::Get().Now() < locEnd) {
+            // A player starts a game that has quit again.
+            if (engine::Engine::Get().IsQuitting()) {
+                ++restarts;
+                OpenSignInScreen();
+            }
+            const QString locState = State();
+            if (locState == "HomeState" && !engine::FrameLoop::Get().IsWaitingOnOutside() &&
+                IsReachable("TopBarLayout.playButton"))
+                return;
+            bool locHasClicked = false;
+            for (const char* locAnswer : sound::ANSWERS)
+                locHasClicked = locHasClicked || ClickIfReachable(locAnswer);
+            for (const QString& locWay : WAYS_ON)
+                locHasClicked = locHasClicked || ClickIfReachable(locWay);
+            if (locState == "WelcomeState")
+                SignInAgain();
+            else if (!locHasClicked && ++locStill % 2 == 0)
+                LeaveTheMatch(locStill > 6);
+            else if (!locHasClicked && locStill % 3 == 0)
+                ClickAnything(parRandom);
+            Wait(1);
+        }
+        Shot("replay-out-of-reach");
+        ADD_FAILURE() << "Home is out of reach " << parWhere.toStdString() << ": in " << State().toStdString()
+                      << ", a click reaches " << ReachableControls().join(", ").toStdString();
+    }
+
+    /// A control that a click reaches, by chance.
+    void ClickAnything(QRandomGenerator& parRandom) {
+        QList<Selectable*> locControls;
+        for (Selectable* locControl : engine::Stage::Get().Canvas()->findChildren<Selectable*>())
+            if (locControl->interactable && IsReachable(locControl))
+                locControls.append(locControl);
+        if (locControls.isEmpty())
+            return;
+        const QPointer<Selectable> locControl = locControls[parRandom.bounded(int(locControls.size()))];
+        const QString locName = locControl->objectName();
+        locControl->setObjectName("replayTarget");
+        driver->Execute("click replayTarget");
+        if (locControl)
+            locControl->setObjectName(locName);
+    }
+
+    int restarts = 0;
+    test::ScriptedServer game{ServerType::GameServer};
+};
+
+TEST_F(Replays, DamagedJourneysLeaveTheClientStandingAndTheHomeScreenWithinReach) {
+    const QList<sound::Journey> locJourneys = sound::LoadJourneys();
+    const int locFirst = qEnvironmentVariableIntValue("QUORIN_REPLAY_FIRST");
+    const int locAsked = qEnvironmentVariableIntValue("QUORIN_REPLAY_SESSIONS");
+    const int locSessions = locAsked > 0 ? locAsked : 12;
+    QElapsedTimer locWatch;
+    locWatch.start();
+    SignIn("Maren");
+    qint64 locLines = 0;
+    int locPlayed = 0;
+    for (int locSession = locFirst; locSession < locFirst + locSessions && !HasFailure(); ++locSession) {
+        const quint32 locSeed = sound::Seed() * 1000003u + quint32(locSession);
+        sound::SessionDamage locDamage(locSeed);
+        QRandomGenerator locRandom(locSeed ^ 0x5eed);
+        const QList<sound::SentLine> locSent = locDamage.Damage(locJourneys[locSession % locJourneys.size()]);
+        const QString locWhere = QString("after session %1 (%2)").arg(locSession).arg(locDamage.changes.join("; "));
+        Play(locSent, locRandom);
+        sound::ExpectSchedulerRuns(*this, locWhere);
+        ReachHome(locRandom, locWhere);
+        TakeLog();
+        locLines += locSent.size();
+        ++locPlayed;
+    }
+    std::cout << "Replayed " << locPlayed << " sessions from " << locFirst << ", " << locLines << " lines, in "
+              << locWatch.elapsed() / 1000.0 << " s of real time, " << restarts << " restarts of the game; "
+              << (HasFailure() ? "found a fault" : "found nothing") << '\n';
+}
+
+} // namespace
