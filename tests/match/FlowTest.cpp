@@ -195,6 +195,17 @@ TEST_F(MatchLines, LinesThatComeAfterTheTeardownAreDroppedAndThePlayerLeaves) {
     Until([] { return GameStateManager::Get().IsCurrentState<DeckSelectionState>(); });
 }
 
+// The end panel has nothing to press: without the server's last line the player would stay behind it.
+TEST_F(MatchLines, AnEndedMatchThatItsServerNeverStopsIsStoppedAfterAWhile) {
+    Begin();
+    TellAll({Line("#GameOver"), Line("$victory", 501, "orb")});
+    Wait(25);
+    ASSERT_TRUE(IngameSceneLayout::GetQuorinGame()) << "The server gets its time to stop the match";
+    EXPECT_TRUE(IsShown("EndGameLayout"));
+    Until([] { return GameStateManager::Get().IsCurrentState<DeckSelectionState>(); }, 20);
+    EXPECT_THAT(TakeLog(), Contains("The match has ended but its server has not stopped it: it is stopped here"));
+}
+
 TEST_F(MatchLines, ADoubleKnockOutShowsTheLossWithoutItsBanner) {
     Begin();
     TellAll({Line("#GameOver"), Line("$victory", 502, "doubleKO")});

@@ -41,6 +41,9 @@ using engine::Require;
 using engine::Routine;
 using engine::Seconds;
 
+/// How long an ended match waits for its server's last line.
+constexpr double SECONDS_TO_STOP = 30;
+
 Scheduler& TheScheduler() {
     return Require(ApplicationManager::scheduler, "scheduler");
 }
@@ -218,6 +221,16 @@ Routine Victory::ConcreteRun() {
             GuiManager::Get().HideTopBar();
         }
     }
+    // The end panel leaves the player nothing to press until the match's last line: a server that never sends it
+    // would keep the player there for good.
+    if (IngameSceneLayout* locStage = IngameSceneLayout::GetIngameSceneLayout(); locStage && locGame)
+        locStage->StartTimer(SECONDS_TO_STOP, [locEnded = QPointer<QuorinGame>(locGame)] {
+            if (!locEnded || locEnded->isStopped || locEnded != IngameSceneLayout::GetQuorinGame())
+                return;
+            engine::Log::Warning("The match has ended but its server has not stopped it: it is stopped here");
+            locEnded->isStopped = true;
+            TheScheduler().QueueAction(MakeAction<StopGame>({"$stopGame", "isPractice:False"}));
+        });
     co_await TheScheduler().EmptyWaitingActionsInScheduler();
     co_await Next(locDelay);
 }
