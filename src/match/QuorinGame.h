@@ -141,6 +141,7 @@ public:
     void SetSpectatorRole(SpectatorRole parRole) { spectatorRole = parRole; }
     bool IsMyTurn() const;
     bool Animates() const override { return animate; }
+    bool HasStartCome() const override { return hasStartCome; }
     bool HasGameEnded() const override { return hasGameEnded; }
     bool IsStopped() const override { return isStopped; }
     bool HasReceivedVictory() const override { return hasVictoryBeenReceived; }
@@ -183,6 +184,8 @@ public:
     bool hasGameEnded = false;
     /// Set as soon as "$stopGame" arrives: the game server has nothing more to say about this match.
     bool isStopped = false;
+    /// Set as soon as "$startGame" arrives, which may wait for the introduction before it is played.
+    bool hasStartCome = false;
     bool hasVictoryBeenReceived = false;
     bool isTournament = false;
     /// The only answers that a guided match lets through; none for no restriction.

@@ -14,6 +14,8 @@ public:
     CurrentMatch& operator=(const CurrentMatch&) = delete;
 
     virtual bool Animates() const = 0;
+    /// Whether its server's line that starts it has come, played yet or not.
+    virtual bool HasStartCome() const { return Animates(); }
     virtual bool HasGameEnded() const = 0;
     /// Whether its server's last line, the one that takes it down, has come. Until then a match that has ended still
     /// has lines to hear.

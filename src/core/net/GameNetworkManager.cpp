@@ -58,7 +58,7 @@ engine::Routine GameNetworkManager::ConnectAndSit(qint64 parGameId) {
 engine::Routine GameNetworkManager::AwaitTheStart() {
     const auto HasStarted = [] {
         const CurrentMatch* locMatch = CurrentMatch::Get();
-        return locMatch && (locMatch->Animates() || locMatch->IsStopped());
+        return locMatch && (locMatch->HasStartCome() || locMatch->IsStopped());
     };
     const double locDeadline = engine::FrameLoop::Get().RealTime() + ALLOWED_TIME_TO_START;
     while (!HasStarted() && IsConnected() && engine::FrameLoop::Get().RealTime() < locDeadline)

@@ -82,6 +82,12 @@ Routine WaitForFullIntro() {
 
 } // namespace
 
+void StartGame::Submit() {
+    if (QuorinGame* locGame = IngameSceneLayout::GetQuorinGame())
+        locGame->hasStartCome = true;
+    SchedulableServerAction::Submit();
+}
+
 Routine StartGame::ConcreteRun() {
     QPointer<QuorinGame> locGame = &RequireGame();
     QPointer<IngameLayout> locHud = &Hud();

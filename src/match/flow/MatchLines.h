@@ -11,6 +11,7 @@ class StartGame : public SchedulableServerAction {
     Q_OBJECT
 
 protected:
+    void Submit() override;
     engine::Routine ConcreteRun() override;
 };
 
