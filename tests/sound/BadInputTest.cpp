@@ -79,7 +79,9 @@ void ExpectTheBoardWithinReach(Test& parTest, int parOrbId, const QString& parWh
 class BadInput : public sound::ScreensUnderDamage {
 protected:
     void SendBatch(sound::LineMutator& parMutator, int parPerName, const QString& parWhere) {
-        const QStringList locNames = MessageTable::Get().Names();
+        // In an order of the seed's choosing: what one line leaves behind may trip the next.
+        QStringList locNames = MessageTable::Get().Names();
+        std::shuffle(locNames.begin(), locNames.end(), parMutator.random);
         for (const QString& locName : locNames)
             for (int locCount = 0; locCount < parPerName; ++locCount) {
                 UntilReady();
@@ -161,6 +163,7 @@ TEST_F(BadMatchInput, LinesOfEveryName) {
     // Whatever its parts say, this one ends the session, and the match with it; the screens have it.
     QStringList locNames = MessageTable::Get().Names();
     locNames.removeAll("$signOut");
+    std::shuffle(locNames.begin(), locNames.end(), locMutator.random);
     const int locPerName = sound::LinesPerName(int(locNames.size()), 2 * int(locNames.size()));
     QStringList locLines;
     for (const QString& locName : locNames)

@@ -8,6 +8,7 @@
 #include "match/entities/Location.h"
 #include "match/entities/Player.h"
 #include "match/zones/HandZone.h"
+#include "sound/Mutations.h"
 #include "standin/game/GameArea.h"
 #include "support/JourneyTest.h"
 
@@ -26,7 +27,11 @@ namespace {
 /// waiting, and a doubled one would part the two boards. Neither connection may lose a numbered command.
 class Cuts : public test::JourneyTest {
 protected:
-    Cuts() { configuration.Set("isInTestMode", "true"); }
+    Cuts() {
+        configuration.Set("isInTestMode", "true");
+        // The deals too come from the seed, so that a seed gives one run.
+        server.settings.seed = sound::Seed();
+    }
 
     /// The human is side 0, player 2, whose orb is "playerOrb"; the simple opponent is player 3. Life is the orb's,
     /// as shown: a destroyed orb shows none, and one below zero is as destroyed as one at zero.

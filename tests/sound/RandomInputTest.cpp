@@ -21,6 +21,9 @@ constexpr auto TARGET = "randomInputTarget";
 /// as clicking it closes it: one that stays after a click does nothing, and a screen with nothing else is a dead end.
 class RandomInput : public test::JourneyTest {
 protected:
+    // The matches' deals too come from the seed.
+    RandomInput() { server.settings.seed = sound::Seed(); }
+
     static constexpr double LONGEST_IDLE_SECONDS = 60;
 
     static bool IsVeil(const QObject* parControl) {

@@ -21,6 +21,9 @@ const QStringList WAYS_ON{"DebugLayout.closeButton",       "rewardNextButton",  
                           "dailyQuestMenuContinue",        "TopBarLayout.homeButton", "TopBarLayout.backButton",
                           "TopBarLayout.reducedBackButton"};
 
+/// What quits the game, which a player who wants to go on does not press.
+constexpr std::array EXITS{"DebugLayout.exitButton", "SettingsLayout.exitButton", "WelcomeLayout.exitButton"};
+
 /// Journeys recorded against the stand-in, damaged and replayed into a signed-in client that stands on the same
 /// stand-in, its matches on a game server that says nothing of its own: after each session the scheduler still runs
 /// what comes next, and the player reaches the home screen by clicks. QUORIN_REPLAY_SESSIONS sessions (a dozen by
@@ -118,9 +121,9 @@ protected:
         const double locEnd = engine::FrameLoop::Get().Now() + 240;
         int locStill = 0;
         while (engine::FrameLoop::Get().Now() < locEnd) {
-            // A player starts a game that has quit again.
+            // Nothing here asks the game to quit: one that did so by itself has fallen, and starts again.
             if (engine::Engine::Get().IsQuitting()) {
-                ++restarts;
+                ADD_FAILURE() << "The game quit " << parWhere.toStdString();
                 OpenSignInScreen();
             }
             const QString locState = State();
@@ -147,9 +150,15 @@ protected:
 
     /// A control that a click reaches, by chance.
     void ClickAnything(QRandomGenerator& parRandom) {
+        QList<QQuickItem*> locExits;
+        for (const char* locExit : EXITS)
+            locExits.append(drive::ItemOf(drive::FindTarget(locExit)));
         QList<Selectable*> locControls;
         for (Selectable* locControl : engine::Stage::Get().Canvas()->findChildren<Selectable*>())
-            if (locControl->interactable && IsReachable(locControl))
+            if (locControl->interactable && IsReachable(locControl) &&
+                std::ranges::none_of(locExits, [&](const QQuickItem* parExit) {
+                    return parExit && (parExit == locControl || parExit->isAncestorOf(locControl));
+                }))
                 locControls.append(locControl);
         if (locControls.isEmpty())
             return;
@@ -161,7 +170,6 @@ protected:
             locControl->setObjectName(locName);
     }
 
-    int restarts = 0;
     test::ScriptedServer game{ServerType::GameServer};
 };
 
@@ -189,7 +197,7 @@ TEST_F(Replays, DamagedJourneysLeaveTheClientStandingAndTheHomeScreenWithinReach
         ++locPlayed;
     }
     std::cout << "Replayed " << locPlayed << " sessions from " << locFirst << ", " << locLines << " lines, in "
-              << locWatch.elapsed() / 1000.0 << " s of real time, " << restarts << " restarts of the game; "
+              << locWatch.elapsed() / 1000.0 << " s of real time; "
               << (HasFailure() ? "found a fault" : "found nothing") << '\n';
 }
 
