@@ -39,9 +39,15 @@ void LoadPackagedFonts() {
     if (std::exchange(isLoaded, true))
         return;
     const QString locFolder = engine::Resources::PackagedFolder() + "/fonts";
+    int locLoaded = 0;
     for (QDirIterator locFiles(locFolder, {"*.ttf"}, QDir::Files); locFiles.hasNext();)
-        if (const QString locFile = locFiles.next(); QFontDatabase::addApplicationFont(locFile) < 0)
+        if (const QString locFile = locFiles.next(); QFontDatabase::addApplicationFont(locFile) >= 0)
+            ++locLoaded;
+        else
             engine::Log::Warning("The font " + locFile + " could not be loaded");
+    // The system would draw the titles in some other face.
+    if (locLoaded == 0)
+        engine::Log::Warning("No font was found in " + locFolder);
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // Checks the language files against each other and against the sources. A key that is put together at run time is
 // checked by whichever test shows it: ClientTest fails on a lookup that finds no English text.
 #include "data/localisation/LanguageFile.h"
+#include "engine/resources/Resources.h"
 #include "support/ClientTest.h"
 
 #include <QDirIterator>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QRawFont>
 
@@ -101,7 +103,9 @@ TEST(TextKeysTest, FrenchHasTheSameKeysAndParametersAsEnglish) {
 TEST(TextKeysTest, TheThemesTypefacesDrawEveryLetterOfTheOfferedLanguages) {
     const TextTable locLists = ReadFiles("resources/Languages", {"languages*.txt"});
     ASSERT_EQ(locLists.size(), 2);
-    for (const QString locFamily : {"Vollkorn", "Inter"}) {
+    // The title face is the copy that the build makes, which a client loads as it starts.
+    ASSERT_GE(QFontDatabase::addApplicationFont(engine::Resources::PackagedFolder() + "/fonts/Title-Regular.ttf"), 0);
+    for (const QString locFamily : {"Quorin Title", "Inter"}) {
         const QFont locFont(locFamily);
         ASSERT_EQ(QFontInfo(locFont).family(), locFamily);
         const QRawFont locGlyphs = QRawFont::fromFont(locFont);
