@@ -1,4 +1,5 @@
 #include "engine/scene/Stage.h"
+#include "engine/world/World.h"
 #include "match/IngameSceneLayout.h"
 #include "match/zones/MulliganZone.h"
 #include "match_view/cards/IngameCardLayout.h"
@@ -60,9 +61,17 @@ TEST_P(MatchMulligan, CardsAreMarkedByClicksUntilTheChoiceIsConfirmed) {
     const auto locSlotOf = [&](int parId) {
         return locZone.mulliganElements.indexOf(locZone.GetMulliganElementLayout(&Entity(parId)));
     };
+    // A card that takes the place of a discarded one stands beside the others, with no gap where that one was.
     locZone.RemoveCard(&Entity(201));
+    Put(203, 1, ME, ZoneType::mulligan);
+    Wait(0.5);
+    QList<double> locAcross;
+    for (const int locId : {200, 202, 203})
+        locAcross.append(engine::ScreenPointOf(&Entity(locId)).x());
+    std::ranges::sort(locAcross);
+    EXPECT_NEAR(locAcross[2] - locAcross[1], locAcross[1] - locAcross[0], 1);
     locZone.RemoveCard(&Entity(200));
-    for (const int locId : {203, 204, 205, 206, 207})
+    for (const int locId : {204, 205, 206, 207})
         Put(locId, 1, ME, ZoneType::mulligan);
     EXPECT_THAT((QList{locSlotOf(202), locSlotOf(203), locSlotOf(204), locSlotOf(205), locSlotOf(206), locSlotOf(207)}),
                 ElementsAre(2, 3, 4, 5, 1, 0));

@@ -10,11 +10,10 @@ MulliganZone {
     // On the desktop three cards stay clear of the action wheel's rim in the bottom right corner.
     property real cardScale: Theme.isSmall ? 1.45 : 1.28
     property real maximumWidth: 24
-    readonly property int shownCount: Math.max(3, usedSlotCount)
+    readonly property int shownCount: Math.max(3, heldCardCount)
     readonly property real step: Math.min(cardScale * 3.4, maximumWidth / (shownCount + 0.3))
 
     component Slot: MulliganSlot {
-        property int place
         readonly property int count: parent?.shownCount ?? 1
         readonly property real step: parent?.step ?? 1
 
@@ -24,10 +23,10 @@ MulliganZone {
 
     mulliganElements: [first, second, third, fourth, fifth, sixth]
 
-    Slot { id: first; place: 0 }
-    Slot { id: second; place: 1 }
-    Slot { id: third; place: 2 }
-    Slot { id: fourth; place: 3 }
-    Slot { id: fifth; place: 4 }
-    Slot { id: sixth; place: 5 }
+    Slot { id: first }
+    Slot { id: second }
+    Slot { id: third }
+    Slot { id: fourth }
+    Slot { id: fifth }
+    Slot { id: sixth }
 }

@@ -33,9 +33,8 @@ void MulliganZone::AddCard(GameCard* parCard) {
         areSlotsNumbered = true;
     }
     if (!freeSlots.isEmpty() && !Contains(parCard)) {
-        MulliganElementLayout* locSlot = freeSlots.takeFirst();
-        locSlot->gameCard = parCard;
-        usedSlotCount = std::max<int>(usedSlotCount, int(mulliganElements.indexOf(locSlot)) + 1);
+        freeSlots.takeFirst()->gameCard = parCard;
+        PlaceSlots();
     }
     Zone::AddCard(parCard);
 }
@@ -47,8 +46,17 @@ void MulliganZone::RemoveCard(GameCard* parCard) {
         freeSlots.append(locSlot);
         parCard->Layout()->SetIsInMulliganZone(false);
         parCard->Layout()->SetLayoutMode(CardLayout::DisplayMode::INGAME);
+        PlaceSlots();
     }
     Zone::RemoveCard(parCard);
+}
+
+void MulliganZone::PlaceSlots() {
+    int locPlace = 0;
+    for (MulliganElementLayout* locSlot : std::as_const(mulliganElements))
+        if (locSlot->gameCard)
+            locSlot->place = locPlace++;
+    heldCardCount = locPlace;
 }
 
 void MulliganZone::UpdateZone() {

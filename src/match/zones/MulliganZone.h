@@ -13,6 +13,8 @@ class MulliganElementLayout : public engine::WorldNode {
 
     LINK(engine::WorldNode, cardDock);
     LINK(QQuickItem, cardDiscardText);
+    /// Where the row shows it, counted over the slots that hold a card.
+    SHOWN(int, place);
 
 public:
     /// On while the card is marked for discard.
@@ -29,8 +31,8 @@ class MulliganZone : public Zone {
     /// The opponent's zone has neither.
     LINK(QQuickItem, buttonPanel);
     LINK(QQuickItem, backgroundSprite);
-    /// How many slots, from the first, have held a card, so that the row can stay centred on them.
-    SHOWN(int, usedSlotCount);
+    /// How many slots hold a card; the row is centred on them and shows them side by side, whichever they are.
+    SHOWN(int, heldCardCount);
 
 public:
     void AddCard(GameCard* parCard) override;
@@ -52,6 +54,7 @@ protected:
 
 private:
     void ShowPanel(bool parIsShown);
+    void PlaceSlots();
 
     bool hasMulliganBeenConfirmed = false;
     /// Every slot in order at first, then those given back behind them, oldest first.
