@@ -164,6 +164,18 @@ TEST_F(MatchmakingJourney, AGameConnectionCutInMidTurnResumesWithNoMoveLostOrDou
     EXPECT_FALSE(locMatch.IsOver());
 }
 
+// A stray end of a match outside any match once put the way out of a match aside, and the next match took it: the
+// player was sent home from behind the versus splash, which stayed over the home screen.
+TEST_F(MatchmakingJourney, AnEndOfAMatchOutsideAnyMatchLeavesTheNextMatchAlone) {
+    SignIn();
+    Feed("$stopGame|isPractice:False");
+    EXPECT_THAT(TakeLog(), Contains("The end of a match came outside any match: $stopGame|isPractice:False"));
+    StartMatch("casualMode");
+    Wait(2);
+    EXPECT_EQ(State(), "IngameState");
+    EXPECT_FALSE(IsShown("GameSplashScreenLayout"));
+}
+
 TEST_F(MatchmakingJourney, AGameServerThatCannotBeReachedIsToldAndLeadsBackToSignIn) {
     OpenDeckSelection();
     server.Get<standin::GameArea>().game.SetReachable(false);

@@ -12,6 +12,7 @@
 #include "core/screens/intro/IntroOpeningLayout.h"
 #include "core/screens/intro/IntroSceneLayout.h"
 #include "core/screens/splash/GameSplashScreenLayout.h"
+#include "core/screens/states/IngameState.h"
 #include "data/ResourceManager.h"
 #include "data/localisation/Localise.h"
 #include "data/records/Account.h"
@@ -250,6 +251,12 @@ void StopGame::Submit() {
 
 Routine StopGame::ConcreteRun() {
     QuorinGame* locGame = IngameSceneLayout::GetQuorinGame();
+    // Outside a match there is nothing to stop, and nothing to leave: the way out that it would put aside would take
+    // the player out of the next match, from behind its versus splash.
+    if (!locGame && !GameStateManager::Get().IsCurrentState<IngameState>()) {
+        engine::Log::Warning("The end of a match came outside any match: " + parameters.join('|'));
+        co_return co_await Next(0);
+    }
     // A "$victory" that was let through when the match ended goes first, while there is a board to show it on.
     if (locGame && !locGame->hasVictoryBeenReceived && TheScheduler().IsQueued<Victory>()) {
         TheScheduler().QueueAction(MakeAction<StopGame>(parameters));
