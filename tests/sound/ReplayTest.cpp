@@ -170,35 +170,53 @@ protected:
             locControl->setObjectName(locName);
     }
 
+    /// Each session damaged from its own seed, played, and checked; the run stops at the first fault.
+    void PlaySessions(quint32 parSeed, const QList<int>& parSessions) {
+        const QList<sound::Journey> locJourneys = sound::LoadJourneys();
+        QElapsedTimer locWatch;
+        locWatch.start();
+        if (!driver)
+            SignIn("Maren");
+        qint64 locLines = 0;
+        int locPlayed = 0;
+        for (const int locSession : parSessions) {
+            if (HasFailure())
+                break;
+            const quint32 locSeed = parSeed * 1000003u + quint32(locSession);
+            sound::SessionDamage locDamage(locSeed);
+            QRandomGenerator locRandom(locSeed ^ 0x5eed);
+            const QList<sound::SentLine> locSent = locDamage.Damage(locJourneys[locSession % locJourneys.size()]);
+            const QString locWhere = QString("after session %1 (%2)").arg(locSession).arg(locDamage.changes.join("; "));
+            Play(locSent, locRandom);
+            sound::ExpectSchedulerRuns(*this, locWhere);
+            ReachHome(locRandom, locWhere);
+            TakeLog();
+            locLines += locSent.size();
+            ++locPlayed;
+        }
+        std::cout << "Replayed " << locPlayed << " sessions from " << parSessions.value(0) << ", " << locLines
+                  << " lines, in " << locWatch.elapsed() / 1000.0 << " s of real time; "
+                  << (HasFailure() ? "found a fault" : "found nothing") << '\n';
+    }
+
     test::ScriptedServer game{ServerType::GameServer};
 };
 
 TEST_F(Replays, DamagedJourneysLeaveTheClientStandingAndTheHomeScreenWithinReach) {
-    const QList<sound::Journey> locJourneys = sound::LoadJourneys();
     const int locFirst = qEnvironmentVariableIntValue("QUORIN_REPLAY_FIRST");
     const int locAsked = qEnvironmentVariableIntValue("QUORIN_REPLAY_SESSIONS");
-    const int locSessions = locAsked > 0 ? locAsked : 12;
-    QElapsedTimer locWatch;
-    locWatch.start();
-    SignIn("Maren");
-    qint64 locLines = 0;
-    int locPlayed = 0;
-    for (int locSession = locFirst; locSession < locFirst + locSessions && !HasFailure(); ++locSession) {
-        const quint32 locSeed = sound::Seed() * 1000003u + quint32(locSession);
-        sound::SessionDamage locDamage(locSeed);
-        QRandomGenerator locRandom(locSeed ^ 0x5eed);
-        const QList<sound::SentLine> locSent = locDamage.Damage(locJourneys[locSession % locJourneys.size()]);
-        const QString locWhere = QString("after session %1 (%2)").arg(locSession).arg(locDamage.changes.join("; "));
-        Play(locSent, locRandom);
-        sound::ExpectSchedulerRuns(*this, locWhere);
-        ReachHome(locRandom, locWhere);
-        TakeLog();
-        locLines += locSent.size();
-        ++locPlayed;
-    }
-    std::cout << "Replayed " << locPlayed << " sessions from " << locFirst << ", " << locLines << " lines, in "
-              << locWatch.elapsed() / 1000.0 << " s of real time; "
-              << (HasFailure() ? "found a fault" : "found nothing") << '\n';
+    QList<int> locSessions;
+    for (int locSession = locFirst; locSession < locFirst + (locAsked > 0 ? locAsked : 12); ++locSession)
+        locSessions.append(locSession);
+    PlaySessions(sound::Seed(), locSessions);
+}
+
+// Sessions of seed 1 that each once left the player stuck: behind the versus splash of a match that never started
+// (26), behind the end panel of a match that was never stopped (80), and under a versus splash that stayed over the
+// next screen (388, 2108, 2948).
+TEST_F(Replays, SessionsThatOnceLeftThePlayerStuck) {
+    for (const int locSession : {26, 80, 388, 2108, 2948})
+        PlaySessions(1, {locSession});
 }
 
 } // namespace

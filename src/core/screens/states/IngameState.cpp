@@ -1,6 +1,7 @@
 #include "core/screens/states/IngameState.h"
 
 #include "core/screens/GameStateManager.h"
+#include "core/screens/splash/GameSplashScreenLayout.h"
 #include "core/screens/states/States.h"
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
@@ -15,6 +16,15 @@ using namespace slides;
 void IngameState::Enter() {
     GuiManager::Get().ResetUi();
     QuorinSceneManager::Get().SelectSceneWithoutTransition(scene);
+}
+
+void IngameState::Exit() {
+    ScreenState::Exit();
+    // The versus splash covers the way into a match. A way out that comes before the match has opened it, as when
+    // its server never starts it, must not leave it over the next screen.
+    if (auto* locSplash = engine::GetComponent<GameSplashScreenLayout>(GuiManager::Get().gameSplashScreenGui.Made());
+        locSplash && locSplash->isVisible())
+        locSplash->Open(false);
 }
 
 QList<Route> IngameState::GetRoutes() const {

@@ -12,6 +12,7 @@ public:
     IngameState() : ScreenState(SceneType::INGAME) {}
 
     void Enter() override;
+    void Exit() override;
 
 protected:
     QList<Route> GetRoutes() const override;
