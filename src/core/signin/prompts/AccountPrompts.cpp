@@ -59,8 +59,8 @@ void AskAccountInfoPrompt::OnHomeScreen() {
     const Account* locAccount = DataManager::Get().GetYouAccount();
     if (!locAccount || !locAccount->hasJustFinishedThePrologue)
         return ClosePrompt();
-    GuiManager::Get().GetDialogManager()->ShowOkCancelPrompt(
-        "GUEST_MODE_CONFIRM", [this] { ClosePrompt(); }, &AskAccountInfoPrompt::CancelGuestMode);
+    GuiManager::Get().GetDialogManager()->ShowOkCancelPrompt("GUEST_MODE_CONFIRM", {this, [this] { ClosePrompt(); }},
+                                                             &AskAccountInfoPrompt::CancelGuestMode);
 }
 
 void AskAccountInfoPrompt::ClosePrompt() {

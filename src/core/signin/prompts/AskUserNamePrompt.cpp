@@ -38,8 +38,9 @@ void AskUserNamePrompt::OnValidateUserNameButton() {
         return ConfirmUserName();
     // Typing must not change the name behind the question.
     userNameInputField->Deselect();
-    GuiManager::Get().GetDialogManager()->ShowOkCancelPrompt(
-        confirmMessage, [this] { ConfirmUserName(); }, &AskUserNamePrompt::CancelPrompt, promptBackgroundColor, true);
+    GuiManager::Get().GetDialogManager()->ShowOkCancelPrompt(confirmMessage, {this, [this] { ConfirmUserName(); }},
+                                                             &AskUserNamePrompt::CancelPrompt, promptBackgroundColor,
+                                                             true);
 }
 
 void AskUserNamePrompt::ConfirmUserName() {

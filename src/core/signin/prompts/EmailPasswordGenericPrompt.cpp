@@ -95,8 +95,8 @@ void EmailPasswordGenericPrompt::RequestActivationCode() {
 
 void EmailPasswordGenericPrompt::OnRequestActivationCodeSuccess() {
     answerTimer.Stop();
-    GuiManager::Get().GetDialogManager()->ShowOkPrompt(
-        Localise("ACTIVATION_CODE_SENDING_SUCCESS"), [this] { Close(); }, true);
+    GuiManager::Get().GetDialogManager()->ShowOkPrompt(Localise("ACTIVATION_CODE_SENDING_SUCCESS"),
+                                                       {this, [this] { Close(); }}, true);
 }
 
 } // namespace Kestrom
