@@ -27,6 +27,7 @@ constexpr std::array ANSWERS{"PromptPanelLayout.okButton",
                              "GuiGamePrompt.gotItButton",
                              "HintsLayout.blockingHintSpeechPanel",
                              "AskAccountInfoPrompt.laterButton",
+                             "ContainmentModeSignUpPrompt.backButton",
                              "RewardLayout.nextButton",
                              "levelUpCoins",
                              "draftCard1"};
