@@ -58,6 +58,25 @@ TEST(StandInTest, ResumingReplaysWhatWasMissedAndTakesEachCommandOnceInOrder) {
     EXPECT_THAT(locSecond.ReadUntil("$a"), ElementsAre("0|$a|s:2"));
 }
 
+TEST(StandInTest, AServerThatIsDownRefusesConnectionsAndKeepsItsPortForWhenItComesBack) {
+    const QTemporaryDir locFolder;
+    standin::StandIn locServer(StandInSettings(locFolder.path()));
+    const quint16 locPort = locServer.world.Port();
+    locServer.world.SetReachable(false);
+
+    QTcpSocket locRefused;
+    locRefused.connectToHost("127.0.0.1", locPort);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return locRefused.error() == QAbstractSocket::ConnectionRefusedError; }));
+    // Another program's socket, such as one that connects out from the port, must not get it meanwhile.
+    QTcpSocket locIntruder;
+    EXPECT_FALSE(locIntruder.bind(QHostAddress::LocalHost, locPort, QAbstractSocket::DontShareAddress));
+
+    locServer.world.SetReachable(true);
+    EXPECT_EQ(locServer.world.Port(), locPort);
+    RawClient locClient(locPort);
+    EXPECT_FALSE(locClient.nonce.isEmpty());
+}
+
 TEST(StandInTest, SampleAccountsSurviveARestartWithLegalDecksOfCardsThatTheyOwn) {
     const QTemporaryDir locFolder;
     QString locToken;

@@ -13,8 +13,10 @@ public:
     quint16 Port() const { return port; }
     /// Drops every socket, as a failing network would. Clients may connect again.
     void CutAll();
-    /// While unreachable, sockets are dropped and new ones refused.
+    /// While unreachable, sockets are dropped and new ones refused. The port stays ours all the while, so that
+    /// another program's socket cannot take it and keep the server from coming back.
     void SetReachable(bool parIsReachable);
+    ~Listener() override;
 
 protected:
     /// The socket deletes itself once it is disconnected.
@@ -23,6 +25,9 @@ protected:
 private:
     QTcpServer server;
     quint16 port;
+    /// A socket bound to the port and not listening while the server is down: connections are refused, and the
+    /// port is not handed to anyone else.
+    int heldPort = -1;
 };
 
 } // namespace standin
