@@ -3,6 +3,7 @@ import Quorin.Data
 import Quorin.Engine
 import Quorin.Match
 import Quorin.MatchView
+import Quorin.Modes
 import Quorin.Ui
 
 QuorinGame {
@@ -56,6 +57,7 @@ QuorinGame {
     endGameLayout: endPanel
     winBanner: win
     loseBanner: lose
+    rankStateTemplate: Component { RankStateDisplay {} }
     hackClickCatcher: clickCatcher
     mulliganConfirmButton: confirm
 

@@ -16,6 +16,7 @@
 #include "match_view/hud/EventTextLayout.h"
 #include "match_view/hud/IngameLayout.h"
 #include "match_view/hud/puzzle/ArtifactPuzzleLayout.h"
+#include "modes/ranked/RankStateController.h"
 #include "ui/kit/Clickable.h"
 
 namespace Kestrom {
@@ -35,6 +36,12 @@ void QuorinGame::OnCreate() {
     engine::Subscribe(mulliganConfirmButton, &Clickable::onClick, playerMulliganZone.data(),
                       &MulliganZone::OnMulliganConfirmButton);
     NaturalAbility::CancelPingTimer();
+}
+
+void QuorinGame::OnDestroy() {
+    // The rank display stands outside the root, so that neither the match's display nor its end panel covers it.
+    engine::Destroy(rankState);
+    GameEntity::OnDestroy();
 }
 
 EndGameLayout* QuorinGame::GetEndGameLayout() {
@@ -131,6 +138,14 @@ void QuorinGame::AddPuzzlePiece(GameCard* parCard) {
 void QuorinGame::PickShore(const QString& parShoreName) {
     if (QQmlComponent* locTemplate = ResourceManager::LoadShoreTemplate(parShoreName))
         engine::Destroy(std::exchange(currentShore, engine::Instantiate<Shore>(locTemplate, shoreDock)));
+}
+
+RankStateController* QuorinGame::GetRankStateController() {
+    if (!rankState) {
+        QQuickItem* locScene = IngameSceneLayout::GetIngameSceneLayout();
+        rankState = engine::Instantiate<RankStateController>(rankStateTemplate, locScene ? locScene : this);
+    }
+    return rankState;
 }
 
 void QuorinGame::ShowOpponentStillMulligan() {

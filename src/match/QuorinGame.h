@@ -8,6 +8,8 @@
 #include "match/MatchEnums.h"
 #include "match/entities/GameEntity.h"
 
+#include <QQmlComponent>
+
 Q_MOC_INCLUDE("match/board/BoardManager.h")
 Q_MOC_INCLUDE("match/entities/CancelComponent.h")
 Q_MOC_INCLUDE("match/zones/ArtifactsZone.h")
@@ -19,6 +21,7 @@ Q_MOC_INCLUDE("match_view/fx/FxManager.h")
 Q_MOC_INCLUDE("match_view/hud/EndGameLayout.h")
 Q_MOC_INCLUDE("match_view/hud/EventTextLayout.h")
 Q_MOC_INCLUDE("match_view/hud/IngameDeckLayout.h")
+Q_MOC_INCLUDE("modes/ranked/RankStateController.h")
 Q_MOC_INCLUDE("ui/kit/Clickable.h")
 
 namespace engine {
@@ -43,6 +46,7 @@ class OutOfTheGameZone;
 class PickZone;
 class Player;
 class Query;
+class RankStateController;
 class Shore;
 class TokenHoverZoom;
 
@@ -85,6 +89,8 @@ class QuorinGame : public GameEntity, public CurrentMatch {
     LINK(QQuickItem, loseBanner);
     /// Shown while the end panel's badge gains a level; known once the panel is made.
     LINK(QQuickItem, levelUpObject);
+    /// The replay of a ranked match's change of rank, made when the rank state first comes.
+    LINK(QQmlComponent, rankStateTemplate);
     LINK(QQuickItem, hackClickCatcher);
     LINK(Kestrom::Clickable, mulliganConfirmButton);
     FIELD(double, changeColorDuration, 0.5);
@@ -163,6 +169,8 @@ public:
     void DestroyGame();
     void AddPuzzlePiece(GameCard* parCard);
     void PickShore(const QString& parShoreName);
+    /// The match's rank display, made on first use; it goes with the root.
+    RankStateController* GetRankStateController();
     void ShowHackClickCatcher() { engine::SetActive(hackClickCatcher, true); }
     void HideHackClickCatcher() { engine::SetActive(hackClickCatcher, false); }
     void ShowOpponentStillMulligan();
@@ -193,6 +201,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     void SendGameReply(const QString& parGameReply);
@@ -201,6 +210,7 @@ private:
     QMap<int, Ref<GameEntity>> gameEntities;
     std::shared_ptr<Query> currentQuery;
     QPointer<Shore> currentShore;
+    QPointer<RankStateController> rankState;
     engine::AudioSource* arrowLoopSoundFx = nullptr;
     QPointer<engine::Camera> gameCamera;
     QPointer<engine::Animator> gameCameraAnimator;

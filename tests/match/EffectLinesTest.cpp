@@ -173,7 +173,7 @@ TEST_F(EffectLines, EachLineChangesTheModelAsTheServerSays) {
 TEST_F(EffectLines, ATemporaryChangeIsUndoneByItsIdAndOnlyOnce) {
     Begin();
     PutInHand(FREE_ID, RecordOf(CardType::CREATURE), ME);
-    const int locCost = Entity(FREE_ID).costs.value(Currency::quorin);
+    const int locCost = Entity(FREE_ID).GetCosts().value(Currency::quorin);
     Play({Line("#PowerIncrease", MINE, HIS, 2, 7), Line("#PowerDecrease", MINE, MINE, 1, 8),
           Line("#CostDecrease", GAME, FREE_ID, locCost + 3, "quorin", 9)});
     EXPECT_EQ(Stats(HIS).PowerModifier(), 2);

@@ -7,6 +7,7 @@
 #include "match/input/InputManager.h"
 #include "match/zones/PickZone.h"
 #include "match_view/cards/CardZoomComponent.h"
+#include "match_view/fx/SoundFx.h"
 #include "match_view/hud/hints/AttentionComponent.h"
 #include "support/MatchTest.h"
 #include "ui/GuiManager.h"
@@ -71,6 +72,9 @@ TEST_F(MatchPointer, ACardIsDraggedUpwardsOutOfTheHandAndOntoACell) {
     EXPECT_THAT(Replies(), IsEmpty());
 
     PickUp(CREATURE);
+    // Upwards counts as positive.
+    EXPECT_EQ(InputManager::Get().GetDraggedDistance(InputManager::DragDirection::VERTICAL), 60);
+    EXPECT_EQ(InputManager::Get().GetDraggedDistance(InputManager::DragDirection::HORIZONTAL), 0);
     Tell("~query", CREATURE, CANCEL, FAR, HOME);
     On("move", FAR);
     EXPECT_TRUE(Arrow().firstPart->isVisible() && !Arrow().secondPart->isVisible());
@@ -159,6 +163,22 @@ TEST_F(MatchPointer, ThePointerShowsWhatADropWouldDo) {
     Do("release");
 }
 
+TEST_F(MatchPointer, WhileOnlyCellsAreAskedForAClickGoesThroughATokenToItsCell) {
+    Begin();
+    const auto locIsReached = [](int parId) { return Entity<GameCard>(parId).SeparateToken()->IsColliderEnabled(); };
+    Tell("~query", CREATURE, CANCEL, AHEAD, HOME);
+    EXPECT_FALSE(locIsReached(MINE));
+    EXPECT_FALSE(locIsReached(HIS));
+    EXPECT_FALSE(Entity<GameEntity>(FAR).IsColliderEnabled());
+    On("click", HOME);
+    EXPECT_THAT(Replies(), ElementsAre(QString::number(HOME)));
+
+    // A creature among the answers is chosen by its token, so every token stays within reach.
+    Tell("~query", CREATURE, CANCEL, AHEAD, HIS);
+    EXPECT_TRUE(locIsReached(MINE) && locIsReached(HIS));
+    EXPECT_TRUE(Entity<GameEntity>(FAR).IsColliderEnabled());
+}
+
 TEST_F(MatchPointer, AWrongDropOrARightClickCancelsWhereCancellingIsAllowed) {
     Begin();
     PickUp(MINE);
@@ -239,6 +259,9 @@ TEST_F(MatchPointer, AnOptionIsPickedFromARowAndPassesItsCostOn) {
     EXPECT_EQ(locCard.GetCosts()[Currency::quorin], 1 + 3);
     EXPECT_EQ(locCard.GetRawCardText(), "Deal 4 damage to the enemy orb.");
     EXPECT_THAT(Game().pickZone->Cards(), IsEmpty());
+    // The card and its chosen option cost the same from then on.
+    Tell("~costState", 210, 6, "quorin");
+    EXPECT_EQ(Entity<GameCard>(212).GetCosts()[Currency::quorin], 6);
 }
 
 TEST_F(MatchPointer, HintsAndTheQueryLockHoldAnswersBack) {
@@ -302,6 +325,19 @@ TEST_F(MatchPointer, TheArrowLoopsWhileAHandCardIsHeldForThePlayerAndForAWatcher
         Tell("~query", CREATURE, CANCEL, FAR, HOME);
         EXPECT_EQ(engine::GetComponent<engine::AudioSource>(&Game()), locLoop);
         EXPECT_TRUE(locLoop->IsPlaying());
+    }
+}
+
+TEST_F(MatchPointer, PointingAtATokenOrAHandCardSoundsLikeAButton) {
+    Begin();
+    for (const int locId : {int(MINE), int(CREATURE), int(HIS_CARD)}) {
+        SCOPED_TRACE(locId);
+        On("hover", FAR);
+        Frames(1);
+        On("hover", locId);
+        const QList<SoundFx*> locSounds = engine::GetComponentsInChildren<SoundFx>(engine::World::Current(), true);
+        EXPECT_TRUE(
+            std::ranges::any_of(locSounds, [](const SoundFx* parFx) { return parFx->sound == "sounds/ui/hover"; }));
     }
 }
 

@@ -93,7 +93,7 @@ protected:
                                 .arg(locIdOf(locCard->GetController()))
                                 .arg(locStats ? locStats->Power() + locStats->PowerModifier() : -1)
                                 .arg(locStats ? locStats->Life() : -1)
-                                .arg(locTable(locCard->costs), locAbilities.join(' '),
+                                .arg(locTable(locCard->GetCosts()), locAbilities.join(' '),
                                      locIsOnBoard ? QString("on %1").arg(locLink->location->gameId) : "off the board");
             }
         }

@@ -19,9 +19,9 @@ DeckLayout {
     Clickable {
         id: button
 
-        clickSound: "sounds/ui/toggle"
         hoverSound: "sounds/ui/hover"
         scale: isPressed ? 0.97 : 1
+        onOnClick: tile.PlaySoundFx("sounds/ui/toggle")
         anchors.fill: parent
 
         Glow { id: highlight; visible: false; anchors { fill: parent; margins: -36 } }

@@ -105,7 +105,7 @@ Routine CostIncrease::Terminate() {
 }
 
 int CostDecrease::ShownChange(const GameCard& parCard) const {
-    return -std::min(quantity, parCard.costs.value(currency));
+    return -std::min(quantity, parCard.GetCosts().value(currency));
 }
 
 } // namespace Kestrom

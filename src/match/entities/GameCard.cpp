@@ -23,7 +23,7 @@ void GameCard::Initialise(int parGameId, Card* parCard, bool parIsOptionCard) {
     GameEntity::Initialise(parGameId);
     card = parCard;
     SetActive(false);
-    costs = engine::Require(parCard, "card record").costs;
+    *costs = engine::Require(parCard, "card record").costs;
     connect(this, &GameEntity::onSendGameReplyCallbacks, this, &GameCard::ZoomOut, Qt::UniqueConnection);
 }
 
@@ -108,7 +108,7 @@ void GameCard::SetOptionCard(int parGameId, GameCard* parOriginalCard, bool parS
     if (IngameCardLayout* locLayout = Layout()) {
         locLayout->RefreshText();
         if (splendor) {
-            costs[Currency::quorin] += CardTextUtils::GetSplendorCost(locCardText);
+            (*costs)[Currency::quorin] += CardTextUtils::GetSplendorCost(locCardText);
             locLayout->UpdateCardCost(this, false);
             locLayout->UpdateIllustrationFrom(this);
         }

@@ -24,7 +24,7 @@ public:
     Player* GetOwner() const;
     void SetController(Player* parController);
     Player* GetController() const;
-    const CostTable& GetCosts() const override { return costs; }
+    const CostTable& GetCosts() const override { return *costs; }
     CostTable GetCostModifiers() const override { return costModifiers; }
     QString GetRawCardText() const;
     /// None for a land or an orb.
@@ -47,7 +47,8 @@ public:
     /// None while the card is hidden from this client.
     QPointer<Card> card;
     QMap<AbilityType, bool> abilities;
-    CostTable costs;
+    /// Shared with the option that was chosen for the card.
+    std::shared_ptr<CostTable> costs = std::make_shared<CostTable>();
     CostTable costModifiers;
     QList<int> optionCardIds;
     bool splendor = false;

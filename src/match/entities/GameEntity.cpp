@@ -87,4 +87,8 @@ void GameEntity::DisableCollider() {
     engine::SetActive(collisionComponent, false);
 }
 
+bool GameEntity::IsColliderEnabled() const {
+    return collisionComponent && collisionComponent->IsActiveAndEnabled();
+}
+
 } // namespace Kestrom

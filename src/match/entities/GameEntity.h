@@ -35,6 +35,8 @@ public:
 
     virtual void EnableCollider();
     virtual void DisableCollider();
+    /// Whether the pointer can reach this entity's own collider.
+    bool IsColliderEnabled() const;
 
     void TakeDestroyLock() { ++destroyLockCount; }
     void ReleaseDestroyLock() { --destroyLockCount; }

@@ -35,10 +35,10 @@ InputManager& InputManager::Get() {
 
 void InputManager::OnCreate() {
     const engine::DeviceFacts& locFacts = engine::ThisDevice().facts;
-    const double locDpiScalingFactor =
-        locFacts.dpi > 0 ? locFacts.dpi / REFERENCE_DPI
-                         : std::hypot(locFacts.screenSize.width(), locFacts.screenSize.height()) / REFERENCE_DIAGONAL;
-    minDragDistance = int(float(MIN_DRAG_DISTANCE_PIXELS_ON_96_DPI_FULLHD * locDpiScalingFactor) + 0.001F);
+    dpiScalingFactor = locFacts.dpi > 0
+                           ? locFacts.dpi / REFERENCE_DPI
+                           : std::hypot(locFacts.screenSize.width(), locFacts.screenSize.height()) / REFERENCE_DIAGONAL;
+    minDragDistance = int(float(MIN_DRAG_DISTANCE_PIXELS_ON_96_DPI_FULLHD * dpiScalingFactor) + 0.001F);
     if (MobileFriendlyTransformManager::IsMobile())
         minDragDistance *= SMALL_SCREEN_FACTOR;
     handCardDrag = engine::AddComponent<HandCardDrag>(this);
@@ -74,6 +74,9 @@ void InputManager::RefreshInputState() {
     isRightClickUpOnThisFrame = locInput.IsButtonUp(Qt::RightButton);
     if (isRightClickUpOnThisFrame && locInput.IsButtonHeld(Qt::LeftButton))
         preventNextLeftClick = true;
+    // A lifted finger ends its drag; a mouse's drag lasts until the next press.
+    if (IsTouch() && wasMouseButton0UpLastFrame)
+        isDragging = false;
     if (const bool locIsDragging = IsDragging(); IsTouch())
         RefreshTouch(locIsDragging);
     isLeftClickUpOnThisFrame = wasMouseButton0UpLastFrame && !preventNextLeftClick;
@@ -87,6 +90,7 @@ void InputManager::RefreshTouch(bool parIsDragging) {
         preventNextLeftClick = false;
     if (parIsDragging || wasMouseButton0UpLastFrame)
         touchEndTime.reset();
+
     if (touchEndTime && *touchEndTime <= locNow) {
         touchEndTime.reset();
         isRightClickUpOnThisFrame = true;
@@ -111,7 +115,14 @@ bool InputManager::IsTouchSupported() {
 bool InputManager::IsDragging() {
     ForceInputRefresh();
     isDragging = isDragging || IsDragging(DragDirection::HORIZONTAL) || IsDragging(DragDirection::VERTICAL);
+    const QPointF locWay = isDragging ? Input::Get().PixelPosition() - mouseDownPosition : QPointF();
+    draggedHorizontalDistance = Along(DragDirection::HORIZONTAL, locWay);
+    draggedVerticalDistance = Along(DragDirection::VERTICAL, locWay);
     return isDragging;
+}
+
+double InputManager::GetDraggedDistance(DragDirection parDirection) const {
+    return parDirection == DragDirection::HORIZONTAL ? draggedHorizontalDistance : draggedVerticalDistance;
 }
 
 bool InputManager::IsDragging(DragDirection parDirection) const {

@@ -31,9 +31,13 @@ public:
     static bool IsTouchSupported();
     bool IsTouch() const { return IsTouchSupported() && isClickOriginTouch; }
 
-    /// Stays true from the first movement past the threshold until the next press.
+    /// Stays true from the first movement past the threshold until the next press or touch release.
     bool IsDragging();
     bool IsDragging(DragDirection parDirection) const;
+    /// The pointer's way from the press, upwards positive, while a drag lasts; else 0.
+    double GetDraggedDistance(DragDirection parDirection) const;
+    /// A distance on this screen in pixels of the reference screen.
+    int ToNormalisedDragDistance(double parDistance) const { return int(dpiScalingFactor * parDistance); }
     void SetMouseDownPosition();
 
     /// The entity that the current query is about.
@@ -51,6 +55,8 @@ public:
     Ref<Location> dockedLocation;
     /// In device pixels.
     double minDragDistance = MIN_DRAG_DISTANCE_PIXELS_ON_96_DPI_FULLHD;
+    /// The screen's density against that of the reference screen.
+    double dpiScalingFactor = 1;
 
 protected:
     void OnCreate() override;
@@ -63,6 +69,8 @@ private:
     Ref<GameEntity> dragSource;
     QPointF mouseDownPosition;
     bool isDragging = false;
+    double draggedHorizontalDistance = 0;
+    double draggedVerticalDistance = 0;
     /// When the held touch becomes a long one.
     std::optional<double> touchEndTime;
     bool preventNextLeftClick = false;

@@ -67,8 +67,11 @@ void CreateGameCard::Build(QuorinGame& parGame) {
         parGame.AddGameEntity(locCard);
     if (auto* locHighlight = GetComponent<PointerHighlightComponent>(locCard))
         locHighlight->disableCollider = true;
-    if (IngameCardLayout* locLayout = locCard->Layout())
-        locLayout->cardBackAccount = locOwner ? locOwner->account.data() : nullptr;
+    if (IngameCardLayout* locLayout = locCard->Layout()) {
+        Account* locAccount = locOwner ? locOwner->account.data() : nullptr;
+        locLayout->cardBackAccount = locAccount;
+        locLayout->SetCardBack(locAccount);
+    }
 }
 
 void CreateAbilityOption::Build(QuorinGame& parGame) {

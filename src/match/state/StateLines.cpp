@@ -119,10 +119,10 @@ Routine CostState::ConcreteRun() {
     const int locQuantity = Parameter<int>(2);
     const auto locCurrency = Parameter<Currency>(3);
     if (auto* locCard = qobject_cast<GameCard*>(GetSource())) {
-        const int locOld = locCard->costs.value(locCurrency, 0);
-        locCard->costs[locCurrency] = locOld;
+        const int locOld = locCard->costs->value(locCurrency, 0);
+        (*locCard->costs)[locCurrency] = locOld;
         if (locOld != locQuantity) {
-            locCard->costs[locCurrency] = locQuantity;
+            (*locCard->costs)[locCurrency] = locQuantity;
             if (IngameCardLayout* locLayout = locCard->Layout()) {
                 locLayout->StartCostModifierFx(locQuantity - locOld);
                 locLayout->UpdateCardCost(locCard, true);

@@ -9,6 +9,8 @@ import Quorin.Collection
 GameEntity {
     id: token
 
+    onOnMouseEnterCallbacks: layout.PlaySoundFx("sounds/ui/hover")
+
     TokenLayout {
         id: layout
 

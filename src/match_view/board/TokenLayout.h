@@ -3,6 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "match_view/board/LifeEntityLayout.h"
 #include "match_view/cards/AbilityType.h"
+#include "ui/kit/ControlSound.h"
 
 Q_MOC_INCLUDE("engine/picture/Sprite.h")
 
@@ -57,6 +58,8 @@ public:
 
     /// Keeps the token and its card from being chosen, or lets them again.
     void SetDoesLockGameReply(bool parDoesLockGameReply);
+    /// For the token's own scene: its sounds go the way of the match's other sounds.
+    Q_INVOKABLE void PlaySoundFx(const QString& parClip) const { PlayControlSound(parClip); }
 
 protected:
     void componentComplete() override;

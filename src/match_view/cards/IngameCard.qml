@@ -31,8 +31,9 @@ GameCard {
     component Glints: FxMotes { visible: false; localPosition: "0,0.5,0.05"; sortingOrder: 0; tint: Theme.choice; loops: true; diameter: 40; startDistance: 170; endDistance: 185; scatter: 0.1; rise: 70; seconds: 1.6; stagger: 1.6 }
 
     sortingOrder: 100
+    onOnMouseEnterCallbacks: layout.PlaySoundFx("sounds/ui/hover")
 
-    IngameCardLayout { id: layout; cardCanvasGroup: zoomable; cardLayoutDock: faceDock; cardBackDock: backDock }
+    IngameCardLayout { id: layout; cardCanvasGroup: zoomable; cardLayoutDock: faceDock; cardBackDock: backSlot }
     PowerLifeComponent {}
     CardZoomComponent { zoomableTransform: zoomable; colliderTransform: collision }
     HighlightCardComponent { gameEntity: card; highlightBaseParticle: glints; highlightOverParticle: sparkles }
@@ -71,7 +72,10 @@ GameCard {
 
             localEulerAngles: Qt.vector3d(0, 180, 0)
 
-            Side { Back { account: layout.cardBackAccount } }
+            Side {
+                Sprite { visible: backSlot.children.length === 0; anchors { fill: parent; margins: -24 } name: "cards/back" }
+                Item { id: backSlot; anchors.fill: parent }
+            }
         }
     }
 }

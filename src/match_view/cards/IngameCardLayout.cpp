@@ -4,6 +4,8 @@
 #include "collection/card_face/KeywordTooltips.h"
 #include "core/app/ApplicationManager.h"
 #include "data/cards/CardManager.h"
+#include "economy/cosmetics/CosmeticItemManager.h"
+#include "economy/cosmetics/ItemVisualLayout.h"
 #include "engine/picture/Sprite.h"
 #include "engine/tween/Steps.h"
 #include "match/QuorinGame.h"
@@ -57,6 +59,16 @@ void IngameCardLayout::SetData(Card* parCard) {
         powerLifeSubscription = Subscribe(locPowerLife, &PowerLifeComponent::onPowerLifeUpdateEvent, this,
                                           &IngameCardLayout::UpdateDisplay);
     ResetLayout();
+}
+
+void IngameCardLayout::SetCardBack(const Account* parOwner) {
+    const int locPicked = parOwner ? std::max(parOwner->pickedCardBackId, 0) : 0;
+    // A card turned up again keeps the back it has.
+    if (cardBack && cardBack->GetItemData() && cardBack->GetItemData()->id == locPicked)
+        return;
+    engine::Destroy(cardBack);
+    cardBack = CosmeticItemManager::Get().GetCosmeticItemInstanceById(CosmeticItemType::CARD_BACK, locPicked,
+                                                                      &Require(cardBackDock, "card back dock"));
 }
 
 void IngameCardLayout::ResetLayout() {

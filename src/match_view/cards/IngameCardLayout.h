@@ -5,10 +5,12 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/Tween.h"
 #include "engine/world/WorldNode.h"
+#include "ui/kit/ControlSound.h"
 
 namespace Kestrom {
 
 class GameCard;
+class ItemVisualLayout;
 class MoveAnimationLockHelper;
 
 /// A card of the match while it is shown as a card: its face, its highlight and the moves that take it around.
@@ -22,18 +24,21 @@ class IngameCardLayout : public engine::Behaviour {
     /// The width in world units.
     FIELD(float, cardSize, 2.72F);
     LINK(QQuickItem, cardLayoutDock);
-    LINK(engine::WorldNode, cardBackDock);
+    /// Where the owner's card back is made, on the card's far side.
+    LINK(QQuickItem, cardBackDock);
     /// False while the card is hidden from this client: both its sides are then its back.
     SHOWN(bool, isRevealed);
     SHOWN(bool, isTooltipShown);
     /// The card can be played: it stands a little out of the hand, besides its glow.
     SHOWN(bool, isHighlightShown);
-    /// Whose picked card back the card shows; none shows the plain one.
+    /// Whose picked card back the face of a hidden card shows; none shows the plain one.
     SHOWN(Kestrom::Account*, cardBackAccount);
 
 public:
     /// Leaves the card hidden.
     void SetData(Card* parCard);
+    /// The owner's picked card back under `cardBackDock`, in place of any other; none gives the first.
+    void SetCardBack(const Account* parOwner);
     /// Opaque again, and hidden until a zone or an effect shows it.
     void ResetLayout();
     void RefreshText();
@@ -60,6 +65,8 @@ public:
     bool IsHighlightEnabled() const;
     void TriggerHighlightEnter() { GetCardLayout()->SetHighlighted(true); }
     void TriggerHighlightExit() { GetCardLayout()->SetHighlighted(false); }
+    /// For the card's own scene: its sounds go the way of the match's other sounds.
+    Q_INVOKABLE void PlaySoundFx(const QString& parClip) const { PlayControlSound(parClip); }
 
     /// To the target's place and turn in the world, and to its local scale.
     engine::Timeline MakeTransformSequence(const engine::WorldNode* parTargetTransform, engine::Ease parEase,
@@ -103,6 +110,7 @@ private:
                               engine::Ease parEase, double parSeconds, bool parDoesLockMove);
 
     QPointer<CardLayout> cardLayout;
+    QPointer<ItemVisualLayout> cardBack;
     QMetaObject::Connection powerLifeSubscription;
     engine::Tween fadeOut;
 };

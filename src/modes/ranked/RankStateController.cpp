@@ -4,9 +4,6 @@
 #include "data/localisation/Localise.h"
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
-#include "engine/resources/Templates.h"
-#include "match/IngameSceneLayout.h"
-#include "match/QuorinGame.h"
 #include "modes/ranked/RankInfo.h"
 #include "ui/widgets/AnimatedToggleLayout.h"
 
@@ -30,21 +27,6 @@ void Show(engine::Animator* parAnimator, bool parIsShown) {
 }
 
 } // namespace
-
-RankStateController* RankStateController::ForGame(QuorinGame& parGame) {
-    // Over the whole scene, so that neither the match's display nor its end panel covers it.
-    QQuickItem* locScene = &engine::Require(IngameSceneLayout::GetIngameSceneLayout(), "match scene");
-    for (RankStateController* locDisplay : locScene->findChildren<RankStateController*>(Qt::FindDirectChildrenOnly)) {
-        if (locDisplay->match == &parGame)
-            return locDisplay;
-        engine::Destroy(locDisplay);
-    }
-    QQmlComponent* locTemplate = &engine::Require(engine::Templates::Get().Find("RankStateDisplay"), "rank display");
-    auto* locDisplay = engine::Instantiate<RankStateController>(locTemplate, locScene);
-    if (locDisplay)
-        locDisplay->match = &parGame;
-    return locDisplay;
-}
 
 void RankStateController::OnCreate() {
     engine::SetActive(reasonText, false);

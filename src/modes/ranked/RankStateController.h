@@ -13,7 +13,6 @@ Q_MOC_INCLUDE("ui/widgets/AnimatedToggleLayout.h")
 namespace Kestrom {
 
 class AnimatedToggleLayout;
-class QuorinGame;
 
 /// Replays a change of rank at the end of a ranked match: stars filling or emptying one by one, the rank changing,
 /// a medal that evolves into the next league, or a move within the top league. The after-match sequence waits for it,
@@ -48,9 +47,6 @@ class RankStateController : public engine::Node {
     FIELD(double, starDownDuration, 0.5);
 
 public:
-    /// The display of that match, made from its template on first use and kept while the match lasts.
-    static RankStateController* ForGame(QuorinGame& parGame);
-
     engine::Routine HandleRankState(int parOldRank, int parNewRank, int parOldStarCount, int parNewStarCount,
                                     QString parReason);
 
@@ -80,7 +76,6 @@ private:
     void SetRankText(int parRank, bool parIsGod);
     AnimatedToggleLayout* Star(int parIndex) const;
 
-    QPointer<QuorinGame> match;
     QPointer<QQuickItem> currentMedal;
     int currentVisibleStars = -1;
     QList<QPointer<AnimatedToggleLayout>> starLayouts;

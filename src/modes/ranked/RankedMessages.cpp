@@ -49,7 +49,7 @@ bool RankState::CanBeRun() const {
 engine::Routine RankState::ConcreteRun() {
     // Without a match the change shows nowhere: the medals read the account's new rank when they are next shown.
     if (QuorinGame* locGame = IngameSceneLayout::GetQuorinGame()) {
-        const QPointer<RankStateController> locDisplay = RankStateController::ForGame(*locGame);
+        const QPointer<RankStateController> locDisplay = locGame->GetRankStateController();
         engine::SetActive(locGame->winBanner, false);
         engine::SetActive(locGame->loseBanner, false);
         const QString locReason = reason;
