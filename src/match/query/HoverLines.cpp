@@ -39,40 +39,50 @@ bool IsOnOffer(const QuorinGame& parGame, const GameEntity& parEntity) {
 } // namespace
 
 engine::Routine EnableHoverGameEntity::ConcreteRun() {
-    const int locId = Parameter<int>(1);
-    QuorinGame* locGame = IngameSceneLayout::GetQuorinGame();
-    if (!locGame || (locGame->IsMyTurn() && !locGame->IsSpectator()))
-        co_return;
-    if (!locGame->IsSpectator())
-        locGame->DisableAllGameEntities();
-    GameEntity* locEntity = locGame->GetGameEntity(locId);
+    gameEntityId = Parameter<int>(1);
+    if (QuorinGame* locGame = IngameSceneLayout::GetQuorinGame())
+        EnableHover(*locGame);
+    co_return;
+}
+
+void EnableHoverGameEntity::EnableHover(QuorinGame& parGame) const {
+    if (parGame.IsMyTurn() && !parGame.IsSpectator())
+        return;
+    if (!parGame.IsSpectator())
+        parGame.DisableAllGameEntities();
+    GameEntity* locEntity = parGame.GetGameEntity(gameEntityId);
     if (!locEntity)
-        co_return;
+        return;
 
     CardZoomComponent* locZoom = ZoomOf(*locEntity);
     if (!locZoom)
         locEntity->EnableGameReply();
-    else if (!locZoom->IsCursorOnCard() && IsInActivePlayersHand(*locGame, qobject_cast<GameCard*>(locEntity)))
+    else if (!locZoom->IsCursorOnCard() && IsInActivePlayersHand(parGame, qobject_cast<GameCard*>(locEntity)))
         locZoom->ZoomIn(true);
-    if (auto* locHighlight = GetComponent<HighlightWorldComponent>(locEntity); locHighlight && locGame->IsSpectator())
+    if (auto* locHighlight = GetComponent<HighlightWorldComponent>(locEntity); locHighlight && parGame.IsSpectator())
         locHighlight->HighlightMouseEnterAction(locEntity);
 }
 
 engine::Routine DisableHoverGameEntity::ConcreteRun() {
-    const int locId = Parameter<int>(1);
-    const QuorinGame* locGame = IngameSceneLayout::GetQuorinGame();
-    GameEntity* locEntity = locGame ? locGame->GetGameEntity(locId) : nullptr;
+    gameEntityId = Parameter<int>(1);
+    if (const QuorinGame* locGame = IngameSceneLayout::GetQuorinGame())
+        DisableHover(*locGame);
+    co_return;
+}
+
+void DisableHoverGameEntity::DisableHover(const QuorinGame& parGame) const {
+    GameEntity* locEntity = parGame.GetGameEntity(gameEntityId);
     if (!locEntity)
-        co_return;
+        return;
 
     CardZoomComponent* locZoom = ZoomOf(*locEntity);
     if (locZoom && !locZoom->IsCursorOnCard()) {
         if (locZoom->IsZoomed())
             locZoom->ZoomOut();
-    } else if (!IsOnOffer(*locGame, *locEntity)) {
+    } else if (!IsOnOffer(parGame, *locEntity)) {
         locEntity->DisableGameReply();
     }
-    if (auto* locHighlight = GetComponent<HighlightWorldComponent>(locEntity); locHighlight && locGame->IsSpectator())
+    if (auto* locHighlight = GetComponent<HighlightWorldComponent>(locEntity); locHighlight && parGame.IsSpectator())
         locHighlight->HighlightMouseExitAction(locEntity);
 }
 
