@@ -1,5 +1,7 @@
 #include "data/Utils.h"
 
+#include "engine/scene/Objects.h"
+
 #include <QCryptographicHash>
 #include <QRegularExpression>
 
@@ -28,6 +30,25 @@ QString ToUpperCamelCase(const QString& parName, bool parCapitalisesFirst) {
         locIsCapital = locLetter == '_';
     }
     return locResult;
+}
+
+QString ConvertToRomanNumber(int parNumber) {
+    static constexpr std::pair<int, const char*> NUMERALS[] = {
+        {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
+        {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"},
+    };
+    QString locResult;
+    for (const auto& [locValue, locNumeral] : NUMERALS)
+        for (; parNumber >= locValue; parNumber -= locValue)
+            locResult += locNumeral;
+    return locResult;
+}
+
+QString GetTransformPath(const QQuickItem* parItem) {
+    QStringList locNames;
+    for (const QQuickItem* locItem = parItem; locItem; locItem = engine::ParentOf(locItem))
+        locNames.prepend(locItem->objectName());
+    return locNames.join('/');
 }
 
 } // namespace Kestrom::Utils

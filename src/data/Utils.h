@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QQuickItem;
+
 // Small helpers for texts.
 namespace Kestrom::Utils {
 
@@ -12,5 +14,9 @@ bool ContainsCaseInsensitive(const QString& parSource, const QString& parPart);
 QString ToMacroCase(QString parName);
 /// "CARD_BACK" gives "CardBack" or "cardBack".
 QString ToUpperCamelCase(const QString& parName, bool parCapitalisesFirst);
+/// 1994 gives "MCMXCIV"; 0 or less gives nothing.
+QString ConvertToRomanNumber(int parNumber);
+/// The names from the topmost ancestor down to the item's own, joined by "/".
+QString GetTransformPath(const QQuickItem* parItem);
 
 } // namespace Kestrom::Utils

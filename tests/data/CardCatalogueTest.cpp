@@ -71,6 +71,8 @@ TEST_F(CardCatalogueTest, FindsPicturesAndFallsBackOnce) {
     EXPECT_EQ(locArt.GetCardOverlaySprite(Plain(301), CardManager::CardOverlayType::FLASH),
               "cards/frames/card_flash_event");
     EXPECT_EQ(locArt.GetCardOverlaySprite(Plain(901), CardManager::CardOverlayType::GLOW), "");
+    EXPECT_EQ(locArt.GetLandCurrencySprite(Currency::red), "cards/gems/red");
+    EXPECT_EQ(locArt.GetCardRaritySprite(ItemRarity::EPIC), "cards/rarity/epic");
 
     const Card* locStranger = DataManager::Get().DataNew<Card>(1234);
     TakeLog();

@@ -7,6 +7,8 @@
 #include "engine/text/Markup.h"
 #include "support/ClientTest.h"
 
+#include <QQuickItem>
+
 using namespace Kestrom;
 using namespace testing;
 
@@ -98,9 +100,24 @@ TEST(UtilsTest, ConvertsNamesNumbersAndColours) {
         {engine::EnumName(ColorUtils::ConvertToCurrency(CardColor::yellow)), "yellow"},
         {engine::EnumName(ColorUtils::ConvertToCurrency(CardColor::multi)), "gold"},
         {engine::EnumName(ColorUtils::ConvertToCardColor(Currency::quorin)), "human"},
+        {Utils::ConvertToRomanNumber(4), "IV"},
+        {Utils::ConvertToRomanNumber(49), "XLIX"},
+        {Utils::ConvertToRomanNumber(1994), "MCMXCIV"},
+        {Utils::ConvertToRomanNumber(3999), "MMMCMXCIX"},
+        {Utils::ConvertToRomanNumber(0), ""},
+        {Utils::ConvertToRomanNumber(-3), ""},
     };
     for (const auto& [locResult, locExpected] : CASES)
         EXPECT_EQ(locResult, locExpected);
+}
+
+TEST(UtilsTest, APathNamesTheAncestorsFromTheTopDown) {
+    QQuickItem locScene, locPanel(&locScene), locButton(&locPanel);
+    locScene.setObjectName("Home");
+    locPanel.setObjectName("Panel");
+    locButton.setObjectName("Play");
+    EXPECT_EQ(Utils::GetTransformPath(&locButton), "Home/Panel/Play");
+    EXPECT_EQ(Utils::GetTransformPath(&locScene), "Home");
 }
 
 } // namespace

@@ -147,8 +147,12 @@ TEST_F(StoreTest, LookupsAndTheFriendListForgetAClearedRoom) {
           "$set|id:8|friendshipStatus:FRIEND|t:FRIEND_STATUS",
           "$sset|id:9000|t:MARKET_ITEM|dr:ownedMarketItems|reference:Crate|gemPrice:120|GemPrice:90"});
     EXPECT_NE(Store().GetFriendDataRoom()->FindAccountByName("BEA"), nullptr);
-    EXPECT_EQ(locMarket.GetMarketItemByReference("crate")->prices,
-              (QMap<MarketCurrency, int>{{MarketCurrency::GEM, 90}}));
+    MarketItem& locCrate = *locMarket.GetMarketItemByReference("crate");
+    EXPECT_EQ(locCrate.prices, (QMap<MarketCurrency, int>{{MarketCurrency::GEM, 90}}));
+    EXPECT_EQ(locCrate.GetEffectiveStorePrice(), -1);
+    locCrate.SetEffectiveStorePrice(499, "kr");
+    EXPECT_EQ(std::pair(locCrate.GetEffectiveStorePrice(), locCrate.GetEffectiveStoreCurrencySymbol()),
+              std::pair(499, QString("kr")));
 
     Feed({"$clearRoom|dr:friends", "$clearRoom|dr:friendStatus", "$clearRoom|dr:ownedMarketItems",
           "$set|id:8|friendshipStatus:REFUSED|t:FRIEND_STATUS"});
@@ -156,6 +160,27 @@ TEST_F(StoreTest, LookupsAndTheFriendListForgetAClearedRoom) {
     EXPECT_EQ(locStatuses.FindFriendStatusByFriendId(8), nullptr);
     EXPECT_EQ(locMarket.GetMarketItemByReference("Crate"), nullptr);
     EXPECT_THAT(locEvents, ElementsAre("update", "update", "remove"));
+}
+
+TEST_F(StoreTest, ANameTakenByAnotherRoomIsFreedAndAClearEmptiesAllButTheCards) {
+    Feed("$add|id:1|t:CARD|dr:deck41|q:2");
+    auto* locEarly = Store().GetRoom<DataRoomDeck>("deck41");
+    const Deck& locDeck = *Store().DataNew<Deck>(41);
+    EXPECT_EQ(Store().GetRoom<DataRoomDeck>("deck41"), locDeck.dataRoomDeck);
+    EXPECT_EQ(locDeck.dataRoomDeck->GetSize(), 0);
+    EXPECT_EQ(locEarly->GetSize(), 2);
+    Store().RemoveDataRoom("deck41");
+    EXPECT_FALSE(Store().HasRoom("deck41"));
+
+    Feed({"$sset|id:3|t:ACCOUNT|dr:friends|userName:Cal", "$setQuantity|t:CARD|dr:collection|1:2",
+          "$sset|id:9|t:DAILY_QUEST|dr:dailyQuests"});
+    Store().ClearDataRooms();
+    EXPECT_EQ(Store().GetData<Account>(3), nullptr);
+    EXPECT_EQ(Store().GetData<DailyQuest>(9), nullptr);
+    EXPECT_NE(CardOf(1), nullptr);
+    EXPECT_EQ(Store().GetCollection()->GetCollectionSize(), 0);
+    EXPECT_EQ(Store().GetRoom<RecordRoom>("friends")->Size(), 0);
+    EXPECT_TRUE(Store().GetActiveDailyQuestsAndObjectives().isEmpty());
 }
 
 TEST_F(StoreTest, SpectatorsAreAnnouncedOnlyDuringAMatch) {
@@ -181,9 +206,12 @@ TEST_F(StoreTest, TheGuestTokenGoesOnlyWhenTheLocalAccountIsNamed) {
 
 TEST_F(StoreTest, TheAccountAnswersFromItsFieldsAndTheServersProperties) {
     LocalPlayerPrefs::SetInt("seen", 1);
-    Feed("$sset|id:12|t:ACCOUNT|dr:you|userName:guest_1|constructedGodRank:7|arenaTicketFragmentCount:250|level:3");
+    Feed("$sset|id:12|t:ACCOUNT|dr:you|userName:guest_1|constructedGodRank:7|arenaTicketFragmentCount:250|level:3|"
+         "constructedRank:4|constructedStars:2|arenaPoints:90");
     Account& locYou = *Store().GetYouAccount();
     EXPECT_EQ(locYou.GetUserName(), "Guest");
+    EXPECT_EQ(std::tuple(locYou.GetRank(), locYou.GetStarCount(), locYou.GetArenaPoints()), std::tuple(4, 2, 90));
+    EXPECT_FALSE(locYou.IsAutomaticPlay());
     EXPECT_EQ(locYou.GetPreviousGodRank(), 7);
     EXPECT_EQ(locYou.GetArenaTicketCount(), 0);
 

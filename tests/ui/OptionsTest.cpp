@@ -63,7 +63,9 @@ TEST_F(OptionsTest, ChangesApplyAtOnceAndSurviveARestart) {
     Do("click OptionsLayout.showDeckHandInfoToggle");
     Do("click OptionsLayout.qualityDropdown");
     Do("click text:Low");
+    engine::Stage::Get().SetVSyncCount(1);
     Do("click OptionsLayout.powerSavingModeToggle");
+    EXPECT_EQ(engine::Stage::Get().VSyncCount(), 0);
     Shot("options-power-saving");
     for (const bool locIsRestarted : {false, true}) {
         if (locIsRestarted) {

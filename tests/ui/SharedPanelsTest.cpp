@@ -9,8 +9,11 @@
 #include "ui/kit/Clickable.h"
 #include "ui/notices/ErrorPanelLayout.h"
 #include "ui/notices/NotificationsLayout.h"
+#include "ui/notices/WaitingPanels.h"
 #include "ui/tooltips/CustomContextMenu.h"
 #include "ui/widgets/AccountLayout.h"
+
+#include <QFontMetricsF>
 
 using namespace Kestrom;
 using testing::ElementsAre;
@@ -128,6 +131,25 @@ TEST_P(SharedPanels, WaitingPanelsLeaveOnTimeOrAtAReset) {
     EXPECT_THAT(Texts("ConnectionQueueProgressLayout.indexText"), ElementsAre("0"));
     locGui.ResetUi();
     EXPECT_FALSE(IsShown("ConnectionQueueProgressLayout"));
+}
+
+// In French the groups of thousands are parted by a narrow space; in the queue's large figures that space must stand
+// out from the gaps that the figures of one group leave between them.
+TEST_P(SharedPanels, TheQueuePlaceKeepsItsFrenchGroupsApart) {
+    const QFontMetricsF locMetrics(GuiManager::Get().connectionQueueProgressLayout->indexText->font());
+    const auto locInk = [&](QChar parFigure) { return locMetrics.boundingRect(parFigure); };
+    double locWidestInGroup = 0;
+    double locNarrowestBetweenGroups = std::numeric_limits<double>::max();
+    const double locSeparator = locMetrics.horizontalAdvance(QChar(0x202F));
+    for (char locLeft = '0'; locLeft <= '9'; ++locLeft)
+        for (char locRight = '0'; locRight <= '9'; ++locRight) {
+            const double locGap = locMetrics.horizontalAdvance(QChar(locLeft)) - locInk(QChar(locLeft)).right() +
+                                  locInk(QChar(locRight)).left();
+            locWidestInGroup = std::max(locWidestInGroup, locGap);
+            locNarrowestBetweenGroups = std::min(locNarrowestBetweenGroups, locGap + locSeparator);
+        }
+    EXPECT_TRUE(locMetrics.inFont(QChar(0x202F)));
+    EXPECT_GE(locNarrowestBetweenGroups, 2 * locWidestInGroup);
 }
 
 TEST_P(SharedPanels, CoverSurvivesTheFadeOutThatItInterrupts) {

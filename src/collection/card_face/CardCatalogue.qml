@@ -10,4 +10,11 @@ CardManager {
         EPIC: "cards/rarity/epic",
         LEGENDARY: "cards/rarity/legendary"
     })
+    landCurrencySprites: ({
+        human: "cards/gems/human",
+        green: "cards/gems/green",
+        blue: "cards/gems/blue",
+        red: "cards/gems/red",
+        yellow: "cards/gems/yellow"
+    })
 }

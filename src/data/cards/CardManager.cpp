@@ -187,4 +187,8 @@ QString CardManager::GetCardRaritySprite(ItemRarity parRarity) const {
     return cardRaritySprites.value(EnumName(parRarity)).toString();
 }
 
+QString CardManager::GetLandCurrencySprite(Currency parCurrency) const {
+    return landCurrencySprites.value(EnumName(parCurrency)).toString();
+}
+
 } // namespace Kestrom

@@ -16,6 +16,8 @@ class CardManager : public engine::Node {
     LINK(QQmlComponent, cardTemplate);
     /// Icons by the name of the rarity.
     FIELD(QVariantMap, cardRaritySprites);
+    /// Icons by the name of the land currency.
+    FIELD(QVariantMap, landCurrencySprites);
 
 public:
     enum class CardOverlayType { GLOW, MYTHICGLOW, FLASH, MYTHICFLASH, MASK, MYTHICMASK };
@@ -38,6 +40,7 @@ public:
     QString GetCardBackgroundSprite(const Card* parCard) const;
     QString GetCardOverlaySprite(const Card* parCard, CardOverlayType parOverlayType) const;
     QString GetCardRaritySprite(ItemRarity parRarity) const;
+    QString GetLandCurrencySprite(Currency parCurrency) const;
 
 protected:
     void OnCreate() override;

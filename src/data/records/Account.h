@@ -72,7 +72,10 @@ public:
     QString GetUserName() const;
     bool IsValidated() const { return status == AccountStatus::VALIDATED; }
 
+    int GetRank() const { return constructedRank; }
+    int GetStarCount() const { return constructedStars; }
     int GetGodRank() const { return constructedGodRank; }
+    int GetArenaPoints() const { return arenaPoints; }
     int GetPreviousGodRank() const { return previousConstructedGodRank; }
     void ClearPreviousGodRank() { previousConstructedGodRank = constructedGodRank; }
 
@@ -83,6 +86,8 @@ public:
     AccountChest* GetAccountChest(AccountChest::ChestType parChestType) const;
 
     int GetArenaTicketCount() const;
+    /// No account plays by itself.
+    bool IsAutomaticPlay() const { return false; }
     bool IsKeyAvailable(KeyCommandType parKeyCommand) const;
     bool IsPandoraTutorialActive() const;
     void AddPandoraRunStates(const PandoraRun& parRun);

@@ -5,10 +5,9 @@
 namespace Kestrom {
 
 void MarketItem::SetProperty(const QString& parKey, const QString& parValue) {
-    constexpr QStringView PRICE_SUFFIX = u"Price";
-    if (!parKey.contains(PRICE_SUFFIX))
+    if (!parKey.contains(priceString))
         return Data::SetProperty(parKey, parValue);
-    const auto locCurrency = engine::Parse<MarketCurrency>(parKey.chopped(PRICE_SUFFIX.size()).toUpper());
+    const auto locCurrency = engine::Parse<MarketCurrency>(parKey.chopped(priceStringLength).toUpper());
     prices.insert(locCurrency, engine::Parse<int>(parValue));
     UpdateObserverTable();
 }

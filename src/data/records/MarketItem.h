@@ -17,6 +17,9 @@ public:
     static constexpr qint64 MARKET_ITEM_ID_PINK_CHEST = 49;
     static constexpr qint64 MARKET_ITEM_ID_ADVENTURE_POUCH_BUNDLE_BASIC = 188;
     static constexpr qint64 MARKET_ITEM_ID_ADVENTURE_POUCH_BUNDLE_FULL = 189;
+    /// What ends a price key: "gemPrice".
+    static constexpr QStringView priceString = u"Price";
+    static constexpr int priceStringLength = 5;
 
     using Data::Data;
 
@@ -37,6 +40,9 @@ public:
     /// Also takes a currency's name followed by "Price": "gemPrice".
     void SetProperty(const QString& parKey, const QString& parValue) override;
     void SetEffectiveStorePrice(int parPrice, const QString& parCurrencySymbol);
+    /// -1 until the platform's store has told it.
+    int GetEffectiveStorePrice() const { return effectiveStorePrice; }
+    QString GetEffectiveStoreCurrencySymbol() const { return effectiveStoreCurrencySymbol; }
 };
 
 } // namespace Kestrom

@@ -125,8 +125,17 @@ void DataManager::ClearDataRoom(const QString& parRoomName) {
 }
 
 void DataManager::SetDataRoom(const QString& parName, DataRoomDeck* parRoom) {
+    RemoveDataRoom(parName);
     parRoom->roomName = parName;
     rooms.insert(parName, parRoom);
+}
+
+void DataManager::ClearDataRooms() {
+    const DataType locCard = &Card::staticMetaObject;
+    erase_if(datas, [locCard](auto parEntry) { return parEntry.key().first != locCard; });
+    for (Room* locRoom : std::as_const(rooms))
+        if (locRoom)
+            locRoom->Clear();
 }
 
 void DataManager::NewLandCard(Card* parCard) {

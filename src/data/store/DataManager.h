@@ -106,8 +106,12 @@ public:
     /// Lookups no longer find the record, but it stays alive for the rooms and screens that hold it.
     void RemoveData(qint64 parId, DataType parType) { datas.remove({parType, parId}); }
     void ClearDataRoom(const QString& parRoomName);
-    /// The room stays its deck's.
+    /// The room stays its deck's. Whatever room had the name before loses it.
     void SetDataRoom(const QString& parName, DataRoomDeck* parRoom);
+    /// The room itself lives on with whoever owns it; only the name is free again.
+    void RemoveDataRoom(const QString& parName) { rooms.remove(parName); }
+    /// Forgets every record but the cards, and empties every room.
+    void ClearDataRooms();
     void NewLandCard(Card* parCard);
 
 signals:

@@ -129,8 +129,8 @@ void MarketItemLayout::UpdateFields() {
     if (selectionButton)
         selectionButton->interactable = false;
 
-    const QString locSymbol = !locItem.effectiveStoreCurrencySymbol.isEmpty()
-                                  ? locItem.effectiveStoreCurrencySymbol + " "
+    const QString locSymbol = !locItem.GetEffectiveStoreCurrencySymbol().isEmpty()
+                                  ? locItem.GetEffectiveStoreCurrencySymbol() + " "
                                   : MarketLayout::currencySymbols.value(locCurrency);
     if (isOwned) {
         engine::SetActive(ownedPanel, true);
@@ -164,7 +164,7 @@ void MarketItemLayout::UpdateFields() {
         engine::SetActive(locTexts.gemPanel, true);
     }
     if (const int locMoney = locItem.prices.value(locCurrency, -1); locMoney >= 0) {
-        realMoneyPriceDisplayed = locItem.effectiveStorePrice >= 0 ? locItem.effectiveStorePrice : locMoney;
+        realMoneyPriceDisplayed = locItem.GetEffectiveStorePrice() >= 0 ? locItem.GetEffectiveStorePrice() : locMoney;
         SetText(locTexts.realMoney, engine::Format("{0}{1:F2}", locSymbol, float(realMoneyPriceDisplayed) / 100));
         engine::SetActive(locTexts.realMoneyPanel, true);
     }

@@ -73,6 +73,15 @@ Stage::Stage() : canvas(new QQuickItem(contentItem())) {
     connect(this, &QWindow::activeChanged, this, [this] { emit onFocusChanged(isActive()); });
     resize(DESIGN_SIZE.toSize());
     FitCanvas();
+    // The options turn vertical synchronisation off once they are applied, after the window is shown; the surface is
+    // made without it, so that the frame rate they set is the only pace.
+    SetVSyncCount(0);
+}
+
+void Stage::SetVSyncCount(int parCount) {
+    QSurfaceFormat locFormat = requestedFormat();
+    locFormat.setSwapInterval(parCount);
+    setFormat(locFormat);
 }
 
 void Stage::FitCanvas() {

@@ -39,6 +39,11 @@ public:
     /// after; the next frames take what they need again.
     void ReleaseUploadCopies();
 
+    /// How many screen refreshes a drawn frame waits for before it is shown; 0 shows it at once. The window's surface
+    /// takes the count when it is made, and keeps it.
+    void SetVSyncCount(int parCount);
+    int VSyncCount() const { return requestedFormat().swapInterval(); }
+
     /// Shows the sprite as the pointer; the hot spot is a fraction of its size. No name restores the system's.
     void SetCursor(const QString& parSpriteName, QPointF parHotSpot);
     const QString& CursorName() const { return cursorName; }

@@ -59,7 +59,7 @@ void ProfileLayout::SetAccount(Account* parAccount) {
     if (constructedMedalLayout)
         constructedMedalLayout->SetData(parAccount);
     if (pandoraPointText)
-        pandoraPointText->SetText(QString::number(parAccount->arenaPoints));
+        pandoraPointText->SetText(QString::number(parAccount->GetArenaPoints()));
 }
 
 void ProfileLayout::RefreshEmotes() {

@@ -11,13 +11,13 @@ namespace Kestrom {
 
 void MedalLayout::SetData(const Account* parAccount) {
     const Account& locAccount = engine::Require(parAccount, "account");
-    const RankInfo* locLeague = GameStateManager::Get().GetInfoFromRank(locAccount.constructedRank);
+    const RankInfo* locLeague = GameStateManager::Get().GetInfoFromRank(locAccount.GetRank());
     if (!locLeague)
         return SetCasualMedal();
 
     isCasualMedalDisplayed = false;
-    SetStars(locAccount.constructedStars, locLeague->starsBeforeNextRank, false, {});
-    SetRank(locAccount.constructedRank == 0 ? locAccount.constructedGodRank : locAccount.constructedRank, *locLeague);
+    SetStars(locAccount.GetStarCount(), locLeague->starsBeforeNextRank, false, {});
+    SetRank(locAccount.GetRank() == 0 ? locAccount.GetGodRank() : locAccount.GetRank(), *locLeague);
 }
 
 void MedalLayout::SetCasualMedal() {

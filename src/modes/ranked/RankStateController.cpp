@@ -54,8 +54,8 @@ engine::Routine RankStateController::HandleRankState(Self parSelf, int parOldRan
     if (parNewRank == parOldRank) {
         if (parNewRank <= 0) {
             Account& locAccount = You();
-            const int locOldPosition = locAccount.previousConstructedGodRank;
-            const int locNewPosition = locAccount.constructedGodRank;
+            const int locOldPosition = locAccount.GetPreviousGodRank();
+            const int locNewPosition = locAccount.GetGodRank();
             if (locOldPosition < locNewPosition)
                 co_await RankDown(parSelf, locNewPosition, true);
             else
@@ -256,7 +256,7 @@ engine::Routine RankStateController::LeagueUp(Self parSelf, int parNewRank) {
     if (parNewRank != 0)
         parSelf->SetRankText(parNewRank, false);
     else
-        parSelf->SetRankText(You().constructedGodRank, true);
+        parSelf->SetRankText(You().GetGodRank(), true);
     if (parSelf->rankTextAnimator)
         parSelf->rankTextAnimator->SetTrigger("FadeIn");
     if (parSelf->rankUpText)

@@ -130,7 +130,7 @@ void PandoraModeLayout::UpdateFields() {
     Account& locAccount = You();
     SetNumber(arenaKeyCountText, locAccount.GetArenaTicketCount());
     SetNumber(phantomArenaKeyCountText, locAccount.phantomArenaTicketCount);
-    SetNumber(arenaPointCountText, locAccount.arenaPoints);
+    SetNumber(arenaPointCountText, locAccount.GetArenaPoints());
     engine::SetActive(noPandoraCoinLeftDock, false);
     engine::SetActive(noPracticeCoinLeftDock, false);
     if (locAccount.currentPandoraRun)
@@ -244,7 +244,7 @@ void PandoraModeLayout::ShowRunPanel() {
     const std::optional<PandoraRun>& locRun = You().currentPandoraRun;
     pandoraBoxLayout->UpdateTreasure(locRun ? locRun->win : 0);
     pandoraBoxLayout->boxAnimator->SetTrigger("GateOpen");
-    SetNumber(arenaPointRunCountText, You().arenaPoints);
+    SetNumber(arenaPointRunCountText, You().GetArenaPoints());
     if (locRun)
         RefreshDraftStat(locRun->bannedColor);
 }

@@ -23,11 +23,13 @@ ConnectionQueueProgressLayout {
 
             Spinner {}
 
+            // The title face, as for every large figure: the text face's bold figures stand so far apart that
+            // the narrow space between French groups of thousands ("1 234") reads as one more gap between figures.
             Label {
                 id: place
 
                 color: Theme.choice
-                font { pixelSize: Theme.titleSize * 1.4; bold: true }
+                font { family: Theme.titleFont; pixelSize: Theme.titleSize * 1.4; bold: true }
                 anchors.verticalCenter: parent.verticalCenter
             }
         }

@@ -4,6 +4,7 @@
 #include "data/localisation/Localise.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Stage.h"
 #include "engine/time/FrameLoop.h"
 #include "ui/GuiManager.h"
 #include "ui/dialogs/DialogManager.h"
@@ -233,6 +234,7 @@ void OptionsLayout::StoreGraphicsQuality(int parLevel) {
 }
 
 void OptionsLayout::SetPowerSavingModeActive(bool parIsActive) {
+    Stage::Get().SetVSyncCount(0);
     FrameLoop::Get().SetTargetFrameRate(parIsActive ? POWER_SAVING_FRAME_RATE : FRAME_RATE);
     OnScreenResolutionChange(parIsActive ? ResolutionManager::POWER_SAVING_INDEX : ResolutionManager::NATIVE_INDEX);
     emit Events().onPowerSavingModeChanged(parIsActive);
