@@ -24,7 +24,7 @@ TEST_F(SoloScreen, ALaneThatTheScreenCannotShowIsLeftOutAndTheOthersAreStillShow
     Go(MessageType::GO_TO_SOLO_MODE);
     Wait(4);
     EXPECT_EQ(State(), "SoloState");
-    EXPECT_THAT(Texts("SoloModeLayout"), AllOf(Contains("Marsh Warden Oda"), Contains("Pyre Sister Maun")));
+    EXPECT_THAT(Texts("SoloModeLayout"), AllOf(Contains("Oda"), Contains("Maun")));
     const QStringList locLog = TakeLog();
     ASSERT_EQ(locLog.size(), 3) << qPrintable(locLog.join('\n'));
     EXPECT_TRUE(locLog[0].contains("No solo slot 7")) << qPrintable(locLog[0]);

@@ -68,7 +68,7 @@ TEST_F(SocialJourney, APlayerSignsUpForTheTournamentWithADeck) {
     EXPECT_EQ(Received("pickDeck").first().Text("mode"), "tournamentSignUp");
     // The deck clicked, the first of the list.
     const auto& locDecks = AccountOf("Maren").decks;
-    const auto locClicked = std::ranges::find(locDecks, QString("Old Growth"), &standin::Deck::name);
+    const auto locClicked = std::ranges::find(locDecks, QString("Sylvarre"), &standin::Deck::name);
     ASSERT_NE(locClicked, locDecks.end());
     EXPECT_EQ(Received("pickDeck").first().Number("deckId"), locClicked->id);
     EXPECT_NE(AccountOf("Maren").Number("tournamentId"), 0);

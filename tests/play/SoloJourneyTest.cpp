@@ -1,6 +1,7 @@
 #include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
 #include "modes/solo/CampaignChapterLayout.h"
+#include "modes/solo/QuestLayout.h"
 #include "modes/solo/SoloModeLayout.h"
 #include "standin/game/GameArea.h"
 #include "standin/world/SoloArea.h"
@@ -10,6 +11,7 @@
 namespace {
 
 using Kestrom::QuestLaneLayout;
+using Kestrom::QuestLayout;
 using Kestrom::SoloModeLayout;
 using testing::Contains;
 using testing::IsEmpty;
@@ -87,7 +89,7 @@ TEST_P(SoloJourney, AWonQuestGivesWayToTheNextAndAnActIsBoughtAndOpened) {
     Shot("journey-solo-quest-in");
     EXPECT_FALSE(Lane(0).questLayout->startButton->interactable) << "Not while it comes in";
     Wait(1.5);
-    EXPECT_THAT(Texts("lane0"), Contains("Marsh Warden Oda"));
+    EXPECT_THAT(Texts("lane0"), Contains("Oda"));
     EXPECT_THAT(Texts("lane0"), Contains("Quest 1 of 3"));
     EXPECT_THAT(Texts("lane0"), Contains("40")) << "The coins that its win pays";
 
@@ -123,7 +125,7 @@ TEST_P(SoloJourney, AWonQuestGivesWayToTheNextAndAnActIsBoughtAndOpened) {
     Do("click " + ActButton(1));
     Until([this] { return Lane(1).questLayout->isVisible(); }, 10);
     Wait(2);
-    EXPECT_THAT(Texts("lane1"), Contains("Pyre Sister Maun"));
+    EXPECT_THAT(Texts("lane1"), Contains("Maun"));
     Shot("journey-solo-second-act");
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
@@ -136,8 +138,14 @@ TEST_P(SoloJourney, AQuestIsPlayedAgainFromTheReplayList) {
     Wait(0.5);
     Shot("journey-solo-replay");
     // Only what was won, on a server that plays for real.
-    EXPECT_THAT(Texts("replayQuestPanel"), Contains("Captain Iskra"));
+    EXPECT_THAT(Texts("replayQuestPanel"), Contains("Iskra"));
     EXPECT_EQ(Find<SoloModeLayout>().replayQuestLayouts.size(), 5);
+    // Each tile of the list is told apart by what it shows: its type, its opponent and the opponent's level.
+    QSet<QString> locTiles;
+    for (const QuestLayout* locTile : Find<SoloModeLayout>().replayQuestLayouts)
+        locTiles.insert(locTile->questType->text() + "|" + locTile->questOpponentName->text() + "|" +
+                        locTile->questOpponentLevel->text());
+    EXPECT_EQ(locTiles.size(), 5);
 
     Do("click TopBarLayout.backButton");
     Do("gone replayQuestPanel");

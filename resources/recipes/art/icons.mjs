@@ -45,6 +45,7 @@ silhouette("person");
 silhouette("exit", "exit-door");
 silhouette("speaker");
 silhouette("refresh", "cycle");
+silhouette("broom");
 silhouette("warning", "hazard-sign");
 silhouette("filter", "funnel");
 silhouette("quorin", "crystal-growth");

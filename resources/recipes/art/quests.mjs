@@ -16,18 +16,19 @@ function portrait(name, subject, place, light, dark) {
 }
 
 for (const [character, subject, place, light, dark] of [
-  ["old brannoc", "wizard-face", "lighthouse", "#5fb0f0", "#0a1a30"],
-  ["sister vell", "hood", "pine-tree", "#6cc260", "#0c2416"],
-  ["the tide oracle", "wave-crest", "island", "#8eeaff", "#082030"],
-  ["captain iskra", "pirate-captain", "sailboat", "#ec7f62", "#2a0e0e"],
-  ["marsh warden oda", "swamp", "anchor", "#6cc260", "#0e2218"],
-  ["the heron king", "heron", "crown", "#d9b8f5", "#1e1030"],
-  ["pyre sister maun", "flame", "campfire", "#ec7f62", "#2e0e0a"],
-  ["the kiln mother", "fire-bowl", "hill-fort", "#ffd777", "#2e1a06"],
-  ["the lantern fox", "fox-head", "old-lantern", "#f4c04e", "#24180a"],
-  ["the masked guest", "drama-masks", "hooded-figure", "#9fb0c9", "#141b2e"],
-  ["stonesinger hald", "stone-tower", "stone-pile", "#d3c285", "#201c10"],
-  ["the drowned choir", "anchor", "wave-crest", "#5fb0f0", "#061428"],
+  ["brannoc", "wizard-face", "lighthouse", "#5fb0f0", "#0a1a30"],
+  ["wenna", "sailboat", "lighthouse", "#8eeaff", "#0a1a30"],
+  ["vell", "hood", "pine-tree", "#6cc260", "#0c2416"],
+  ["maelis", "wave-crest", "island", "#8eeaff", "#082030"],
+  ["iskra", "pirate-captain", "sailboat", "#ec7f62", "#2a0e0e"],
+  ["oda", "swamp", "anchor", "#6cc260", "#0e2218"],
+  ["ardeon", "heron", "crown", "#d9b8f5", "#1e1030"],
+  ["maun", "flame", "campfire", "#ec7f62", "#2e0e0a"],
+  ["kelda", "fire-bowl", "hill-fort", "#ffd777", "#2e1a06"],
+  ["fennick", "fox-head", "old-lantern", "#f4c04e", "#24180a"],
+  ["morvane", "drama-masks", "hooded-figure", "#9fb0c9", "#141b2e"],
+  ["hald", "stone-tower", "stone-pile", "#d3c285", "#201c10"],
+  ["sedna", "anchor", "wave-crest", "#5fb0f0", "#061428"],
 ])
   portrait(`quest_${character}`, subject, place, light, dark);
 portrait("quest_default", "tied-scroll", "compass", "#2fa08c", "#082026");

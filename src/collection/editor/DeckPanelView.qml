@@ -104,7 +104,7 @@ DeckContentLayout {
             width: parent.width - Theme.gap * 2
             spacing: Theme.gapSmall
 
-            QuorinButtonDock { id: clearButton; objectName: "clearDeckButton"; textKeyword: "DECK_CLEAR_BUTTON"; buttonIconSprite: "icons/refresh"; width: parent.width; height: Theme.controlHeight }
+            QuorinButtonDock { id: clearButton; objectName: "clearDeckButton"; textKeyword: "DECK_CLEAR_BUTTON"; buttonIconSprite: "icons/broom"; width: parent.width; height: Theme.controlHeight }
             QuorinButtonDock { id: deleteButton; objectName: "deleteEditedDeckButton"; textKeyword: "DECK_DELETE_BUTTON"; buttonIconSprite: "icons/trash"; isDanger: true; width: parent.width; height: Theme.controlHeight }
         }
     }

@@ -42,7 +42,7 @@ Contestant RankedBot(const Contestant& parBot, const Account& parPlayer) {
     Contestant locBot = parBot;
     const qint64 locRank = parPlayer.Number("constructedRank");
     QMap<QString, QString> locFields{
-        {"userName", "Captain Iskra"}, {"constructedRank", QString::number(locRank)}, {"constructedStars", "0"}};
+        {"userName", "Iskra"}, {"constructedRank", QString::number(locRank)}, {"constructedStars", "0"}};
     if (locRank == 0)
         locFields["constructedGodRank"] =
             QString::number(std::max<qint64>(1, parPlayer.Number("constructedGodRank")) + 1);
@@ -145,7 +145,7 @@ void MatchmakingArea::StartAgainstBot(Account& parAccount, const QString& parGam
     LeaveEarlierMatch(parAccount);
     StopSearch(parAccount, {});
     MatchSetup locSetup{.contestants = {GameArea::Human(parAccount, DeckOf(parAccount, parGameMode)),
-                                        GameArea::Bot("Captain Iskra", server.cards.MakeDeck({"red", "blue"}))},
+                                        GameArea::Bot("Iskra", server.cards.MakeDeck({"red", "blue"}))},
                         .gameMode = parGameMode,
                         .questId = parQuestId,
                         .isPractice = parIsPractice};
@@ -313,10 +313,9 @@ void MatchmakingArea::Tick(double parSeconds) {
             const QString locMode = locSearch->pvpMode == RIRIDUD ? RIRIDUD : "CONSTRUCTED";
             queue.erase(locSearch);
             if (locAccount) {
-                MatchSetup locSetup{
-                    .contestants = {GameArea::Human(*locAccount, DeckOf(*locAccount, locMode)),
-                                    GameArea::Bot("Captain Iskra", server.cards.MakeDeck({"red", "blue"}))},
-                    .gameMode = locMode};
+                MatchSetup locSetup{.contestants = {GameArea::Human(*locAccount, DeckOf(*locAccount, locMode)),
+                                                    GameArea::Bot("Iskra", server.cards.MakeDeck({"red", "blue"}))},
+                                    .gameMode = locMode};
                 if (locRanked == "COMPETITIVE")
                     locSetup.contestants[1] = RankedBot(locSetup.contestants[1], *locAccount);
                 Found(std::move(locSetup), locRanked == "COMPETITIVE" ? "COMPETITIVE" : "CASUAL");

@@ -10,10 +10,10 @@ struct DeckPlan {
     QStringList colors;
 };
 
-const DeckPlan STARTER_DECK{"First Steps", {"green"}};
+const DeckPlan STARTER_DECK{"Lumen", {"green"}};
 const QList<DeckPlan> SAMPLE_DECKS[]{
-    {{"Old Growth", {"green"}}, {"Steam and Spray", {"blue", "red"}}, {"Dune Riders", {"yellow"}}},
-    {{"Ember March", {"red"}}, {"Green Oasis", {"green", "yellow"}}, {"Deep Water", {"blue"}}},
+    {{"Sylvarre", {"green"}}, {"Brumaris", {"blue", "red"}}, {"Dunessa", {"yellow"}}},
+    {{"Ignara", {"red"}}, {"Oasira", {"green", "yellow"}}, {"Abyssa", {"blue"}}},
 };
 
 void GiveDeck(Accounts& parAccounts, Account& parAccount, const CardTable& parCards, const DeckPlan& parPlan) {
