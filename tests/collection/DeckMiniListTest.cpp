@@ -5,6 +5,7 @@
 #include "data/cards/CardManager.h"
 #include "data/store/DataManager.h"
 #include "support/ScreenTest.h"
+#include "support/TextsFit.h"
 
 namespace {
 
@@ -82,5 +83,23 @@ TEST_F(DeckMiniList, ADeckAddedAgainIsRefreshedInPlaceAndKeepsItsFirstHandlers) 
     EXPECT_EQ(locList.GetDeckMiniLayout(21), nullptr);
     EXPECT_THAT(Names(), ElementsAre("Beta"));
 }
+
+struct DeckMiniListOnBothScreens : DeckMiniList, testing::WithParamInterface<bool> {};
+
+// A name as long as the editor's box takes is shown whole, on the small screen too.
+TEST_P(DeckMiniListOnBothScreens, ANameOfTheLongestLengthIsShownWhole) {
+    if (GetParam())
+        UseSmallScreen();
+    StartAtHome();
+    AddDeck(21, "Mon deck de braises", {{3, 20}});
+    AddDeck(22, "Wandering Woodwarden", {{3, 20}});
+    Go(MessageType::GO_TO_COLLECTION);
+    ASSERT_THAT(Names(), ElementsAre("Mon deck de braises", "Wandering Woodwarden"));
+    Shot(GetParam() ? "small-deck-tiles-long-names" : "deck-tiles-long-names");
+    test::ExpectTextsFit("deck tiles", &List());
+}
+
+INSTANTIATE_TEST_SUITE_P(, DeckMiniListOnBothScreens, testing::Bool(),
+                         [](const auto& parInfo) { return parInfo.param ? "Small" : "Large"; });
 
 } // namespace

@@ -57,6 +57,12 @@ TEST_F(DeckSelection, AMissingPickFallsOnTheFirstVisibleDeckAndOnlyChangesAreSen
     EXPECT_THAT(SentTo(world), ElementsAre("pickDeck|mode:classic|deckId:12"));
     EXPECT_TRUE(IsShown("deck:Beta") && Tile(12).selectionSprite->isVisible());
     EXPECT_FALSE(Tile(11).selectionSprite->isVisible());
+    // The deck under the pointer is not drawn as the chosen one.
+    const auto locEdge = [&](qint64 parDeckId) {
+        return engine::Require(Tile(parDeckId).findChild<QQuickItem*>("deckFace"), "face").property("edgeTop").value<QColor>().name();
+    };
+    Do("hover deck:Alpha");
+    EXPECT_NE(locEdge(11), locEdge(12));
 
     // On the production server a deck must be complete to be played.
     EXPECT_FALSE(Tile(13).selectButton->interactable);

@@ -84,6 +84,12 @@ TEST_F(Lobby, TheStateFillsTheSeatsAndTheRowsWithLongIds) {
     FeedState(QString("player1Id:%1|spectatorIds:[]").arg(You().id));
     EXPECT_EQ(Screen().GetAccountListItems().size(), 2);
     EXPECT_FALSE(IsReadyOn()) << "A seat is empty";
+    // The empty seat's row shows no one, not even a wayfarer.
+    const auto locWayfarer = [](const LobbyAccountListItem* parRow) {
+        return engine::Require(parRow->findChild<QQuickItem*>("lobbyMemberWayfarer"), "wayfarer").isVisible();
+    };
+    EXPECT_TRUE(locWayfarer(Screen().GetAccountListItems().at(0)));
+    EXPECT_FALSE(locWayfarer(Screen().GetAccountListItems().at(1)));
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
 

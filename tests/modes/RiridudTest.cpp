@@ -250,8 +250,7 @@ TEST_F(Riridud, ADroppedRunFillsItsLastMarkerAtOnceAndOffersTheEndOfTheRun) {
     Open();
     Wait(0.2);
     Do("click dropRunButton");
-    EXPECT_THAT(Texts("PromptPanelLayout"),
-                Contains("Give up this run? It could still take 1 more loss(es) before it ends."));
+    EXPECT_THAT(Texts("PromptPanelLayout"), Contains("Give up this run? Defeats it can still take before it ends: 1."));
     Do("click text:Yes");
     EXPECT_THAT(SentTo(world), ElementsAre("dropRun"));
     EXPECT_FALSE(IsShown("dropRunButton"));

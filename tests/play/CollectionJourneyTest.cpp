@@ -132,10 +132,13 @@ TEST_P(CollectionJourney, ADeckIsMadeFilledNamedSavedReopenedAndDeleted) {
     Do("await DeckContentLayout");
     Until([&] { return bool(Screen().saveDeckButton->interactable); });
     ASSERT_EQ(Received("createDeck").size(), 1);
+    // An empty deck tells how to fill it, until its first card.
+    EXPECT_TRUE(IsShown("emptyDeckHint"));
 
     Do("click goldToggle");
     for (int locCopy = 0; locCopy < 3; ++locCopy)
         Do("click text:\"Hayfield Recruit\"");
+    EXPECT_FALSE(IsShown("emptyDeckHint"));
     Do("click goldToggle");
     Wait(0.5);
     Do("click text:\"Hayfield Recruit\"");
@@ -151,6 +154,10 @@ TEST_P(CollectionJourney, ADeckIsMadeFilledNamedSavedReopenedAndDeleted) {
             Do("click CardLayout");
     }
     EXPECT_EQ(Screen().deckContentLayout->GetCurrentDeckSize(), 30);
+    // The box takes no character beyond its limit, and shows its count while it has the keyboard.
+    Fill("deckNameBox", "Hay Wagon of the Long Road");
+    EXPECT_EQ(Screen().deckContentLayout->GetName(), "Hay Wagon of the Lon");
+    EXPECT_THAT(Texts("deckNameBox"), Contains("20/20"));
     Fill("deckNameBox", "Hay Wagon");
     Do("click saveDeckButton");
     Do("await DeckMiniListLayout");

@@ -1,5 +1,6 @@
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
+#include "economy/market/GemPurchasePanelLayout.h"
 #include "economy/market/PurchaseLayout.h"
 #include "economy/store/StoreManager.h"
 #include "support/JourneyTest.h"
@@ -81,6 +82,13 @@ TEST_P(MarketJourney, LackingGemsLeadsThroughTheGemShopAndBack) {
     AwaitText("You need more gems");
     Do("gone GemPurchasePanelLayout.loadingScreen");
     Shot(GetParam() ? "journey-gem-shop-small" : "journey-gem-shop");
+    // Every pack is seen whole beside the starter bundle, none cut by the edge of its row.
+    const auto& locShop = Find<Kestrom::GemPurchasePanelLayout>();
+    const QList<QQuickItem*> locPacks = locShop.scrollContenTransform->childItems();
+    EXPECT_EQ(locPacks.size(), 4);
+    for (const QQuickItem* locPack : locPacks)
+        EXPECT_LE(locPack->mapRectToItem(locShop.scrollView, locPack->boundingRect()).right(),
+                  locShop.scrollView->width());
     EXPECT_TRUE(Received("buy").isEmpty());
     Do("click text:\"1,100\"");
     Do("gone GemPurchasePanelLayout");

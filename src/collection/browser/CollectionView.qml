@@ -114,7 +114,7 @@ CollectionLayout {
             height: parent.height - y
 
             DeckMiniListView { id: tiles; anchors.fill: parent }
-            DeckPanelView { id: deckPanel; anchors.fill: parent; cardPreviewDock: preview }
+            DeckPanelView { id: deckPanel; anchors.fill: parent; cardPreviewDock: preview; emptyDeckHintKey: "DECK_EMPTY_HINT" }
         }
     }
 

@@ -26,13 +26,16 @@ DeckLayout {
 
         Glow { id: highlight; visible: false; anchors { fill: parent; margins: -36 } }
 
+        // The chosen deck has the cool light of a choice; the deck under the pointer only warms its gold, so
+        // that the two are never taken for each other.
         ButtonFace {
             id: face
 
+            objectName: "deckFace"
             control: button
             edge: 3
-            edgeTop: highlight.visible ? Theme.choice : face.isLit ? Theme.choice : Theme.goldLight
-            edgeBottom: highlight.visible ? Theme.lake : Theme.goldDark
+            edgeTop: highlight.visible ? Theme.choice : face.isLit ? Theme.amberLight : Theme.goldLight
+            edgeBottom: highlight.visible ? Theme.lake : face.isLit ? Theme.amberDark : Theme.goldDark
 
             Sprite {
                 name: tile.deckIllustation

@@ -60,14 +60,19 @@ DeckMiniListLayout {
                     Icon { icon: "cards"; size: parent.width * 0.62; tint: Theme.goldLight; visible: tile.deckIllustation === ""; anchors.centerIn: parent }
                 }
 
+                // A long name takes a second line before it loses its end.
                 Label {
                     id: name
 
                     text: tile.deckNameText
-                    anchors { left: cover.right; right: buttons.left; margins: Theme.gap; top: parent.top; topMargin: tile.height * 0.14 }
+                    height: tile.height * 0.64
+                    anchors { left: cover.right; right: buttons.left; margins: Theme.gap; top: parent.top; topMargin: tile.height * 0.03 }
                     font { family: Theme.titleFont; pixelSize: Theme.headingSize * 0.85; bold: true }
-                    fontSizeMode: Text.HorizontalFit
+                    fontSizeMode: Text.Fit
                     minimumPixelSize: Theme.smallSize
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                 }
 

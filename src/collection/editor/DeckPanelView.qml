@@ -13,6 +13,9 @@ DeckContentLayout {
     cardPreviewDockHeightChecker: panel
     cardsScrollPanel: scroll
     nameTextbox: nameBox
+
+    /// What an empty deck tells the player, where the panel edits a deck; nothing when empty.
+    property string emptyDeckHintKey: ""
     deckInfoPanel: info
     deckToolsPanel: tools
     statPanel: stats
@@ -40,6 +43,7 @@ DeckContentLayout {
 
                 objectName: "deckNameBox"
                 icon: "edit"
+                showsCount: true
                 width: head.width - toolsButton.width - Theme.gapSmall
                 height: Theme.controlHeight * 0.9
             }
@@ -84,6 +88,16 @@ DeckContentLayout {
         height: parent.height - y - Theme.gapSmall
 
         Column { id: rows; width: parent.width; spacing: 4 }
+    }
+
+    Label {
+        objectName: "emptyDeckHint"
+        key: panel.emptyDeckHintKey
+        visible: key !== "" && rows.visibleChildren.length === 0
+        color: Theme.textMuted
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        anchors { left: scroll.left; right: scroll.right; top: scroll.top; margins: Theme.gapLarge }
     }
 
     Panel {

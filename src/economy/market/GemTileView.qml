@@ -24,7 +24,8 @@ GemMarketItemLayout {
         GemItemAnimationPair { reference: "GemHoard"; animation: Component { Shine { strength: 1; tint: "#ffe6a8" } } }
     ]
     rarityColor: Theme.goldDark
-    width: Theme.isSmall ? 330 : 250
+    // Four packs and the starter bundle fit the shop's width side by side.
+    width: Theme.isSmall ? 290 : 250
     height: Theme.isSmall ? 470 : 370
 
     Clickable { id: hit; anchors.fill: parent }

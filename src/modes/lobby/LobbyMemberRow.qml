@@ -37,7 +37,8 @@ LobbyAccountListItem {
         height: width
         anchors.verticalCenter: parent.verticalCenter
 
-        Sprite { name: "ui/wayfarer"; anchors { fill: parent; margins: 3 } }
+        // A member without an avatar of his own is a wayfarer; an empty seat shows no one.
+        Sprite { objectName: "lobbyMemberWayfarer"; name: "ui/wayfarer"; visible: name.text !== ""; anchors { fill: parent; margins: 3 } }
         Sprite { id: avatar; name: row.avatarSprite; visible: false; anchors { fill: parent; margins: 3 } }
     }
 

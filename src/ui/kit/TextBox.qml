@@ -8,6 +8,9 @@ MobileFriendlyTextInput {
     property alias icon: picture.icon
     property alias font: input.font
     property alias horizontalAlignment: input.horizontalAlignment
+    /// While the field has the keyboard, how many characters it holds of its limit, so that a player who reaches
+    /// the limit sees why it takes no more.
+    property bool showsCount: false
 
     implicitWidth: 460
     implicitHeight: Theme.controlHeight * 0.92
@@ -62,8 +65,19 @@ MobileFriendlyTextInput {
         anchors {
             fill: parent
             leftMargin: picture.icon ? picture.x + picture.width + Theme.gapSmall * 1.5 : Theme.gap
-            rightMargin: Theme.gap
+            rightMargin: count.visible ? count.width + Theme.gap * 1.5 : Theme.gap
         }
         onTextChanged: box.text = text
+    }
+
+    Label {
+        id: count
+
+        objectName: "characterCount"
+        visible: box.showsCount && box.characterLimit > 0 && box.isFocused
+        text: input.length + "/" + box.characterLimit
+        color: input.length >= box.characterLimit ? Theme.gold : Theme.textMuted
+        font { pixelSize: Theme.smallSize; bold: input.length >= box.characterLimit }
+        anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
     }
 }
