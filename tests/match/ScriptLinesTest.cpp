@@ -251,7 +251,7 @@ TEST_P(ScriptLines, EmotesShowBesideTheSendersOrbForTheirTime) {
     Do("click EmoteMenuLayout.emoteShowButton");
     Frames(2);
     Shot("match-emote-menu");
-    Do("click text:\"Well met!\"");
+    Do("click text:Greet");
     EXPECT_THAT(SentTo(world), Contains("playEmote|emoteType:GREETINGS"));
 
     Feed(QString("$playEmote|accountId:502|emoteId:%1").arg(locWow->id));
@@ -313,7 +313,7 @@ TEST_P(ScriptLines, EmoteMenuOpensOnlyWhenItMay) {
 
     // After sending, the menu rests for ten seconds.
     EXPECT_TRUE(locOpen());
-    Do("click text:\"Nicely played.\"");
+    Do("click text:Praise");
     EXPECT_THAT(SentTo(world), ElementsAre("playEmote|emoteType:WELL_PLAYED"));
     EXPECT_FALSE(locOpen());
     Wait(10.5);

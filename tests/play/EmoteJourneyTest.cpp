@@ -14,7 +14,7 @@ TEST_F(EmoteJourney, AnEmotePickedInAMatchComesBackBesideThePlayersOrb) {
     Do("gone text:Confirm 60");
     Do("await EmoteMenuLayout.emoteShowButton 30");
     Do("click EmoteMenuLayout.emoteShowButton");
-    Do("click text:\"Well met!\"");
+    Do("click text:Greet");
     // Maren's avatar belongs to no set, so she greets with the first avatar's words.
     Do("await \"text:Well met, traveller.\" 5");
     // Beside her orb at the foot of the board from its first frame on.
