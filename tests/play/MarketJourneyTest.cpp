@@ -1,6 +1,8 @@
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
 #include "economy/market/GemPurchasePanelLayout.h"
+#include "economy/market/MarketItemLayout.h"
+#include "economy/market/MarketLayout.h"
 #include "economy/market/PurchaseLayout.h"
 #include "economy/store/StoreManager.h"
 #include "support/JourneyTest.h"
@@ -8,6 +10,7 @@
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// The market by real clicks, on a desktop and on a small screen.
@@ -72,6 +75,38 @@ TEST_P(MarketJourney, AnItemIsBoughtWithCoinsWithGemsAndWithSandboxMoney) {
     EXPECT_EQ(locConfirmations[0].Text("cost"), "1999");
     EXPECT_EQ(locConfirmations[0].Text("currency"), "USD");
     EXPECT_EQ(Kestrom::StoreManager::Get().PendingTransactionCount(), 0) << "Closed by the server's answer";
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_P(MarketJourney, EveryItemOnSaleIsReachedThroughThePageOfItsKind) {
+    // The featured page has room for six items; this avatar is none of them.
+    EXPECT_FALSE(IsShown("text:Emberwitch"));
+    EXPECT_THAT(Texts("MarketLayout.tabDock"),
+                ElementsAre("Featured", "Chests", "Bundles", "Avatars", "Card backs", "Orbs", "Wells"));
+    Do("click text:Avatars");
+    Do("await text:Emberwitch");
+    EXPECT_FALSE(IsShown("MarketFeaturePageLayout"));
+    Shot(GetParam() ? "journey-market-page-small" : "journey-market-page");
+    OpenDialog("Emberwitch");
+    Do("click text:\"Pay in gems\"");
+    AwaitDialogClosed();
+    ASSERT_EQ(Received("buy").size(), 1);
+    EXPECT_EQ(Received("buy")[0].Text("cost"), "350");
+    // The page stays after the purchase, and marks the avatar as owned.
+    const Kestrom::MarketLayout& locMarket = Find<Kestrom::MarketLayout>();
+    EXPECT_EQ(locMarket.GetCurrentPage(), Kestrom::MarketItemType::AVATAR);
+    Until([&] {
+        const Kestrom::MarketPageLayout* locPage = locMarket.marketTabPages.value(Kestrom::MarketItemType::AVATAR);
+        const Kestrom::MarketItemLayout* locTile = locPage ? locPage->marketItemLayouts.value(61) : nullptr;
+        return locTile && locTile->isOwned && locTile->isVisible();
+    });
+
+    Do("click text:Wells");
+    Do("await text:\"Coral Well\"");
+    EXPECT_FALSE(IsShown("text:Emberwitch"));
+    Do("click text:Featured");
+    Do("await MarketFeaturePageLayout");
+    EXPECT_EQ(locMarket.GetCurrentPage(), Kestrom::MarketItemType::NONE);
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
 

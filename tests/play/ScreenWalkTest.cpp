@@ -272,6 +272,11 @@ TEST_P(ScreenWalk, SignInAndTheScreensOfTheTopBar) {
     AwaitState("ShopState");
     Do("await MarketLayout");
     Look("market");
+    ClickText("MARKET_FEATURED_TAB_AVATAR");
+    Do("await MarketPageLayout");
+    Look("market-page");
+    ClickText("MARKET_FEATURED_TAB_NONE");
+    Do("await MarketFeaturePageLayout");
     // An item is bought with coins or gems; a chest also asks how many.
     for (const auto& [locItem, locStop] :
          {std::pair{"ORB_MOONSTONE_NAME", "market-buy"}, std::pair{"CHEST_BLUE", "market-buy-chests"}}) {

@@ -10,6 +10,7 @@
 #include "data/records/MarketItem.h"
 #include "data/rooms/DataRoomMarketItems.h"
 #include "data/store/DataManager.h"
+#include "economy/market/FeaturedMarketTabLayout.h"
 #include "economy/market/GemPurchasePanelLayout.h"
 #include "economy/market/MarketItemLayout.h"
 #include "economy/market/MarketSceneLayout.h"
@@ -51,6 +52,36 @@ MarketLayout* MarketSceneLayout::GetMarketLayout() {
 void MarketPageLayout::AddItem(MarketItem* parMarketItem) {
     if (std::ranges::none_of(items, [&](const QPointer<MarketItem>& parItem) { return parItem == parMarketItem; }))
         items.append(parMarketItem);
+}
+
+void MarketPageLayout::Initialise() {
+    QQuickItem* locPrevious = nullptr;
+    for (const QPointer<MarketItem>& locItem : std::as_const(items)) {
+        if (!locItem || !locItem->isVisible)
+            continue;
+        QPointer<MarketItemLayout>& locTile = marketItemLayouts[locItem->id];
+        if (!locTile)
+            locTile = &engine::Require(engine::Instantiate<MarketItemLayout>(marketLayout->marketItemLayoutTemplate,
+                                                                             pageDock, {{"visible", false}}),
+                                       "market tile");
+        // The grid lays its tiles out in the order of its children, which is the order of the items.
+        if (locPrevious)
+            locTile->stackAfter(locPrevious);
+        locPrevious = locTile;
+        locTile->setScale(1);
+        locTile->SetMarketItem(locItem, IsOwned(*locItem), true);
+        engine::SetActive(locTile, true);
+    }
+}
+
+void MarketPageLayout::ResetLayout() {
+    for (const QPointer<MarketItemLayout>& locTile : std::as_const(marketItemLayouts))
+        engine::SetActive(locTile, false);
+}
+
+bool MarketPageLayout::HasVisibleItem() const {
+    return std::ranges::any_of(items,
+                               [](const QPointer<MarketItem>& parItem) { return parItem && parItem->isVisible; });
 }
 
 void MarketFeaturePageLayout::ResetLayout() {
@@ -136,6 +167,13 @@ void MarketLayout::OnCreate() {
     if (gemShopButton)
         gemShopButton->AddClickListener(this, &MarketLayout::OnGemShopButton);
     featurePage->marketLayout = this;
+    for (MarketPageLayout* locPage : std::as_const(pageLayouts)) {
+        locPage->marketLayout = this;
+        if (marketTabPages.contains(locPage->marketItemType))
+            engine::Log::Warning("The market has two pages of " + engine::EnumName(locPage->marketItemType));
+        else
+            marketTabPages.insert(locPage->marketItemType, locPage);
+    }
     Initialise();
 }
 
@@ -143,6 +181,9 @@ void MarketLayout::OnEnable() {
     RecordRoom* locMarket = MarketRoom(DataManager::DATAROOM_NAME_ID_MARKET);
     for (const auto locEvent : {&RecordRoom::onAdd, &RecordRoom::onRemove})
         WhileEnabled(engine::Subscribe(locMarket, locEvent, this, &MarketLayout::Initialise));
+    RecordRoom* locOwned = MarketRoom(DataManager::DATAROOM_NAME_ID_OWNED_MARKET_ITEMS);
+    for (const auto locEvent : {&RecordRoom::onAdd, &RecordRoom::onRemove})
+        WhileEnabled(engine::Subscribe(locOwned, locEvent, this, &MarketLayout::UpdateCurrentPage));
     if (ApplicationManager::eventTrackingManager)
         ApplicationManager::eventTrackingManager->TrackScreenVisitEvent(EventTrackingManager::ScreenType::SHOP_SCREEN);
     ShowFeaturedPage();
@@ -159,6 +200,8 @@ void MarketLayout::OnDisable() {
 
 void MarketLayout::Initialise() {
     featurePage->ResetLayout();
+    for (MarketPageLayout* locPage : std::as_const(pageLayouts))
+        locPage->ResetLayout();
     engine::SetActive(loadingScreen, true);
     StoreManager::Get().LoadProducts(
         this, [this] { PopulateMarketItems(); },
@@ -172,6 +215,17 @@ void MarketLayout::PopulateMarketItems() {
         if (locItem->sliderPosition > 0 || locItem->promotedPosition > 0)
             featurePage->AddItem(locItem);
     featurePage->Initialise();
+    for (MarketPageLayout* locPage : std::as_const(pageLayouts)) {
+        locPage->items.clear();
+        for (MarketItem* locItem : std::as_const(locItems))
+            if (locItem->itemType == locPage->marketItemType)
+                locPage->AddItem(locItem);
+    }
+    const MarketPageLayout* locCurrent = marketTabPages.value(currentPage);
+    if (locCurrent && locCurrent->HasVisibleItem())
+        ShowPage(currentPage);
+    else
+        ShowFeaturedPage();
     engine::SetActive(loadingScreen, false);
     TutorialManager::StartIfDue(TutorialManager::StoryType::TUTORIAL_STORY_SHOP);
 }
@@ -204,9 +258,66 @@ void MarketLayout::OnGemShopButton() {
         locGems->Show(false, nullptr);
 }
 
-// The market has the featured page only: no tab leads to a page of one kind of item.
 void MarketLayout::ShowFeaturedPage() {
+    HideAllPages();
     engine::SetActive(featurePage, true);
+    currentPage = MarketItemType::NONE;
+    UpdateTabs();
+}
+
+void MarketLayout::ShowPage(MarketItemType parMarketItemType) {
+    if (parMarketItemType == MarketItemType::NONE)
+        return ShowFeaturedPage();
+    MarketPageLayout* locPage = marketTabPages.value(parMarketItemType);
+    if (!locPage) {
+        engine::Log::Warning("The market has no page of " + engine::EnumName(parMarketItemType));
+        return;
+    }
+    HideAllPages();
+    engine::SetActive(locPage, true);
+    locPage->Initialise();
+    currentPage = parMarketItemType;
+    UpdateTabs();
+}
+
+void MarketLayout::HideAllPages() {
+    engine::SetActive(featurePage, false);
+    for (MarketPageLayout* locPage : std::as_const(pageLayouts))
+        engine::SetActive(locPage, false);
+}
+
+void MarketLayout::UpdateCurrentPage() {
+    if (currentPage != MarketItemType::NONE)
+        ShowPage(currentPage);
+}
+
+// One tab for the featured page and one for each page with something to show, in the order of the pages.
+void MarketLayout::UpdateTabs() {
+    for (const QPointer<FeaturedMarketTabLayout>& locTab : std::as_const(shownTabs))
+        engine::SetActive(locTab, false);
+    shownTabs.clear();
+    QList<std::pair<MarketItemType, MarketItem*>> locTabs;
+    for (const MarketPageLayout* locPage : std::as_const(pageLayouts)) {
+        const auto locFirst = std::ranges::find_if(
+            locPage->items, [](const QPointer<MarketItem>& parItem) { return parItem && parItem->isVisible; });
+        if (locFirst != locPage->items.end())
+            locTabs.append({locPage->marketItemType, locFirst->data()});
+    }
+    // A lone tab would lead nowhere.
+    if (locTabs.isEmpty() || !featuredMarketTabLayoutTemplate)
+        return;
+    locTabs.prepend({MarketItemType::NONE, nullptr});
+    for (const auto& [locType, locItem] : std::as_const(locTabs)) {
+        QPointer<FeaturedMarketTabLayout>& locTab = tabLayouts[locType];
+        if (!locTab)
+            locTab = MakeTile<FeaturedMarketTabLayout>(featuredMarketTabLayoutTemplate, tabDock);
+        if (!shownTabs.isEmpty())
+            locTab->stackAfter(shownTabs.last());
+        locTab->InitialiseLayout(locItem, this, locType);
+        locTab->isCurrentPage = locType == currentPage;
+        engine::SetActive(locTab, true);
+        shownTabs.append(locTab);
+    }
 }
 
 } // namespace Kestrom

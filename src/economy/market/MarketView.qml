@@ -5,20 +5,35 @@ import Quorin.Engine
 import Quorin.Home
 import Quorin.Ui
 
-// The featured page: the slider above, six promoted tiles below, and the coupon entry and gem shop at the side.
+// The featured page, the slider above and six promoted tiles below, or the page of one kind of item, under their
+// tabs; the coupon entry and the gem shop at the side.
 MarketLayout {
     id: market
 
     readonly property real pageTop: Theme.isSmall ? 150 : 120
+    readonly property real tabsHeight: tabs.visibleChildren.length > 0 ? tabs.height + Theme.gap : 0
 
     activateCouponButton: couponButton
     gemShopButton: gemButton
     featurePage: page
     featuredMarketItemLayoutTemplate: Component { FeaturedTileView { width: slider.page.width; height: slider.page.height } }
+    featuredMarketTabLayoutTemplate: Component { MarketTabView {} }
     marketItemLayoutTemplate: Component { MarketTileView {} }
+    pageLayouts: [chests, bundles, avatars, cardBacks, orbs, wells]
+    tabDock: tabs
     couponInput: coupon
     errorPanelLayout: error
     loadingScreen: loading
+
+    Row {
+        id: tabs
+
+        spacing: Theme.gapSmall
+        x: page.x
+        y: market.pageTop
+        width: page.width
+        height: Theme.isSmall ? 84 : 64
+    }
 
     MarketFeaturePageLayout {
         id: page
@@ -26,7 +41,7 @@ MarketLayout {
         featuredItemsSlider: slider
         promotedItemDocks: [slot0, slot1, slot2, slot3, slot4, slot5]
         x: Theme.gapLarge
-        y: market.pageTop
+        y: market.pageTop + market.tabsHeight
         width: market.width - side.width - Theme.gapLarge * 3
         height: market.height - y - Theme.gapLarge
 
@@ -56,6 +71,13 @@ MarketLayout {
         MarketSlot { id: slot4; x: promoted.x + (promoted.slotWidth + promoted.spacing) * 4; y: promoted.y; width: promoted.slotWidth; height: promoted.height }
         MarketSlot { id: slot5; x: promoted.x + (promoted.slotWidth + promoted.spacing) * 5; y: promoted.y; width: promoted.slotWidth; height: promoted.height }
     }
+
+    MarketPageView { id: chests; marketItemType: Enums.MarketItemType.CHEST; x: page.x; y: page.y; width: page.width; height: page.height }
+    MarketPageView { id: bundles; marketItemType: Enums.MarketItemType.BUNDLE; x: page.x; y: page.y; width: page.width; height: page.height }
+    MarketPageView { id: avatars; marketItemType: Enums.MarketItemType.AVATAR; x: page.x; y: page.y; width: page.width; height: page.height }
+    MarketPageView { id: cardBacks; marketItemType: Enums.MarketItemType.CARD_BACK; x: page.x; y: page.y; width: page.width; height: page.height }
+    MarketPageView { id: orbs; marketItemType: Enums.MarketItemType.ORB; x: page.x; y: page.y; width: page.width; height: page.height }
+    MarketPageView { id: wells; marketItemType: Enums.MarketItemType.WELL; x: page.x; y: page.y; width: page.width; height: page.height }
 
     Panel {
         id: side
