@@ -24,6 +24,7 @@ class AskEmailPrompt;
 class AskUserNamePrompt;
 class ChatLayout;
 class ContainmentModeSignUpPrompt;
+class DailyQuest;
 class DailyQuestMenuLayout;
 class DailyQuestNotificationLayout;
 class DailyRewardPanelLayout;
@@ -119,6 +120,12 @@ public:
     void HideTopBar() { engine::SetActive(topBarLayout.Made(), false); }
     void HideFriendList() { engine::SetActive(friendListLayout.Made(), false); }
     void ShowOptionsGui() { engine::SetActive(optionsLayout, true); }
+    /// Shows a daily quest's progress on the notification panel, which the caller's layer knows.
+    template <class Panel = DailyQuestNotificationLayout>
+    void RunDailyQuestNotification(DailyQuest* parDailyQuest, int parOldProgression) const {
+        if (Panel* locPanel = GetDailyQuestNotification<Panel>())
+            locPanel->RunNotifications(parDailyQuest, parOldProgression);
+    }
     void ShowVersionNumber();
     void ProgressConnectionQueue(int parPosition) { connectionQueueProgressLayout->Progress(parPosition); }
     void UpdateClientVersionOutdatedPanel();

@@ -48,7 +48,7 @@ TEST_F(Ranked, TheMedalShowsTheTopLeagueByPlaceAndOtherLeaguesByRankAndStars) {
     SendLadder();
     auto& locMedal = *qobject_cast<MedalLayout*>(Create("import Quorin.Modes\nRankMedal {}"));
     const auto locShown = [&] {
-        return std::tuple(QString(locMedal.medalSprite), QString(locMedal.rankText), StarsOf(locMedal));
+        return std::tuple(QString(locMedal.medalImage), QString(locMedal.rankText), StarsOf(locMedal));
     };
     Set(You(), {{"constructedRank", "7"}, {"constructedStars", "2"}});
     locMedal.SetData(&You());

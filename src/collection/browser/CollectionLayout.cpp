@@ -184,6 +184,10 @@ bool CollectionLayout::IsDeckEditionScreenDisplayed() const {
     return deckContentLayout && deckContentLayout->isVisible();
 }
 
+DeckContentLayout* CollectionLayout::GetDeckContentLayout() const {
+    return deckContentLayout;
+}
+
 bool CollectionLayout::IsCollectionScreenDisplayed() const {
     return !IsBlueprintSelectionScreenDisplayed() && !IsDeckEditionScreenDisplayed();
 }

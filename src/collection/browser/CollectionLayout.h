@@ -84,6 +84,7 @@ public:
     /// The grid with the deck tiles: neither the blueprint chooser nor the deck panel is open.
     bool IsCollectionScreenDisplayed() const;
     bool IsInCraftingMode() const { return isCrafting; }
+    DeckContentLayout* GetDeckContentLayout() const;
 
 protected:
     void OnCreate() override;

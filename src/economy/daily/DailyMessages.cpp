@@ -108,8 +108,7 @@ engine::Routine DailyQuestProgress::ConcreteRun() {
 }
 
 engine::Routine DailyQuestNotification::ConcreteRun() {
-    if (DailyQuestNotificationLayout* locPanel = GuiManager::Get().GetDailyQuestNotification())
-        locPanel->RunNotifications(Quest(id), oldProgression);
+    GuiManager::Get().RunDailyQuestNotification(Quest(id), oldProgression);
     co_await Next(0);
 }
 

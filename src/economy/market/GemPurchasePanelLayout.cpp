@@ -109,10 +109,13 @@ void GemPurchasePanelLayout::PopulateMarketItems() {
         gemStarterBundleItem->SetMarketItem(locBundle, false, true);
     engine::SetActive(loadingScreen, isBuying);
     if (scrollView)
-        StartRoutine([this]() -> engine::Routine {
-            co_await engine::NextFrame{};
-            scrollView->ScrollToStart();
-        });
+        StartRoutine(ResetScrollbarRoutine());
+}
+
+engine::Routine GemPurchasePanelLayout::ResetScrollbarRoutine() {
+    // After a frame, once the tiles just placed are laid out.
+    co_await engine::NextFrame{};
+    scrollView->ScrollToStart();
 }
 
 void GemPurchasePanelLayout::BuyGemPack(MarketItemLayout* parSelectedPack) {

@@ -55,6 +55,7 @@ private:
     void Initialise();
     void ResetLayout();
     void PopulateMarketItems();
+    engine::Routine ResetScrollbarRoutine();
     void OnProductsLoadingFailed(engine::InitializationFailureReason parReason);
 
     bool isBuying = false;

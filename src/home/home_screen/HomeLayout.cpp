@@ -46,7 +46,7 @@ void HomeLayout::OnCreate() {
     recruitFriendButton->AddClickListener(this, &HomeLayout::OnRecruitFriendButton);
     tournamentEventPanel->button->AddClickListener(this, &HomeLayout::OnTournamentButton);
     eggHatchingEventPanel->button->AddClickListener(this, &HomeLayout::OnEggHatchingButton);
-    medallionNewsButton->AddClickListener(this, [] { OpenLink("warEffortUrl"); });
+    medallionNewsButton->AddClickListener(this, [] { OpenLink(WAR_EFFORT_URL); });
 }
 
 void HomeLayout::OnEnable() {

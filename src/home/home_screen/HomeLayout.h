@@ -40,6 +40,8 @@ class HomeLayout : public engine::Node {
 
 public:
     static constexpr int DISPLAYED_EVENT_COUNT = 3;
+    /// The setting that holds the link of the war-effort page.
+    static constexpr auto WAR_EFFORT_URL = "warEffortUrl";
 
     void OnRecruitFriendButton();
     void OnTournamentButton();

@@ -265,13 +265,13 @@ bool TutorialManager::IsInCraftMode() {
 
 bool TutorialManager::HasCardBeenRemovedFromDeck() {
     const CollectionLayout* locRoot = CollectionLayout::Find();
-    const DeckContentLayout* locDeck = locRoot ? locRoot->deckContentLayout.data() : nullptr;
+    const DeckContentLayout* locDeck = locRoot ? locRoot->GetDeckContentLayout() : nullptr;
     return locDeck && locDeck->GetCurrentDeckSize() <= locDeck->deckSize - 1;
 }
 
 bool TutorialManager::IsDeckComplete() {
     const CollectionLayout* locRoot = CollectionLayout::Find();
-    const DeckContentLayout* locDeck = locRoot ? locRoot->deckContentLayout.data() : nullptr;
+    const DeckContentLayout* locDeck = locRoot ? locRoot->GetDeckContentLayout() : nullptr;
     return locDeck && locDeck->GetCurrentDeckSize() == locDeck->deckSize;
 }
 

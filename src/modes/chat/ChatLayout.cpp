@@ -57,6 +57,7 @@ QString ChatLayout::Sanitise(const QString& parText) {
 }
 
 void ChatLayout::OnCreate() {
+    standardChatPanelLocalPosition = chatPanel->position();
     submitButton->AddClickListener(this, &ChatLayout::Submit);
     exitChatButton->AddClickListener(this, &ChatLayout::HideChatWindow);
     engine::Subscribe(chatInput, &MobileFriendlyTextInput::onValueChanged, this, &ChatLayout::OnChatInputChanged);
@@ -109,10 +110,10 @@ void ChatLayout::ActivateChatWindow(bool parForceGiveFocus) {
         engine::SetActive(chatPanel, true);
         chatPanel->setOpacity(windowState == WindowState::DISAPPEARING ? chatPanel->opacity() : 0);
         if (windowState == WindowState::HIDDEN)
-            chatPanel->setY(activationAnimInitialYDelta);
+            chatPanel->setY(standardChatPanelLocalPosition.y() + activationAnimInitialYDelta);
         engine::Timeline locShow;
         locShow.Append(engine::tween::Fade(chatPanel, parForceGiveFocus ? 1 : IDLE_OPACITY, activationAnimDuration));
-        locShow.Join(engine::tween::To(chatPanel, "y", 0.0, activationAnimDuration));
+        locShow.Join(engine::tween::To(chatPanel, "y", standardChatPanelLocalPosition.y(), activationAnimDuration));
         showSequence = locShow;
     }
     if (parForceGiveFocus)

@@ -106,6 +106,8 @@ private:
     engine::Tween showSequence;
     int keyReactionsLockCount = 0;
     bool isProcessingValueChanged = false;
+    /// Where the window rests; it slides in from below that place.
+    QPointF standardChatPanelLocalPosition;
     QPointer<Account> interlocutor;
     QPointer<Account> lastSender;
     QString hintColorTag;

@@ -22,7 +22,7 @@ void MedalLayout::SetData(const Account* parAccount) {
 
 void MedalLayout::SetCasualMedal() {
     isCasualMedalDisplayed = true;
-    medalSprite = casualMedalSprites;
+    medalImage = casualMedalSprites;
     engine::SetActive(starDock, false);
     rankText = QString();
 }
@@ -73,7 +73,7 @@ void MedalLayout::SetRank(int parRank, const RankInfo& parRankInfo) {
     if (isCasualMedalDisplayed)
         return;
     const bool locIsTopLeague = parRankInfo.leagueIndex == 0;
-    medalSprite = medalSprites.value(std::min<qsizetype>(parRankInfo.leagueIndex, medalSprites.size() - 1));
+    medalImage = medalSprites.value(std::min<qsizetype>(parRankInfo.leagueIndex, medalSprites.size() - 1));
     rankText = (locIsTopLeague ? "#" : "") + QString::number(parRank);
     if (locIsTopLeague)
         engine::SetActive(starDock, false);

@@ -20,7 +20,7 @@ class MedalLayout : public engine::Node {
     /// One picture for each league, the top one first.
     FIELD(QStringList, medalSprites);
     FIELD(QString, casualMedalSprites);
-    SHOWN(QString, medalSprite);
+    SHOWN(QString, medalImage);
     /// One star, empty or filled, each change with its own animation.
     LINK(QQmlComponent, starTemplate);
     LINK(QQuickItem, starDock);

@@ -14,7 +14,7 @@ MedalLayout {
     height: 190
 
     Sprite {
-        name: medal.medalSprite
+        name: medal.medalImage
         width: 160
         height: 160
         anchors.horizontalCenter: parent.horizontalCenter
