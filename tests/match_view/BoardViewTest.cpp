@@ -1,6 +1,7 @@
 #include "BoardViewTest.h"
 
 #include "engine/picture/Sprite.h"
+#include "engine/scene/Stage.h"
 #include "match/input/InputManager.h"
 #include "match/zones/Zone.h"
 #include "match_view/board/LandLayout.h"
@@ -15,6 +16,7 @@
 using namespace engine;
 using namespace Kestrom;
 using test::BoardViewTest;
+using test::TopItemAt;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
@@ -126,6 +128,38 @@ TEST_F(BoardViewTest, ATokenShowsItsReachOnlyWhileThePointerRestsOnIt) {
     TokenOf(MINE).OnMouseExitEntity();
     EXPECT_THAT(PicturesOf(CellAt(4, 3)), ElementsAre("board/cell"));
 }
+
+struct OrbBehindTokens : BoardViewTest, testing::WithParamInterface<bool> {};
+
+// Tokens stand on the cells in front of both orbs; each orb's life stays readable over them.
+TEST_P(OrbBehindTokens, ShowsItsLifeOverTheTokensInFrontOfIt) {
+    if (GetParam())
+        UseSmallScreen();
+    Begin();
+    int locId = FREE_ID;
+    for (const int locCell : {CellId(2, 1), CellId(3, 1), CellId(4, 1), CellId(2, 5), CellId(3, 5), CellId(4, 5)})
+        PutOnBoard(locId++, RecordOf(CardType::CREATURE), locCell % 10 == 1 ? HIM : ME, locCell);
+    Wait(1);
+    Shot(GetParam() ? "small_orbs_behind_tokens" : "orbs_behind_tokens");
+    const QQuickItem* locCanvas = Stage::Get().Canvas();
+    for (const int locOrb : {HIS_ORB, MY_ORB}) {
+        const QQuickItem* locLife =
+            Require(GetComponent<LifeEntityLayout>(&Entity(locOrb)), "orb").powerLifeLayout->cardLife;
+        for (const QPointF locAt : {QPointF(0.5, 0.5), QPointF(0.2, 0.5), QPointF(0.8, 0.5), QPointF(0.5, 0.9)}) {
+            const QQuickItem* locSeen =
+                TopItemAt(locCanvas,
+                          locLife->mapToItem(locCanvas, {locLife->width() * locAt.x(), locLife->height() * locAt.y()}));
+            EXPECT_TRUE(locSeen && (locSeen == locLife || locLife->isAncestorOf(locSeen)))
+                << locOrb << " at " << locAt.x() << "," << locAt.y() << ": "
+                << (locSeen ? locSeen->metaObject()->className() : "nothing") << " "
+                << (qobject_cast<const Sprite*>(locSeen)
+                        ? QString(qobject_cast<const Sprite*>(locSeen)->name).toStdString()
+                        : std::string());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, OrbBehindTokens, testing::Bool());
 
 struct FullBoard : BoardViewTest, testing::WithParamInterface<bool> {};
 

@@ -74,6 +74,13 @@ GameCard {
                     Layer { id: shards; visible: false; name: "board/orb_broken" }
                 }
                 Item { id: front; anchors.fill: parent }
+            }
+            // The life is drawn with the tokens' numbers, over a token that stands in front of the orb.
+            Surface {
+                sortingOrder: 31
+                width: 180
+                height: 180
+
                 Item {
                     id: text
 
