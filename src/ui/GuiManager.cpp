@@ -9,6 +9,7 @@
 #include "engine/tween/Steps.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/options/SettingsLayout.h"
+#include "ui/tooltips/CustomContextMenu.h"
 
 namespace Kestrom {
 namespace {
@@ -44,6 +45,30 @@ void GuiManager::OnCreate() {
     engine::SetActive(dailyQuestNotificationLayout, true);
     engine::SetActive(notificationsLayout, true);
     engine::Stage::Get().SetCursor(cursorNormal, cursorHotspot);
+    engine::Subscribe(&engine::Stage::Get(), &engine::Stage::onUnansweredKey, this, [this](int parKey) {
+        if (parKey == Qt::Key_Escape)
+            OnEscape();
+    });
+    AddEscapeTaker(EscapeTaker::CONTEXT_MENU, this, &CustomContextMenu::HideShown);
+    AddEscapeTaker(EscapeTaker::BACKDROP, this, [this] { return dialogManager->ClickGenericModalBackground(); });
+}
+
+void GuiManager::AddEscapeTaker(EscapeTaker parOrder, QObject* parOwner, std::function<bool()> parTake) {
+    const auto locAfter =
+        std::ranges::find_if(escapeTakers, [&](const Taker& parOther) { return parOther.order > parOrder; });
+    escapeTakers.insert(locAfter, {parOrder, parOwner, std::move(parTake)});
+}
+
+void GuiManager::OnEscape() {
+    escapeTakers.removeIf([](const Taker& parTaker) { return !parTaker.owner; });
+    if (dialogManager && dialogManager->isPromptShowed)
+        return;
+    for (const Taker& locTaker : QList(escapeTakers)) {
+        bool locIsTaken = false;
+        engine::Guard([&] { locIsTaken = locTaker.owner && locTaker.take(); });
+        if (locIsTaken)
+            return;
+    }
 }
 
 void GuiManager::OnFirstFrame() {

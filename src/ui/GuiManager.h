@@ -139,6 +139,13 @@ public:
     double ShowSceneLoadingScreen(double parDuration);
     double HideSceneLoadingScreen(double parDuration);
 
+    /// Who answers Escape, from the first asked: a panel over the screen closes before the screen goes back.
+    enum class EscapeTaker { CHAT, CONTEXT_MENU, BACKDROP, SCREEN_PANEL, BACK_BUTTON };
+    /// The answer says whether it took the key; the owner's going removes it.
+    void AddEscapeTaker(EscapeTaker parOrder, QObject* parOwner, std::function<bool()> parTake);
+    /// What a press of Escape that no field or prompt took does: it closes the panel on top, else goes back.
+    void OnEscape();
+
     /// A panel that has the keyboard takes this while it is shown, so that Return does not open the chat behind it.
     void TakeChatKeyReactionsLock() const { ChangeChatKeyReactionsLock(true); }
     void ReleaseChatKeyReactionsLock() const { ChangeChatKeyReactionsLock(false); }
@@ -160,6 +167,12 @@ protected:
     void OnFirstFrame() override;
 
 private:
+    struct Taker {
+        EscapeTaker order;
+        QPointer<QObject> owner;
+        std::function<bool()> take;
+    };
+
     engine::Routine TimeLoadingScreenOut();
     void ChangeChatKeyReactionsLock(bool parIsTaken) const {
         if (changeChatKeyReactionsLock)
@@ -168,6 +181,7 @@ private:
 
     engine::RoutineHandle loadingTimeout;
     engine::Tween sceneLoadingSequence;
+    QList<Taker> escapeTakers;
 };
 
 } // namespace Kestrom

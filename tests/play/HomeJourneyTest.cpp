@@ -61,6 +61,55 @@ TEST_F(HomeJourney, EachButtonLeadsToItsScreenAndBackLeadsHome) {
     }
 }
 
+// Escape closes the panel on top, one at a time, and then does what the back button does.
+TEST_F(HomeJourney, EscapeClosesThePanelOnTopThenGoesBack) {
+    SignIn();
+    Do("click TopBarLayout.settingsButton");
+    Do("await SettingsLayout");
+    Do("click SettingsLayout.optionsButton");
+    Do("await OptionsLayout");
+    Do("key Escape");
+    Do("gone OptionsLayout");
+    Do("key Escape");
+    Do("gone SettingsLayout");
+    Do("key Escape");
+    EXPECT_EQ(State(), "HomeState") << "Nothing to close, and no way back";
+
+    Do("click TopBarLayout.friendsButton");
+    Do("await friendList");
+    Do("click text:Tobin");
+    Do("await CustomContextMenu");
+    Do("key Escape");
+    Do("gone CustomContextMenu");
+    EXPECT_TRUE(IsShown("friendList")) << "The menu closes alone";
+    Do("key Escape");
+    Do("gone friendList");
+
+    Do("click TopBarLayout.playButton");
+    AwaitState("PlayMenuState");
+    Do("click soloButton");
+    AwaitState("SoloState");
+    Do("click replayQuestButton");
+    Do("await replayQuestPanel");
+    Do("key Escape");
+    Do("gone replayQuestPanel");
+    EXPECT_EQ(State(), "SoloState");
+    Do("key Escape");
+    AwaitState("PlayMenuState");
+
+    Do("click pandoraButton");
+    AwaitState("PandoraState");
+    Do("click usePandoraCoinButton");
+    Do("await modeSelector");
+    Do("key Escape");
+    Do("gone modeSelector");
+    EXPECT_EQ(State(), "PandoraState");
+    EXPECT_THAT(Received("startRun"), IsEmpty());
+    Do("key Escape");
+    AwaitState("PlayMenuState");
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
 TEST_F(HomeJourney, TheIntroCoversTheSignInScreenAndTellsItsStory) {
     OpenSignInScreen();
     Do("click WelcomeLayout.newAccountButtonMobile");

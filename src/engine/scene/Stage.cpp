@@ -151,6 +151,15 @@ void Stage::ReleaseUploadCopies() {
 }
 
 bool Stage::event(QEvent* parEvent) {
+    if (parEvent->type() == QEvent::KeyPress) {
+        // With no item in focus the key reaches no one, and an item that ignores a key hands it back.
+        const QQuickItem* locFocused = activeFocusItem();
+        const bool locResult = QQuickWindow::event(parEvent);
+        const auto* locKey = static_cast<QKeyEvent*>(parEvent);
+        if (!locKey->isAutoRepeat() && (!locFocused || locFocused == contentItem() || !locKey->isAccepted()))
+            emit onUnansweredKey(locKey->key());
+        return locResult;
+    }
     if (parEvent->type() != QEvent::UpdateRequest)
         return QQuickWindow::event(parEvent);
     isDrawRequested = true;

@@ -50,6 +50,8 @@ public:
 
 signals:
     void onFocusChanged(bool parHasFocus);
+    /// A key pressed that no item took.
+    void onUnansweredKey(int parKey);
 
 protected:
     bool event(QEvent* parEvent) override;

@@ -37,6 +37,16 @@ void TopBarLayout::OnCreate() {
     reducedFriendsButton->AddClickListener(this, &TopBarLayout::OnFriendsButton);
     dailyQuestButton->AddClickListener(this, &TopBarLayout::OnDailyQuestButton);
     mobileMenuButton->AddClickListener(this, &TopBarLayout::OnMobileMenuButton);
+    // Escape does what the back button that the player sees does.
+    GuiManager::Get().AddEscapeTaker(GuiManager::EscapeTaker::BACK_BUTTON, this, [this] {
+        const auto locIsUsable = [](const QuorinButtonDock* parButton) {
+            return parButton && parButton->isVisible() && parButton->interactable;
+        };
+        if (!isVisible() || !(IsMobileMainMenuOpen() || locIsUsable(backButton) || locIsUsable(reducedBackButton)))
+            return false;
+        OnBackButton();
+        return true;
+    });
 }
 
 void TopBarLayout::Navigate(MessageType parMessage) {

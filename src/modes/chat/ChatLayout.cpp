@@ -71,6 +71,10 @@ void ChatLayout::OnCreate() {
         colorTags.append(ColorTag(Qt::white));
     WriteHint(Localise("CHAT_GENERIC_WARNING"));
     engine::SetActive(interlocutorField, false);
+    // The open window hides at the key's release, and nothing behind it closes with it.
+    GuiManager::Get().AddEscapeTaker(GuiManager::EscapeTaker::CHAT, this, [this] {
+        return keyReactionsLockCount <= 0 && windowState == WindowState::ACTIVE;
+    });
 }
 
 void ChatLayout::OnEnable() {

@@ -64,6 +64,13 @@ QString PandoraModeLayout::ClaimButtonKey(const PandoraRun& parRun) {
 void PandoraModeLayout::OnCreate() {
     claimRewardsQuorinButton->AddClickListener(this, &PandoraModeLayout::OnClaimRewardsButton);
     dropRunButton->AddClickListener(this, &PandoraModeLayout::OnDropRunButton);
+    // Escape puts the key back: the choice of run closes and the gate stays.
+    GuiManager::Get().AddEscapeTaker(GuiManager::EscapeTaker::SCREEN_PANEL, this, [this] {
+        if (!modeSelectorPanel || !modeSelectorPanel->isVisible())
+            return false;
+        engine::SetActive(modeSelectorPanel, false);
+        return true;
+    });
 
     auto* locDeckList = engine::Instantiate(deckListTemplate, deckListDock);
     deckContentLayout = engine::GetComponentInChildren<DeckContentLayout>(locDeckList, true);

@@ -75,6 +75,13 @@ void DialogManager::HideGenericModalBacground(const QObject* parOwner) {
     SetGenericModalBackgroundActive(false);
 }
 
+bool DialogManager::ClickGenericModalBackground() {
+    if (!genericModalBackground || !genericModalBackground->isVisible())
+        return false;
+    onGenericModalBackground.Run();
+    return true;
+}
+
 void DialogManager::SetGenericModalBackgroundActive(bool parIsActive) {
     engine::SetActive(genericModalBackground, parIsActive);
     if (IngameDialogHost* locHost = IngameDialogHost::Current())

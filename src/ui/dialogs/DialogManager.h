@@ -35,6 +35,8 @@ public:
     engine::Routine ShowHintRoutine(QString parMessage);
 
     void ShowGenericModalBackground(Callback parOnClick = {});
+    /// As a click on it, when it is shown; answers whether it was.
+    bool ClickGenericModalBackground();
     /// Also drops the click callbacks of that owner.
     void HideGenericModalBacground(const QObject* parOwner = nullptr);
     void ShowTutorialModalBackground();

@@ -56,6 +56,13 @@ void CustomContextMenu::Hide() {
     SetActive(false);
 }
 
+bool CustomContextMenu::HideShown() {
+    if (!shown || !shown->isVisible())
+        return false;
+    shown->Hide();
+    return true;
+}
+
 void CustomContextMenu::OnLateFrame() {
     if (clicks.HasSeenClick() || IsEmpty())
         return Hide();

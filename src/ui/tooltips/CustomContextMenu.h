@@ -52,15 +52,21 @@ public:
     /// Activates it with its top left corner at a screen point.
     void ShowAt(QPointF parPoint);
     void Hide();
+    /// Hides the menu that is open, if one is; answers whether one was.
+    static bool HideShown();
 
 protected:
-    void OnEnable() override { clicks.Start(); }
+    void OnEnable() override {
+        clicks.Start();
+        shown = this;
+    }
     void OnLateFrame() override;
     void OnDisable() override { clicks.Stop(); }
 
 private:
     QList<QPointer<CustomContextMenuItem>> menuItems;
     ClickWatcher clicks;
+    static inline QPointer<CustomContextMenu> shown;
 };
 
 } // namespace Kestrom
