@@ -146,7 +146,10 @@ TEST_F(Riridud, ARunStartedHereBansALandAndDraftsUntilTheDeckIsFull) {
     Do("click draftCard0");
     EXPECT_THAT(SentTo(world), ElementsAre(QString("pickDraft|draftedCardId:%1").arg(locFirst->id)));
     EXPECT_FALSE(IsShown("draftCard0"));
-    EXPECT_THAT(Texts("draftCount"), ElementsAre("1/2"));
+    EXPECT_THAT(Texts("draftCount"), ElementsAre("1/2")) << "The cards of Riridud come with every run";
+    EXPECT_EQ(Screen().statPanelLayout->quorinAverageText->ShownText(),
+              QString::number(locFirst->GetCosts().value(Currency::quorin), 'f', 1))
+        << "The average is that of the cards counted";
 
     Feed("$queryDraft|ids:20,21|goldIds:");
     Wait(0.4);

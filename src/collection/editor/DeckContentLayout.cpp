@@ -71,14 +71,17 @@ void StatPanelLayout::RefreshForDraft(const DataRoomDeck& parRoom, CardColor par
 }
 
 void StatPanelLayout::RefreshCardCount(const DataRoomDeck& parRoom, int parMaxDeckSize) {
+    // The cards of Riridud that every run deck holds are neither counted nor in the average.
     int locCount = 0;
+    qint64 locCost = 0;
     for (const Kestrom::Item& locItem : parRoom.GetItems())
-        if (locItem.card && locItem.card->color != CardColor::pandora)
+        if (locItem.card && locItem.card->color != CardColor::pandora) {
             locCount += locItem.count;
+            locCost += qint64(locItem.count) * locItem.card->GetCosts().value(Currency::quorin);
+        }
     UpdateCardCountText(locCount, parMaxDeckSize);
     if (quorinAverageText)
-        quorinAverageText->SetText(locCount == 0 ? QString("0")
-                                                 : Format("{0:F1}", double(parRoom.GetQuorinAverage()) / locCount));
+        quorinAverageText->SetText(locCount == 0 ? QString("0") : Format("{0:F1}", double(locCost) / locCount));
     SetActive(true);
 }
 
