@@ -65,6 +65,46 @@ TEST_F(StandInMatchTest, ABannedLandIsNeverOfferedToItsPlayer) {
     EXPECT_FALSE(locOffersTheLake(PlayToTheEnd(1, "blue")));
 }
 
+// The simple opponent takes a moment before each play, and names the target of a piece at once: the client shows
+// nothing between the two.
+TEST_F(StandInMatchTest, TheSimpleOpponentPausesBeforeAPlayAndNotBeforeItsTarget) {
+    MatchSetup locSetup{.contestants = {GameArea::Bot("A", table.MakeDeck({"green", "blue"})),
+                                        GameArea::Bot("B", table.MakeDeck({"red", "yellow"}))},
+                        .seed = 3};
+    locSetup.contestants[0].isBot = false;
+    Match locMatch(locSetup, book);
+    locMatch.send = [](int, const QString&) {};
+    locMatch.Receive(0, {"playerReady"});
+    locMatch.Receive(0, {"mulliganConfirm"});
+    constexpr double STEP = 0.05;
+    double locSinceAsked = 0;
+    QList<double> locBeforePlays, locBeforeTargets;
+    for (int locStep = 0; locStep < 20000 && !locMatch.IsOver() && locMatch.TurnCount() < 12; ++locStep) {
+        if (locMatch.ActiveSide() == 0) {
+            locMatch.Receive(0, {"gameReply", {{"gameObjectId", locMatch.BestChoice().answer}}});
+            locSinceAsked = 0;
+            continue;
+        }
+        const bool locIsTarget = std::ranges::any_of(locMatch.OpenChoices(), [](const Match::Choice& parChoice) {
+            return parChoice.answer == QString::number(Match::CANCEL_ID);
+        });
+        const qsizetype locReplies = locMatch.Replies().size();
+        const int locTurn = locMatch.TurnCount();
+        locMatch.Tick(STEP);
+        locSinceAsked += STEP;
+        if (locMatch.Replies().size() > locReplies && locMatch.TurnCount() == locTurn) {
+            (locIsTarget ? locBeforeTargets : locBeforePlays).append(locSinceAsked);
+            locSinceAsked = 0;
+        }
+    }
+    ASSERT_GT(locBeforeTargets.size(), 3);
+    ASSERT_GT(locBeforePlays.size(), 3);
+    for (const double locPause : locBeforeTargets)
+        EXPECT_NEAR(locPause, 0.3, STEP * 1.5);
+    for (const double locPause : locBeforePlays)
+        EXPECT_GE(locPause, 0.9 - STEP / 2);
+}
+
 TEST(StandInBoardTest, LooksTheSameAfterHalfATurn) {
     Board locBoard(0);
     for (const Cell& locCell : locBoard.cells) {

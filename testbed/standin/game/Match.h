@@ -182,6 +182,8 @@ private:
     /// Seconds left of the mulligan, the turn or the end panel.
     double timeLeft = 0;
     double botPause = 0;
+    /// What the open query asks about: the game itself, or a piece already chosen whose target is asked.
+    int askedAbout = 0;
     bool isTurnTimerShown = false;
 };
 

@@ -18,6 +18,7 @@ double WorthOfAttack(const Piece& parAttacker, const Piece& parVictim) {
 
 void Match::Ask(int parSourceId, Choices parChoices) {
     choices = std::move(parChoices);
+    askedAbout = parSourceId;
     QString locLine = Line("~query", parSourceId);
     for (const Choice& locChoice : choices)
         locLine += '|' + locChoice.answer;

@@ -11,8 +11,11 @@ constexpr int MULLIGAN_SECONDS = 45;
 constexpr int TURN_SECONDS = 90;
 /// How long a client may take to show a timer, with its intro or a backlog of effects.
 constexpr int GRACE_SECONDS = 60;
+/// The simple opponent's pause before a play, a little longer than the client takes to show the one before; and
+/// before the target of a piece it has chosen, of which the client shows nothing in between.
 constexpr double BOT_PAUSE = 0.9;
-constexpr double END_PANEL_SECONDS = 10;
+constexpr double BOT_TARGET_PAUSE = 0.3;
+constexpr double END_PANEL_SECONDS = 5;
 
 } // namespace
 
@@ -93,6 +96,8 @@ void Match::Tick(double parSeconds) {
     } else if (phase == Phase::PLAYING && setup.contestants[active].isBot && botPause <= 0) {
         botPause = BOT_PAUSE;
         Answer(QString(BestChoice().answer));
+        if (askedAbout != GAME_ID)
+            botPause = std::min(botPause, BOT_TARGET_PAUSE);
     } else if (phase == Phase::PLAYING && timeLeft <= 0) {
         TellSide(active, "~timeOver");
         EndTurn();
