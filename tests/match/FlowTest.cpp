@@ -96,6 +96,7 @@ TEST_P(MatchFlow, FromTheMulliganThroughTurnsToTheEndPanel) {
     Wait(1);
     EXPECT_THAT(Commands(), ElementsAre("turnTimerSet"));
     EXPECT_EQ(Hud().GetUiAbilityState(), UiState::PLAYER_TURN);
+    EXPECT_THAT(Texts(), Contains("Choose an action")) << "Before the end of the turn comes an action";
     Do("click " + Button("createForest"));
     EXPECT_THAT(Replies(), IsEmpty());
     Do("click " + Button("createLake"));
@@ -124,6 +125,17 @@ TEST_P(MatchFlow, FromTheMulliganThroughTurnsToTheEndPanel) {
     Tell("~syncTimebank", HIM, 80, 0);
     Wait(1);
     Shot(Name("board"));
+    EXPECT_THAT(Texts(), Not(Contains("Choose an action")));
+    // The last seconds are counted above the turn's vial, wherever the arrangement puts it.
+    Wait(40);
+    const QQuickItem* locCountdown = Hud().turnTimerText;
+    const QQuickItem* locVial = Hud().playerTimerCanvasGroup;
+    ASSERT_TRUE(locCountdown->isVisible());
+    const QRectF locCountdownRect = locCountdown->mapRectToScene(locCountdown->boundingRect());
+    const QRectF locVialRect = locVial->mapRectToScene(locVial->boundingRect());
+    EXPECT_NEAR(locCountdownRect.center().x(), locVialRect.center().x(), 1);
+    EXPECT_NEAR(locCountdownRect.bottom(), locVialRect.top(), 20);
+    Shot(Name("countdown"));
     Do("click " + QString(GetParam().dpi > 300 ? "endTurnButtonSmall" : "endTurnButton"));
     EXPECT_THAT(Replies(), ElementsAre(QString::number(END_TURN)));
     EXPECT_EQ(Hud().GetUiAbilityState(), UiState::ALL_OFF);

@@ -142,4 +142,19 @@ Item {
             }
         }
     }
+
+    // What the wheel's centre says on the desktop: a turn begins with one of these actions. It stands where the end
+    // of the turn will, below the lands.
+    Label {
+        objectName: "chooseActionSmall"
+        visible: lands.visible && !opponentTurn.visible
+        key: "INGAME_CHOOSE_ACTION"
+        width: parent.width
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        font { family: Theme.titleFont; pixelSize: Theme.headingSize; bold: true }
+        style: Text.Raised
+        styleColor: Theme.shadow
+        anchors { verticalCenter: parent.bottom; verticalCenterOffset: -130; horizontalCenter: parent.horizontalCenter }
+    }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Quorin.Collection
 import Quorin.Engine
 import Quorin.Match
 import Quorin.MatchView
@@ -122,6 +123,7 @@ IngameLayout {
         anchors { right: parent.right; bottom: parent.bottom; rightMargin: 24; bottomMargin: 36 }
 
         Loader { id: wheel; active: !Theme.isSmall; sourceComponent: ActionWheel {} }
+        KeepsTipsClear {}
     }
 
     // It rides with the action bar of the arrangement in use, and shows only once a timer runs.
@@ -133,23 +135,26 @@ IngameLayout {
         x: -width - Theme.gap
         y: parent.height - height - (Theme.isSmall ? 30 : 20)
 
+        Tooltipable { message: "INGAME_TURN_TIME" }
+
+        // The countdown rides on the vial, wherever the arrangement puts it.
+        Label {
+            id: turnCountdown
+
+            visible: false
+            color: Theme.amberLight
+            font { family: Theme.titleFont; pixelSize: Theme.isSmall ? 52 : 40; bold: true }
+            style: Text.Raised
+            styleColor: Theme.shadow
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: Theme.gapSmall }
+        }
+
         Animator {
             id: shake
 
             Clip { name: "WheelShake"; duration: 0.12; loops: true; Track { target: playerVial; property: "rotation"; values: [0, -4, 4, 0] } }
             Clip { name: "WheelIdle"; duration: 0.1; Track { target: playerVial; property: "rotation"; values: [null, 0] } }
         }
-    }
-
-    Label {
-        id: turnCountdown
-
-        visible: false
-        color: Theme.amberLight
-        font { family: Theme.titleFont; pixelSize: Theme.isSmall ? 52 : 40; bold: true }
-        style: Text.Raised
-        styleColor: Theme.shadow
-        anchors { horizontalCenter: playerVial.horizontalCenter; bottom: playerVial.top; bottomMargin: Theme.gapSmall }
     }
 
     Item {
@@ -161,6 +166,7 @@ IngameLayout {
         anchors { right: parent.right; bottom: parent.bottom; rightMargin: 20; bottomMargin: 30 }
 
         Loader { id: column; active: Theme.isSmall; sourceComponent: ActionColumn {} }
+        KeepsTipsClear {}
     }
 
     Label {
