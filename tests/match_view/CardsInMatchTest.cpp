@@ -1,3 +1,4 @@
+#include "collection/card_face/KeywordTooltips.h"
 #include "engine/scene/Stage.h"
 #include "match/IngameSceneLayout.h"
 #include "match/zones/Zone.h"
@@ -72,6 +73,11 @@ TEST_P(CardsInMatchTest, AZoomedHandCardIsClearOfTheDisplay) {
         for (const auto& [locWhat, locCover] : locCovers)
             EXPECT_FALSE(locCover.intersects(locCard))
                 << "card " << locId << " at " << locCard.x() << "," << locCard.y() << " reaches " << locWhat;
+        // Its keyword tips go to the side that the actions leave free.
+        if (const KeywordTooltips* locTips = Entity(locId).Layout()->GetCardLayout()->tooltipPanel;
+            locTips->isVisible()) {
+            EXPECT_FALSE(locRectOf(locActions).intersects(locRectOf(locTips->tooltipDock))) << "tips of card " << locId;
+        }
         if (locId == 200)
             Picture("hand_zoom_first");
         locZoom.ZoomOut();

@@ -19,7 +19,17 @@ void KeywordTooltips::Show(const QStringList& parTexts) {
 
 void KeywordTooltips::OnFrame() {
     const QQuickItem* locFace = parentItem();
-    isOnLeft = window() && locFace->mapToScene({locFace->width() + width(), 0}).x() > window()->width();
+    if (!window())
+        return;
+    // The tips' own item has no height: their column has.
+    const double locHeight = tooltipDock ? tooltipDock->height() * tooltipDock->scale() : height();
+    const QRectF locOnRight = locFace->mapRectToScene(QRectF(locFace->width(), y(), width(), locHeight));
+    clearedPanels.removeAll(nullptr);
+    isOnLeft =
+        locOnRight.right() > window()->width() ||
+        std::ranges::any_of(clearedPanels, [&](const QPointer<QQuickItem>& parPanel) {
+            return parPanel->isVisible() && parPanel->mapRectToScene(parPanel->boundingRect()).intersects(locOnRight);
+        });
 }
 
 } // namespace Kestrom

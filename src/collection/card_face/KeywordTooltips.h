@@ -2,6 +2,8 @@
 
 #include "engine/scene/Node.h"
 
+#include <QPointer>
+
 namespace Kestrom {
 
 class TooltipLayout;
@@ -24,7 +26,22 @@ protected:
     void OnFrame() override;
 
 private:
+    friend class KeepsTipsClear;
+
     QList<TooltipLayout*> tooltips;
+    /// Panels over the screen's edge that the tips must not run under.
+    static inline QList<QPointer<QQuickItem>> clearedPanels;
+};
+
+/// Put in a panel that stands over a part of the screen, it sends the keyword tips of a card beside it to the other
+/// side of the card.
+class KeepsTipsClear : public engine::Node {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void OnEnable() override { KeywordTooltips::clearedPanels.append(parentItem()); }
+    void OnDisable() override { KeywordTooltips::clearedPanels.removeAll(parentItem()); }
 };
 
 } // namespace Kestrom
