@@ -200,11 +200,13 @@ TEST_P(ScriptLines, HistoryKeepsTheLastEventsNewestOnTop) {
     Log().GetShownElements()[0]->CollapsePanel();
     EXPECT_FALSE(IsShown("HistoryLogLayout.historyDetailPanel"));
 
-    // The eighth entry takes the place of the oldest.
+    // The entry after the last that the column holds (seven; five on the small screen) takes the place of the oldest.
     HistoryElementLayout* locOldest = Log().GetShownElements()[0];
-    for (int locEntry = 0; locEntry < 4; ++locEntry)
+    const int locMost = Log().maxHistorySize;
+    EXPECT_EQ(locMost, GetParam().dpi > 200 ? 5 : 7);
+    for (int locEntry = 0; locEntry < locMost - 3; ++locEntry)
         Tell("~history", "GAIN_QUORIN", ME);
-    EXPECT_EQ(Log().GetShownElements().size(), 7);
+    EXPECT_EQ(Log().GetShownElements().size(), locMost);
     // Its icon is used again, on top.
     EXPECT_EQ(Log().GetShownElements().last(), locOldest);
     EXPECT_EQ(locOldest->GetHistoryElement()->type, HistoryElement::HistoryElementType::GAIN_QUORIN);

@@ -26,6 +26,8 @@ Clickable {
 
     OfferRing { anchors.fill: parent; isOffered: button.enabled }
 
+    Tooltipable { message: "INGAME_ACTION_" + button.label.toUpperCase() }
+
     NaturalAbility {
         id: entity
 

@@ -36,6 +36,8 @@ GameInfoGuiLayout {
         width: Theme.isSmall ? 72 : 58
         height: parent.height
 
+        Tooltipable { message: "INGAME_LANDS_" + counter.icon.toUpperCase() }
+
         Icon {
             icon: counter.icon
             size: counter.height * 0.85
@@ -134,10 +136,22 @@ GameInfoGuiLayout {
                 spacing: Theme.gapSmall
                 height: parent.height
 
-                Icon { icon: "cards"; size: parent.height; tint: Theme.textMuted }
-                Label { text: panel.deckSizeText; font.pixelSize: Theme.smallSize; anchors.verticalCenter: parent.verticalCenter }
-                Icon { icon: "book"; size: parent.height; tint: Theme.textMuted }
-                Label { text: panel.handSizeText; font.pixelSize: Theme.smallSize; anchors.verticalCenter: parent.verticalCenter }
+                Row {
+                    spacing: Theme.gapSmall
+                    height: parent.height
+
+                    Tooltipable { message: "INGAME_DECK_COUNT" }
+                    Icon { icon: "cards"; size: parent.height; tint: Theme.textMuted }
+                    Label { text: panel.deckSizeText; font.pixelSize: Theme.smallSize; anchors.verticalCenter: parent.verticalCenter }
+                }
+                Row {
+                    spacing: Theme.gapSmall
+                    height: parent.height
+
+                    Tooltipable { message: "INGAME_HAND_COUNT" }
+                    Icon { icon: "book"; size: parent.height; tint: Theme.textMuted }
+                    Label { text: panel.handSizeText; font.pixelSize: Theme.smallSize; anchors.verticalCenter: parent.verticalCenter }
+                }
             }
 
             Row {
@@ -147,6 +161,7 @@ GameInfoGuiLayout {
                 height: parent.height
                 transformOrigin: Item.Center
 
+                Tooltipable { message: "INGAME_TIME_BANK" }
                 Icon { icon: "hourglass"; size: parent.height; tint: Theme.amberLight }
                 Label { text: panel.timeBankText; font.pixelSize: Theme.smallSize; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
             }
@@ -160,6 +175,8 @@ GameInfoGuiLayout {
         hue: Theme.lake
         text: panel.quorinCountText
         anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+
+        Tooltipable { message: "INGAME_QUORIN" }
 
         Label {
             id: gain

@@ -10,6 +10,8 @@ HistoryLogLayout {
 
     readonly property real iconSize: Theme.isSmall ? 84 : 64
 
+    // On the small screen the turn's vial stands below the column: fewer icons keep clear of it.
+    maxHistorySize: Theme.isSmall ? 5 : 7
     width: iconSize + 20
     height: column.implicitHeight + 20
     historyElementTemplate: Component { HistoryIcon { size: log.iconSize } }
