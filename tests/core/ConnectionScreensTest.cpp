@@ -5,6 +5,7 @@
 #include "core/signin/welcome/WelcomeSceneLayout.h"
 #include "data/localisation/Localise.h"
 #include "engine/time/FrameLoop.h"
+#include "match/IngameSceneLayout.h"
 #include "support/ScriptedServer.h"
 #include "ui/GuiManager.h"
 
@@ -31,6 +32,13 @@ protected:
         Until([&] { return !locLoad.IsRunning(); });
         world.Send(QString("$gameServerFound|gameId:9|gameServerIp:127.0.0.1|gameServerPort:%1|s:8589934592")
                        .arg(game.Port()));
+    }
+
+    /// The versus splash, and the match's scene behind it.
+    void FindOpponent() {
+        AuthenticationManager::CompleteSignIn();
+        world.Send("$opponentFound");
+        Until([] { return IngameSceneLayout::GetIngameSceneLayout() && IngameSceneLayout::Get().IsInitialised(); });
     }
 
     bool Shows(const QString& parText) { return !Texts().filter(parText).isEmpty(); }
@@ -117,16 +125,39 @@ TEST_F(ConnectionScreens, AFoundGameServerIsJoined) {
     Until([] { return !ApplicationManager::scheduler->RunningAction(); }, 1);
 }
 
-// Behind the versus splash the player has nothing to press: a match that never starts must not keep it up.
-TEST_F(ConnectionScreens, AGameServerThatTakesTheSeatAndNeverStartsTheMatchEndsInAMessageAndASignOut) {
+// Behind the versus splash the player has nothing to press: a match whose game server is never named, or that never
+// starts once the seat is taken, must not keep it up.
+TEST_F(ConnectionScreens, AMatchThatNeverStartsEndsInAMessageAndASignOut) {
+    const std::pair<std::function<void()>, QString> CASES[]{
+        {[&] { FindOpponent(); }, "No game server was named for the match"},
+        {[&] {
+             FindGameServer();
+             Until([&] { return game.lines.contains("0|$playerReady|gameId:9|accountId:5|s:8589934592"); });
+         },
+         "The game server took the seat but did not start the match"}};
+    for (const auto& [locReach, locWarning] : CASES) {
+        Begin();
+        locReach();
+        Wait(25);
+        EXPECT_FALSE(Shows("Your match could not be reached"))
+            << "The servers get their time: " << locWarning.toStdString();
+        Until([&] { return Shows("Your match could not be reached"); }, 10);
+        Until([&] { return !root; }, 6);
+        EXPECT_THAT(TakeLog(), Contains(locWarning));
+    }
+}
+
+// A naming that has come counts, even while it waits behind a line that holds the scheduler for longer than that.
+TEST_F(ConnectionScreens, AGameServerNamedBehindALongLineIsStillJoined) {
     Begin();
-    FindGameServer();
-    Until([&] { return game.lines.contains("0|$playerReady|gameId:9|accountId:5|s:8589934592"); });
-    Wait(25);
-    EXPECT_FALSE(Shows("Your match could not be reached")) << "A server gets its time to start the match";
-    Until([&] { return Shows("Your match could not be reached"); }, 10);
-    Until([&] { return !root; }, 6);
-    EXPECT_THAT(TakeLog(), Contains("The game server took the seat but did not start the match"));
+    FindOpponent();
+    ApplicationManager::scheduler->QueueRoutine([]() -> engine::Routine { co_await engine::Seconds{40}; });
+    world.Send(
+        QString("$gameServerFound|gameId:9|gameServerIp:127.0.0.1|gameServerPort:%1|s:8589934592").arg(game.Port()));
+    Until([&] { return game.lines.contains("0|$playerReady|gameId:9|accountId:5|s:8589934592"); }, 50);
+    EXPECT_TRUE(root);
+    EXPECT_FALSE(Shows("Your match could not be reached"));
+    EXPECT_THAT(TakeLog(), Not(Contains("No game server was named for the match")));
 }
 
 TEST_F(ConnectionScreens, AGameServerThatIsMuteOrGoneEndsInAMessageAndASignOut) {

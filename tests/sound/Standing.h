@@ -30,7 +30,7 @@ constexpr std::array ANSWERS{"PromptPanelLayout.okButton",
                              "ContainmentModeSignUpPrompt.backButton",
                              "RewardLayout.nextButton",
                              "levelUpCoins",
-                             "draftCard1"};
+                             "draftCard0"};
 
 /// What a player sees of each answer: shown or what hides it, and what a click on it reaches.
 inline QString DescribeAnswers() {

@@ -71,6 +71,24 @@ engine::Routine GameNetworkManager::AwaitTheStart() {
     co_await OnReconnectionFailed();
 }
 
+void GameNetworkManager::AwaitTheServer(std::function<bool()> parIsNamingDue) {
+    StartRoutine(AwaitTheName(std::move(parIsNamingDue)));
+}
+
+engine::Routine GameNetworkManager::AwaitTheName(std::function<bool()> parIsNamingDue) {
+    const auto IsNamed = [&] {
+        const CurrentMatch* locMatch = CurrentMatch::Get();
+        return !serverIp.isEmpty() || parIsNamingDue() || (locMatch && locMatch->IsStopped());
+    };
+    const double locDeadline = engine::FrameLoop::Get().RealTime() + ALLOWED_TIME_TO_START;
+    while (!IsNamed() && engine::FrameLoop::Get().RealTime() < locDeadline)
+        co_await engine::NextFrame{};
+    if (IsNamed())
+        co_return;
+    engine::Log::Warning("No game server was named for the match");
+    co_await SignOutWithMessage("GAME_SERVER_CONNECTION_FAILED");
+}
+
 engine::Routine GameNetworkManager::OnReconnectionFailed() {
     return SignOutWithMessage(lastMessageSequenceNumber == 0 ? "GAME_SERVER_CONNECTION_FAILED"
                                                              : "GAME_SERVER_RECONNECTION_FAILED");

@@ -2,6 +2,8 @@
 
 #include "core/net/NetworkManager.h"
 
+#include <functional>
+
 namespace Kestrom {
 
 /// The connection to the game server of one match. It lives in the in-game scene.
@@ -21,7 +23,12 @@ public:
     /// in time once the seat is taken, leads to a sign-out.
     engine::Routine JoinGame(qint64 parGameId) { return StartRoutine(ConnectAndSit(parGameId)).Wait(); }
     void SendPlayerReady(qint64 parGameId);
+    /// Until the world server names the game server of the match that the versus splash announces, which would
+    /// otherwise hide the screens for good: after a while without one, the player is signed out. `parIsNamingDue`
+    /// tells whether a naming has come and waits its turn.
+    void AwaitTheServer(std::function<bool()> parIsNamingDue);
 
+    /// For the game server to be named, and again for it to start the match once the seat is taken.
     static constexpr double ALLOWED_TIME_TO_START = 30;
 
     int gameServerPort = 0;
@@ -39,6 +46,7 @@ private:
     engine::Routine ConnectAndSit(qint64 parGameId);
     /// Until the match starts; the versus splash would hide the screens for good behind a match that never does.
     engine::Routine AwaitTheStart();
+    engine::Routine AwaitTheName(std::function<bool()> parIsNamingDue);
     void AppendSeat(qint64 parGameId);
 
     static inline QPointer<GameNetworkManager> current;

@@ -1,7 +1,11 @@
 #include "modes/matchmaking/MatchmakingMessages.h"
 
 #include "core/actions/MessageTable.h"
+#include "core/actions/Scheduler.h"
 #include "core/app/ApplicationManager.h"
+#include "core/app/connection/ConnectionMessages.h"
+#include "core/app/connection/ConnectionNotices.h"
+#include "core/net/GameNetworkManager.h"
 #include "core/net/WorldNetworkManager.h"
 #include "core/screens/GameStateManager.h"
 #include "core/screens/QuorinSceneManager.h"
@@ -42,6 +46,18 @@ engine::Routine CancelFindGame::ConcreteRun() {
     co_await engine::NextFrame{};
 }
 
+namespace {
+
+/// Whether a "$gameServerFound" has come: running, in the queue, held or put aside.
+bool IsGameServerDue() {
+    const Scheduler* locScheduler = ApplicationManager::scheduler;
+    return locScheduler &&
+           (qobject_cast<GameServerFound*>(locScheduler->RunningAction()) ||
+            locScheduler->IsQueued<GameServerFound>() || locScheduler->HasWaitingSignInAction<GameServerFound>());
+}
+
+} // namespace
+
 engine::Routine OpponentFound::ConcreteRun() {
     GameStateManager& locStates = GameStateManager::Get();
     locStates.DisableAllPlayButtons();
@@ -60,6 +76,10 @@ engine::Routine OpponentFound::ConcreteRun() {
     co_await SceneLayout::WaitUntilInitialised(SceneLayout::SceneType::INGAME);
 
     QPointer<IngameSceneLayout> locScene = IngameSceneLayout::GetIngameSceneLayout();
+    if (GameNetworkManager* locConnection = locScene ? locScene->GetGameNetworkManager() : nullptr) {
+        AnnounceLossOf(*locConnection);
+        locConnection->AwaitTheServer(IsGameServerDue);
+    }
     if (locScene) {
         engine::SetActive(IngameSceneLayout::GetQuorinGame(), false);
         engine::SetActive(locScene->gameCamera, false);
