@@ -57,7 +57,9 @@ QObject* FindEntity(const QString& parId) {
     return FindAll(locIsMeant).value(0);
 }
 
+/// Where two panels of a class are open, one over the other, the one that a click reaches is meant.
 QObject* FindField(const QString& parClass, const QStringList& parPath) {
+    QList<QObject*> locFound;
     for (QObject* locObject : FindAll([&](QObject* parObject) { return Inherits(parObject, parClass); })) {
         for (const QString& locField : parPath) {
             locObject = locObject ? locObject->property(locField.toUtf8()).value<QObject*>() : nullptr;
@@ -66,9 +68,14 @@ QObject* FindField(const QString& parClass, const QStringList& parPath) {
                 locObject = locPlace->Made();
         }
         if (const QQuickItem* locItem = ItemOf(locObject); locObject && (!locItem || locItem->isVisible()))
-            return locObject;
+            locFound.append(locObject);
     }
-    return nullptr;
+    const auto locReached = std::ranges::find_if(locFound, [](QObject* parObject) {
+        QQuickItem* locItem = ItemOf(parObject);
+        const QQuickItem* locPressed = locItem ? engine::Stage::Get().PressTargetAt(AimAt(locItem)) : nullptr;
+        return locPressed && IsShown(locItem) && (locPressed == locItem || locItem->isAncestorOf(locPressed));
+    });
+    return locReached != locFound.end() ? *locReached : locFound.value(0);
 }
 
 } // namespace

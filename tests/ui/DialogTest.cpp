@@ -104,6 +104,18 @@ TEST_F(Dialogs, APromptThatRefillsThePanelKeepsTheAnswersOfBoth) {
     EXPECT_THAT(TakeLog(), Contains("OkPrompt already in use!"));
 }
 
+// The end of a match has its own panel, and a notice may come over it: the button pressed is the one on top.
+TEST_F(Dialogs, TheButtonOfTheTopmostOfTwoOpenPanelsIsPressedFirst) {
+    Manager().ShowOkPrompt("won", Manager().victoryPromptPanelLayout, Note("won"), Qt::transparent, true);
+    Tell("failed");
+    EXPECT_THAT(Texts("PromptPanelLayout"), Contains("failed"));
+    Do("click PromptPanelLayout.okButton");
+    EXPECT_THAT(std::exchange(notes, {}), ElementsAre("failed"));
+    Do("click PromptPanelLayout.okButton");
+    EXPECT_THAT(notes, ElementsAre("won"));
+    EXPECT_FALSE(IsShown("PromptPanelLayout"));
+}
+
 TEST_F(Dialogs, AnAnswerMayOpenTheNextPromptAndADeadOwnerIsSkipped) {
     auto locScreen = std::make_unique<QObject>();
     Manager().ShowOkCancelPrompt("game_has_crashed", {}, [&] {
