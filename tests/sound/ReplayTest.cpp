@@ -21,6 +21,9 @@ const QStringList WAYS_ON{"DebugLayout.closeButton",       "rewardNextButton",  
                           "dailyQuestMenuContinue",        "TopBarLayout.homeButton", "TopBarLayout.backButton",
                           "TopBarLayout.reducedBackButton"};
 
+/// What is within reach at home.
+const QString PLAY = "TopBarLayout.playButton";
+
 /// What quits the game, which a player who wants to go on does not press.
 constexpr std::array EXITS{"DebugLayout.exitButton", "SettingsLayout.exitButton", "WelcomeLayout.exitButton"};
 
@@ -118,6 +121,7 @@ protected:
 
     /// Clicks as a player would until the home screen is up and its play button is reached, or fails.
     void ReachHome(QRandomGenerator& parRandom, const QString& parWhere) {
+        const QStringList locLookedFor = sound::AnswerNames() + WAYS_ON + QStringList{PLAY};
         const double locEnd = engine::FrameLoop::Get().Now() + 240;
         int locStill = 0;
         while (engine::FrameLoop::Get().Now() < locEnd) {
@@ -127,14 +131,15 @@ protected:
                 OpenSignInScreen();
             }
             const QString locState = State();
+            const QHash<QString, QPointer<QQuickItem>> locItems = sound::FindItems(locLookedFor);
             if (locState == "HomeState" && !engine::FrameLoop::Get().IsWaitingOnOutside() &&
-                IsReachable("TopBarLayout.playButton"))
+                IsReachable(locItems.value(PLAY)))
                 return;
+            // One click at most: what it changes is looked at anew.
             bool locHasClicked = false;
-            for (const char* locAnswer : sound::ANSWERS)
-                locHasClicked = locHasClicked || ClickIfReachable(locAnswer);
-            for (const QString& locWay : WAYS_ON)
-                locHasClicked = locHasClicked || ClickIfReachable(locWay);
+            for (const QString& locTarget : locLookedFor)
+                locHasClicked = locHasClicked || (locTarget != PLAY && IsReachable(locItems.value(locTarget)) &&
+                                                  driver->Execute("click " + locTarget)["ok"].toBool());
             if (locState == "WelcomeState")
                 SignInAgain();
             else if (!locHasClicked && ++locStill % 2 == 0)
@@ -170,7 +175,10 @@ protected:
             locControl->setObjectName(locName);
     }
 
-    /// Each session damaged from its own seed, played, and checked; the run stops at the first fault.
+    /// Each session damaged from its own seed, played, and checked. A fault fails the test and the run goes on with
+    /// the next session on a client started anew, so that a long run replays every session it is given. Each session
+    /// says how it ended on a line of its own, written at once, which scripts/fuzz counts: where a process falls, the
+    /// first session without its line is the one that brought it down.
     void PlaySessions(quint32 parSeed, const QList<int>& parSessions) {
         const QList<sound::Journey> locJourneys = sound::LoadJourneys();
         QElapsedTimer locWatch;
@@ -179,24 +187,55 @@ protected:
             SignIn("Maren");
         qint64 locLines = 0;
         int locPlayed = 0;
+        QList<int> locFaulty;
         for (const int locSession : parSessions) {
-            if (HasFailure())
-                break;
+            const int locFaultsBefore = FaultCount();
             const quint32 locSeed = parSeed * 1000003u + quint32(locSession);
             sound::SessionDamage locDamage(locSeed);
             QRandomGenerator locRandom(locSeed ^ 0x5eed);
             const QList<sound::SentLine> locSent = locDamage.Damage(locJourneys[locSession % locJourneys.size()]);
             const QString locWhere = QString("after session %1 (%2)").arg(locSession).arg(locDamage.changes.join("; "));
-            Play(locSent, locRandom);
-            sound::ExpectSchedulerRuns(*this, locWhere);
-            ReachHome(locRandom, locWhere);
+            try {
+                Play(locSent, locRandom);
+                sound::ExpectSchedulerRuns(*this, locWhere);
+                ReachHome(locRandom, locWhere);
+            } catch (const std::exception& locFailure) {
+                ADD_FAILURE() << "Gave up " << locWhere.toStdString() << ": " << locFailure.what();
+            }
             TakeLog();
             locLines += locSent.size();
             ++locPlayed;
+            const bool locIsFaulty = FaultCount() > locFaultsBefore;
+            std::cout << "Session " << locSession << ": " << locSent.size() << " lines, "
+                      << (locIsFaulty ? "found a fault" : "found nothing") << std::endl;
+            if (!locIsFaulty)
+                continue;
+            locFaulty.append(locSession);
+            try {
+                SignIn("Maren");
+                TakeLog();
+            } catch (const std::exception& locFailure) {
+                ADD_FAILURE() << "Could not start again " << locWhere.toStdString() << ": " << locFailure.what();
+                break;
+            }
         }
+        QStringList locFaultyNames;
+        for (const int locSession : locFaulty)
+            locFaultyNames.append(QString::number(locSession));
         std::cout << "Replayed " << locPlayed << " sessions from " << parSessions.value(0) << ", " << locLines
                   << " lines, in " << locWatch.elapsed() / 1000.0 << " s of real time; "
-                  << (HasFailure() ? "found a fault" : "found nothing") << '\n';
+                  << (locFaulty.isEmpty() ? "found nothing"
+                                          : "found faults in " + locFaultyNames.join(", ").toStdString())
+                  << std::endl;
+    }
+
+    /// The failures that this test has met so far.
+    static int FaultCount() {
+        const testing::TestResult& locResult = *testing::UnitTest::GetInstance()->current_test_info()->result();
+        int locCount = 0;
+        for (int locPart = 0; locPart < locResult.total_part_count(); ++locPart)
+            locCount += locResult.GetTestPartResult(locPart).failed() ? 1 : 0;
+        return locCount;
     }
 
     test::ScriptedServer game{ServerType::GameServer};

@@ -4,6 +4,7 @@
 #include "core/actions/Scheduler.h"
 #include "core/app/ApplicationManager.h"
 #include "drive/Targets.h"
+#include "engine/scene/OnDemand.h"
 #include "engine/scene/Stage.h"
 #include "support/JourneyTest.h"
 
@@ -31,6 +32,52 @@ constexpr std::array ANSWERS{"PromptPanelLayout.okButton",
                              "RewardLayout.nextButton",
                              "levelUpCoins",
                              "draftCard0"};
+
+/// The item that each target names, as `drive::FindTarget` reads a `Class.field` or an object's name, found in one
+/// walk of the stage for all of them: looked for one by one, the dozen things that a player may press each cost two
+/// walks of every item, which made up most of a replay's time. Held weakly, since a click may take some away.
+inline QHash<QString, QPointer<QQuickItem>> FindItems(const QStringList& parTargets) {
+    QHash<QString, QList<QObject*>> locOfClass;
+    QHash<QString, QList<QObject*>> locNamed;
+    for (const QString& locTarget : parTargets) {
+        locOfClass[locTarget.section('.', 0, 0)];
+        locNamed[locTarget];
+    }
+    engine::VisitTree(engine::Stage::Get().Canvas(), false, [&](QObject* parObject) {
+        for (const QMetaObject* locClass = parObject->metaObject(); locClass; locClass = locClass->superClass())
+            if (const auto locFound = locOfClass.find(drive::PlainClassName(*locClass)); locFound != locOfClass.end())
+                locFound->append(parObject);
+        if (const auto locFound = locNamed.find(parObject->objectName()); locFound != locNamed.end())
+            locFound->append(parObject);
+    });
+    const auto locShownFirst = [](QList<QObject*> parObjects) {
+        std::ranges::stable_partition(parObjects,
+                                      [](QObject* parObject) { return drive::IsShown(drive::ItemOf(parObject)); });
+        return parObjects;
+    };
+    QHash<QString, QPointer<QQuickItem>> locItems;
+    for (const QString& locTarget : parTargets) {
+        QObject* locMeant = nullptr;
+        for (QObject* locObject : locShownFirst(locOfClass.value(locTarget.section('.', 0, 0)))) {
+            for (const QString& locField : locTarget.split('.').mid(1)) {
+                locObject = locObject ? locObject->property(locField.toUtf8()).value<QObject*>() : nullptr;
+                if (const auto* locPlace = qobject_cast<engine::OnDemand*>(locObject))
+                    locObject = locPlace->Made();
+            }
+            if (const QQuickItem* locItem = drive::ItemOf(locObject); locObject && (!locItem || locItem->isVisible())) {
+                locMeant = locObject;
+                break;
+            }
+        }
+        locItems.insert(locTarget,
+                        drive::ItemOf(locMeant ? locMeant : locShownFirst(locNamed.value(locTarget)).value(0)));
+    }
+    return locItems;
+}
+
+inline QStringList AnswerNames() {
+    return {ANSWERS.begin(), ANSWERS.end()};
+}
 
 /// What a player sees of each answer: shown or what hides it, and what a click on it reaches.
 inline QString DescribeAnswers() {
@@ -92,10 +139,16 @@ void ExpectSchedulerRuns(Test& parTest, const QString& parWhere) {
             locProbe->hasRun = locHasRun;
             locScheduler->QueueAction(locProbe);
         }
-        for (const char* locAnswer : ANSWERS)
-            if (parTest.IsShown(locAnswer))
-                parTest.driver->Execute(QString("click ") + locAnswer);
-        parTest.driver->WaitFor([&] { return *locHasRun || locRunning() != locBefore; }, 5);
+        // Most held actions end by themselves within a second: the answers, a walk of the whole stage each, are
+        // looked for only while the running action waits.
+        const auto locHasMoved = [&] { return *locHasRun || locRunning() != locBefore; };
+        if (!parTest.driver->WaitFor(locHasMoved, 1)) {
+            const QHash<QString, QPointer<QQuickItem>> locItems = FindItems(AnswerNames());
+            for (const char* locAnswer : ANSWERS)
+                if (drive::IsShown(locItems.value(locAnswer)))
+                    parTest.driver->Execute(QString("click ") + locAnswer);
+            parTest.driver->WaitFor(locHasMoved, 5);
+        }
         locStill = locRunning() == locBefore ? locStill + 1 : 0;
     }
     if (!*locHasRun)
