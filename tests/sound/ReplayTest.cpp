@@ -63,13 +63,7 @@ protected:
             60);
     }
 
-    /// Shown, and what a click at its centre reaches.
-    static bool IsReachable(QQuickItem* parItem) {
-        if (!drive::IsShown(parItem))
-            return false;
-        const QQuickItem* locHit = engine::Stage::Get().PressTargetAt(drive::AimAt(parItem));
-        return locHit && (locHit == parItem || parItem->isAncestorOf(locHit));
-    }
+    static bool IsReachable(QQuickItem* parItem) { return sound::IsReachable(parItem); }
     static bool IsReachable(const QString& parTarget) {
         return IsReachable(drive::ItemOf(drive::FindTarget(parTarget)));
     }

@@ -33,9 +33,18 @@ constexpr std::array ANSWERS{"PromptPanelLayout.okButton",
                              "levelUpCoins",
                              "draftCard0"};
 
+/// Shown, and what a click at its centre reaches.
+inline bool IsReachable(QQuickItem* parItem) {
+    if (!drive::IsShown(parItem))
+        return false;
+    const QQuickItem* locHit = engine::Stage::Get().PressTargetAt(drive::AimAt(parItem));
+    return locHit && (locHit == parItem || parItem->isAncestorOf(locHit));
+}
+
 /// The item that each target names, as `drive::FindTarget` reads a `Class.field` or an object's name, found in one
 /// walk of the stage for all of them: looked for one by one, the dozen things that a player may press each cost two
-/// walks of every item, which made up most of a replay's time. Held weakly, since a click may take some away.
+/// walks of every item, which made up most of a replay's time. Of two panels of a class, one over the other, the one
+/// that a click reaches is meant. Held weakly, since a click may take some away.
 inline QHash<QString, QPointer<QQuickItem>> FindItems(const QStringList& parTargets) {
     QHash<QString, QList<QObject*>> locOfClass;
     QHash<QString, QList<QObject*>> locNamed;
@@ -57,20 +66,24 @@ inline QHash<QString, QPointer<QQuickItem>> FindItems(const QStringList& parTarg
     };
     QHash<QString, QPointer<QQuickItem>> locItems;
     for (const QString& locTarget : parTargets) {
-        QObject* locMeant = nullptr;
+        QList<QQuickItem*> locFits;
         for (QObject* locObject : locShownFirst(locOfClass.value(locTarget.section('.', 0, 0)))) {
             for (const QString& locField : locTarget.split('.').mid(1)) {
                 locObject = locObject ? locObject->property(locField.toUtf8()).value<QObject*>() : nullptr;
                 if (const auto* locPlace = qobject_cast<engine::OnDemand*>(locObject))
                     locObject = locPlace->Made();
             }
-            if (const QQuickItem* locItem = drive::ItemOf(locObject); locObject && (!locItem || locItem->isVisible())) {
-                locMeant = locObject;
-                break;
-            }
+            // Only items are pressed.
+            if (QQuickItem* locItem = drive::ItemOf(locObject); locItem && locItem->isVisible())
+                locFits.append(locItem);
         }
-        locItems.insert(locTarget,
-                        drive::ItemOf(locMeant ? locMeant : locShownFirst(locNamed.value(locTarget)).value(0)));
+        const auto locReached = std::ranges::find_if(locFits, IsReachable);
+        if (locReached != locFits.end())
+            locItems.insert(locTarget, *locReached);
+        else if (!locFits.isEmpty())
+            locItems.insert(locTarget, locFits.first());
+        else
+            locItems.insert(locTarget, drive::ItemOf(locShownFirst(locNamed.value(locTarget)).value(0)));
     }
     return locItems;
 }
