@@ -269,8 +269,8 @@ void CraftCommonLayout::OnCreate() {
     isReady = true;
     DisableCraftButtons();
     engine::SetActive(craftCardPanel, false);
-    engine::SetActive(craftCardAnimation, false);
-    engine::SetActive(disenchantCardAnimation, false);
+    engine::SetActive(craftCardAnimator, false);
+    engine::SetActive(disenchantCardAnimator, false);
     craftCardPanel->Initialise(this);
     SetCurrentMode(currentCraftMode);
 }
@@ -357,8 +357,8 @@ void CraftCommonLayout::CollectionItemChanged(const Kestrom::Item& parItem) {
 }
 
 void CraftCommonLayout::PlayAnimation(QQuickItem* parAnimation) {
-    engine::SetActive(craftCardAnimation, false);
-    engine::SetActive(disenchantCardAnimation, false);
+    engine::SetActive(craftCardAnimator, false);
+    engine::SetActive(disenchantCardAnimator, false);
     engine::SetActive(parAnimation, true);
 }
 

@@ -109,8 +109,8 @@ class CraftCommonLayout : public engine::Node {
 
     LINK(QQuickItem, selectedCardDock);
     LINK(QQuickItem, cardBackDock);
-    LINK(QQuickItem, craftCardAnimation);
-    LINK(QQuickItem, disenchantCardAnimation);
+    LINK(QQuickItem, craftCardAnimator);
+    LINK(QQuickItem, disenchantCardAnimator);
     LINK(Kestrom::CraftCardLayout, craftCardPanel);
     LINK(engine::Label, playerDustCountText);
 
@@ -123,8 +123,8 @@ public:
     void SetCollectionLayout(CollectionLayout* parScreen) { collectionLayout = parScreen; }
     CraftMode GetCurrentCraftMode() const { return currentCraftMode; }
     CardLayout* GetCardLayout() const { return selectedCardLayout; }
-    void PlayCraftAnimation() { PlayAnimation(craftCardAnimation); }
-    void PlayDisenchantAnimation() { PlayAnimation(disenchantCardAnimation); }
+    void PlayCraftAnimation() { PlayAnimation(craftCardAnimator); }
+    void PlayDisenchantAnimation() { PlayAnimation(disenchantCardAnimator); }
     void EnableCraftButtons();
     void DisableCraftButtons();
     void UpdateFields();

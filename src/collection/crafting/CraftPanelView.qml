@@ -9,8 +9,8 @@ CraftCommonLayout {
 
     selectedCardDock: cardDock
     cardBackDock: cardBack
-    craftCardAnimation: craftGlow
-    disenchantCardAnimation: disenchantGlow
+    craftCardAnimator: craftGlow
+    disenchantCardAnimator: disenchantGlow
     craftCardPanel: buttons
     playerDustCountText: dust
 
