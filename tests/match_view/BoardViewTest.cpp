@@ -199,7 +199,7 @@ TEST_P(FullBoard, StaysInViewWhileEffectsPlay) {
         Entity<QuorinLocation>(locWell).SetQuorinCount(1);
     Tell("~query", GAME, MINE, locFlyer, locInHand, CellId(2, 3), CellId(5, 3), CellId(2, 4));
     LookOf<InfoHighlightTriggerComponent>(MINE).SetHighlightMode({&CellAt(1, 3), &CellAt(4, 4)}, Reach::MOVE);
-    LookOf<InfoHighlightTriggerComponent>(MINE).HighlightLocations(true);
+    LookOf<InfoHighlightTriggerComponent>(MINE).EnableHighlightLocations();
     Wait(1.5);
     Shot(locName + "full_board");
     for (const Location* locCell : All<Location>())

@@ -11,8 +11,8 @@ void InfoHighlightTriggerComponent::SetHighlightMode(const QList<Location*>& par
                                                      InfoHighlightMode parHighlightMode) {
     DisableCurrentHighlight();
     const GameEntity* locToken = &Require(GetComponent<GameEntity>(Item()), "token");
-    listeners = {Subscribe(locToken, &GameEntity::onMouseEnterCallbacks, this, [this] { HighlightLocations(true); }),
-                 Subscribe(locToken, &GameEntity::onMouseExitCallbacks, this, [this] { HighlightLocations(false); })};
+    listeners = {Subscribe(locToken, &GameEntity::onMouseEnterCallbacks, this, [this] { EnableHighlightLocations(); }),
+                 Subscribe(locToken, &GameEntity::onMouseExitCallbacks, this, [this] { DisableHighlightLocations(); })};
     infoHighlightMode = parHighlightMode;
     highligtableLocations = {parHighligtableLocations.begin(), parHighligtableLocations.end()};
 }

@@ -22,12 +22,15 @@ public:
 
     void SetHighlightMode(const QList<Location*>& parHighligtableLocations, InfoHighlightMode parHighlightMode);
     void DisableCurrentHighlight();
-    void HighlightLocations(bool parDoesHighlight);
+    void EnableHighlightLocations() { HighlightLocations(true); }
+    void DisableHighlightLocations() { HighlightLocations(false); }
 
 protected:
-    void OnDisable() override { HighlightLocations(false); }
+    void OnDisable() override { DisableHighlightLocations(); }
 
 private:
+    void HighlightLocations(bool parDoesHighlight);
+
     InfoHighlightMode infoHighlightMode = InfoHighlightMode::NONE;
     QList<QPointer<Location>> highligtableLocations;
     std::vector<QMetaObject::Connection> listeners;
