@@ -4,6 +4,7 @@
 #include "standin/matchmaking/MatchmakingArea.h"
 #include "support/JourneyTest.h"
 #include "ui/kit/Clickable.h"
+#include "ui/small_screen/MobileFriendlyTransformManager.h"
 
 namespace {
 
@@ -16,6 +17,9 @@ using testing::IsEmpty;
 struct MatchmakingJourney : test::JourneyTest {
     void OpenDeckSelection() {
         SignIn();
+        // A small screen folds the top bar's buttons into a menu.
+        if (Kestrom::MobileFriendlyTransformManager::IsMobile())
+            Do("click TopBarLayout.mobileMenuButton");
         Do("click TopBarLayout.playButton");
         AwaitState("PlayMenuState");
         Shot("journey-play-menu");
@@ -97,13 +101,23 @@ TEST_F(MatchmakingJourney, OneWhoSearchesAloneMeetsTheSimpleOpponentBehindTheVer
     EXPECT_EQ(Received("gameAccepted").size(), 1);
 }
 
-TEST_F(MatchmakingJourney, AWholeMatchWithTheMouseEndsBackOnDeckSelection) {
+/// On the desktop and on a small screen, whose actions stand in a column of their own.
+struct WholeMatchJourney : MatchmakingJourney, testing::WithParamInterface<bool> {
+    WholeMatchJourney() {
+        if (GetParam())
+            UseSmallScreen();
+    }
+    QString Button(const QString& parName) const { return parName + (GetParam() ? "Small" : ""); }
+    void Picture(const QString& parName) { Shot((GetParam() ? "small-" : "") + parName); }
+};
+
+TEST_P(WholeMatchJourney, AWholeMatchWithTheMouseEndsBackOnDeckSelection) {
     OpenDeckSelection();
     Do("click searchButton");
     Do("await GameSplashScreenLayout 10");
     AwaitState("IngameState");
     Do("await text:Confirm 60");
-    Shot("journey-mulligan");
+    Picture("journey-mulligan");
     Do("click text:Confirm");
     int locTurns = 0;
     bool locHasSeenTheEnd = false;
@@ -111,15 +125,15 @@ TEST_F(MatchmakingJourney, AWholeMatchWithTheMouseEndsBackOnDeckSelection) {
         if (!locHasSeenTheEnd && IsShown("EndGameLayout")) {
             locHasSeenTheEnd = true;
             Wait(1);
-            Shot("journey-end");
+            Picture("journey-end");
         }
         // One action a turn, then the end of the turn.
-        if (IsOffered("drawButton") || IsOffered("quorinGainButton")) {
-            Do(locTurns % 2 ? "click quorinGainButton" : "click drawButton");
+        if (IsOffered(Button("drawButton")) || IsOffered(Button("quorinGainButton"))) {
+            Do("click " + Button(locTurns % 2 ? "quorinGainButton" : "drawButton"));
             if (++locTurns == 3)
-                Shot("journey-match");
-        } else if (IsOffered("endTurnButton")) {
-            Do("click endTurnButton");
+                Picture("journey-match");
+        } else if (IsOffered(Button("endTurnButton"))) {
+            Do("click " + Button("endTurnButton"));
         }
         Wait(0.5);
     }
@@ -128,7 +142,7 @@ TEST_F(MatchmakingJourney, AWholeMatchWithTheMouseEndsBackOnDeckSelection) {
     AwaitState("DeckSelectionState");
     EXPECT_FALSE(Kestrom::IngameSceneLayout::GetQuorinGame()) << "Rewards wait while a match root exists";
     EXPECT_GT(AccountOf("Maren").Number("levelXp"), 340) << "The experience came with the end of the match";
-    Shot("journey-back");
+    Picture("journey-back");
 }
 
 TEST_F(MatchmakingJourney, ANewGuestGoesFromTheIntoIntoTheFirstQuestOfThePrologue) {
@@ -188,5 +202,10 @@ TEST_F(MatchmakingJourney, AGameServerThatCannotBeReachedIsToldAndLeadsBackToSig
     EXPECT_TRUE(IsShown("WelcomeLayout.tokenLoginButton")) << "One click signs in again";
     TakeLog();
 }
+
+INSTANTIATE_TEST_SUITE_P(Arrangements, WholeMatchJourney, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& parInfo) {
+                             return parInfo.param ? "SmallScreen" : "Desktop";
+                         });
 
 } // namespace
