@@ -59,7 +59,10 @@ TEST_F(DeckSelection, AMissingPickFallsOnTheFirstVisibleDeckAndOnlyChangesAreSen
     EXPECT_FALSE(Tile(11).selectionSprite->isVisible());
     // The deck under the pointer is not drawn as the chosen one.
     const auto locEdge = [&](qint64 parDeckId) {
-        return engine::Require(Tile(parDeckId).findChild<QQuickItem*>("deckFace"), "face").property("edgeTop").value<QColor>().name();
+        return engine::Require(Tile(parDeckId).findChild<QQuickItem*>("deckFace"), "face")
+            .property("edgeTop")
+            .value<QColor>()
+            .name();
     };
     Do("hover deck:Alpha");
     EXPECT_NE(locEdge(11), locEdge(12));

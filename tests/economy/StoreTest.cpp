@@ -113,6 +113,22 @@ TEST_F(Store, TheCatalogueHoldsTheNamedItemsAndNoPriceUntilTheServerSendsOne) {
     EXPECT_EQ(Item(60)->sliderPosition, -1);
 }
 
+// The buy dialog shows an item that is no cosmetic by its picture; one without shows an empty panel.
+TEST_F(Store, EveryItemThatIsNoCosmeticHasAPictureOfItsOwn) {
+    StartAtHome();
+    const QList<MarketItemType> locCosmetics{MarketItemType::AVATAR, MarketItemType::CARD_BACK, MarketItemType::ORB,
+                                             MarketItemType::WELL,   MarketItemType::EMOTE,     MarketItemType::LINK};
+    int locPictured = 0;
+    for (const MarketItem* locItem :
+         DataManager::Get().GetRoom<DataRoomMarketItems>(DataManager::DATAROOM_NAME_ID_MARKET)->GetDatas()) {
+        if (locCosmetics.contains(locItem->itemType))
+            continue;
+        EXPECT_FALSE(MarketItemLayout::PictureOf(*locItem).isEmpty()) << locItem->reference.toStdString();
+        ++locPictured;
+    }
+    EXPECT_GT(locPictured, 10);
+}
+
 TEST_F(Store, ARealMoneyPurchaseIsConfirmedToTheStoreOnlyAfterTheServerAnsweredAndAnswersCloseInOrder) {
     StartShop();
     Open(5);

@@ -114,6 +114,7 @@ TEST_P(SoloJourney, AWonQuestGivesWayToTheNextAndAnActIsBoughtAndOpened) {
     // The act bought is shown by its own tile.
     Do("await actReward");
     EXPECT_THAT(Texts("actReward"), Contains("Emberreach"));
+    EXPECT_THAT(Texts("RewardLayout"), Contains("Bought in the shop"));
     // The player looks at it a while: the act is already owned when the panel closes.
     Wait(1);
     Shot("journey-solo-act-reward");

@@ -38,6 +38,7 @@ silhouette("swords", "crossed-swords");
 silhouette("cards", "card-random");
 silhouette("scroll", "scroll-unfurled");
 silhouette("anvil");
+silhouette("gold-mine");
 silhouette("shop", "shopping-bag");
 silhouette("gift", "present");
 silhouette("mail", "envelope");

@@ -23,6 +23,8 @@ const items = {
   GemChest: ["open-chest", ["#ffe0f4", "#d0489c"], "#b04098", "gems"],
   GemHoard: ["crystal-cluster", ["#fff0fa", "#c0389c"], "#a0308c", "jewel-crown"],
   GemStarterBundle: ["present", ["#fff4e0", "#e8b854"], "#d0489c", "cut-diamond"],
+  ActSaltmarsh: ["swamp", ["#e8ffe0", "#6cc260"], "#3c8a34", "heron"],
+  ActEmberreach: ["flame", ["#fff0e0", "#ec7f62"], "#c8503a", "hill-fort"],
 };
 for (const [name, [silhouette, light, hue, company]] of Object.entries(items)) {
   const chance = seeded(name.length * 7);

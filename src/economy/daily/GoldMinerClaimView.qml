@@ -24,7 +24,7 @@ GoldMinerClaimLayout {
             spacing: Theme.gapLarge
             anchors { left: parent.left; right: parent.right; margins: Theme.gapLarge; verticalCenter: parent.verticalCenter }
 
-            Medallion { id: miner; size: Theme.isSmall ? 170 : 140; icon: "anvil"; hue: Theme.amberDark; iconTint: Theme.goldLight }
+            Medallion { id: miner; size: Theme.isSmall ? 170 : 140; icon: "gold-mine"; hue: Theme.amberDark; iconTint: Theme.goldLight }
             Label {
                 id: message
 

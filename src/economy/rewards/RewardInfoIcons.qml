@@ -71,7 +71,7 @@ QtObject {
         Component { Generic { rewardType: Enums.RewardType.COIN; picture: "topbar/coins" } },
         Component { Generic { rewardType: Enums.RewardType.GEM; picture: "topbar/gems" } },
         Component { Generic { rewardType: Enums.RewardType.DUST; picture: "topbar/dusts" } },
-        Component { Generic { rewardType: Enums.RewardType.GOLD_MINER; icon: "anvil"; hue: Theme.amberDark } },
+        Component { Generic { rewardType: Enums.RewardType.GOLD_MINER; icon: "gold-mine"; hue: Theme.amberDark } },
         Component { Generic { rewardType: Enums.RewardType.XP; icon: "star" } },
         Component { Generic { rewardType: Enums.RewardType.ARENA_TICKET; icon: "ticket"; hue: Theme.rivalDark } },
         Component { Generic { rewardType: Enums.RewardType.PHANTOM_ARENA_TICKET; icon: "ticket"; hue: Theme.steelDark } },

@@ -114,8 +114,10 @@ ActLayout {
                 spacing: Theme.gapSmall
                 anchors.horizontalCenter: parent.horizontalCenter
 
+                // What the act's quests pay in all, in coins.
                 Label { key: "ACT_WORTH"; color: Theme.textMuted; font.pixelSize: Theme.smallSize; anchors.verticalCenter: parent.verticalCenter }
-                Label { id: coinValue; color: Theme.textMuted; font.pixelSize: Theme.smallSize; font.strikeout: true; anchors.verticalCenter: parent.verticalCenter }
+                Label { id: coinValue; color: Theme.textMuted; font.pixelSize: Theme.smallSize; anchors.verticalCenter: parent.verticalCenter }
+                Sprite { name: "topbar/coins"; width: 30; height: 30; anchors.verticalCenter: parent.verticalCenter }
             }
         }
     }

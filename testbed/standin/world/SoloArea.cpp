@@ -40,7 +40,7 @@ SoloArea::SoloArea(StandIn& parServer) : Area(parServer) {
     locShop.onGrant = [this](Account& parAccount, qint64 parItemId) {
         if (parItemId != PAID_ACT_ITEM)
             return;
-        server.SendTo(parAccount.id, Line("$actReward", Named("actId", PAID_ACT), Named("source", "empty")));
+        server.SendTo(parAccount.id, Line("$actReward", Named("actId", PAID_ACT), Named("source", "purchase")));
         server.SendTo(parAccount.id, Line("$actUnlocked", Named("id", PAID_ACT)));
     };
 }
