@@ -13,6 +13,7 @@
 #include "standin/wire/Line.h"
 #include "support/JourneyTest.h"
 #include "ui/kit/Clickable.h"
+#include "ui/kit/ScrollView.h"
 #include "ui/widgets/QuorinButtonDock.h"
 
 #include <QJsonObject>
@@ -77,11 +78,32 @@ TEST_P(CollectionJourney, TabsCostsAndSearchNarrowTheGridAndAnEmptyTabOffersTheS
     OpenCollection();
     const QStringList locHuman = ShownCards();
     ASSERT_THAT(locHuman, Contains("Hayfield Recruit"));
+    // The first row is whole below the grid's edge, cost badges included.
+    const QQuickItem* locScroll = Screen().cardCollectionPanel->cardScrollPanel.data();
+    int locFaces = 0;
+    for (const Kestrom::ProxyLayout* locCell : Screen().cardCollectionPanel->GetCells()) {
+        // A cell out of view has no face yet.
+        if (!locCell->GetContent())
+            continue;
+        const QQuickItem* locBadge = locCell->GetContent()->cardCostLayout;
+        EXPECT_GE(locBadge->mapRectToItem(locScroll, locBadge->boundingRect()).top(), 0)
+            << locCell->GetCard()->referenceName.toStdString();
+        ++locFaces;
+    }
+    EXPECT_GT(locFaces, 0);
 
     Do("click tabGreen");
     EXPECT_THAT(ShownRecords(), Each(testing::Truly([](const Kestrom::Card* parCard) {
                     return parCard->GetColors().contains(Kestrom::CardColor::green);
                 })));
+    // The tab shown takes no click, yet it is drawn chosen (lit edge), not switched off (grey edge).
+    const auto locEdge = [](const QString& parTab) {
+        const QQuickItem* locFace = drive::ItemOf(drive::FindTarget(parTab))->findChild<QQuickItem*>("toggleFace");
+        return engine::Require(locFace, "face").property("edgeTop").value<QColor>().name();
+    };
+    Do("hover searchField");
+    EXPECT_EQ(locEdge("tabGreen"), QColor("#8eeaff").name());
+    EXPECT_EQ(locEdge("tabBlue"), QColor("#fbe7a6").name());
     Do("click cost3");
     const QList<Kestrom::Card*> locThree = ShownRecords();
     ASSERT_FALSE(locThree.isEmpty());

@@ -285,8 +285,8 @@ void CardCollectionLayout::UpdateFilter() {
     }
     cellCount = int(cells.size());
     const double locRows = std::ceil(double(cells.size()) / Columns());
-    cardScrollPanel->content->setHeight(locRows * cellHeight *
-                                        (MobileFriendlyTransformManager::IsMobile() ? MOBILE_CELL_SCALE : 1));
+    cardScrollPanel->content->setHeight(
+        topMargin + locRows * cellHeight * (MobileFriendlyTransformManager::IsMobile() ? MOBILE_CELL_SCALE : 1));
 
     engine::SetActive(noSearchResultPanel, false);
     if (locOwnedOrUsed > 0 || currentMode == Mode::CRAFT) {
@@ -308,7 +308,7 @@ void CardCollectionLayout::Place(ProxyLayout* parCell, int parIndex) const {
     const double locSpare = cardScrollPanel->content->width() - locColumns * cellWidth * locScale;
     parCell->setSize({cellWidth, cellHeight});
     parCell->setPosition({locSpare / 2 + (parIndex % locColumns) * cellWidth * locScale,
-                          (parIndex / locColumns) * cellHeight * locScale});
+                          topMargin + (parIndex / locColumns) * cellHeight * locScale});
 }
 
 void CardCollectionLayout::OnFrame() {

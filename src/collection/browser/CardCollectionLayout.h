@@ -85,6 +85,8 @@ class CardCollectionLayout : public engine::Node {
     /// The room that a cell takes, before the small screen's enlargement.
     FIELD(double, cellWidth, 290);
     FIELD(double, cellHeight, 460);
+    /// Room above the first row, where its cost badges and a card lifted under the pointer reach.
+    FIELD(double, topMargin, 0);
     /// The cells that the grid holds, for whoever measures it.
     SHOWN(int, cellCount);
 

@@ -29,6 +29,7 @@ CardCollectionLayout {
     selectedCardColor: "human"
     cellWidth: 296
     cellHeight: 452
+    topMargin: Theme.gapLarge
 
     component Tab: IconToggle { size: grid.barHeight; clickSound: "sounds/ui/toggle" }
     component Cost: IconToggle {

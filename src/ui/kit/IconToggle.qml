@@ -17,6 +17,7 @@ Toggle {
     RoundFace {
         id: face
 
+        objectName: "toggleFace"
         control: toggle
         isChosen: toggle.isOn
         baseHue: Qt.darker(toggle.hue, toggle.isOn ? 1.45 : 2.3)

@@ -11,13 +11,15 @@ Medallion {
     property bool isChosen: false
     readonly property bool isLive: control.interactable
     readonly property bool isLit: isChosen || isLive && (control.isHovered || control.activeFocus)
+    // A chosen control that takes no click (the tab already shown) is drawn chosen, never switched off.
+    readonly property bool isDimmed: !isLive && !isChosen
 
     anchors.fill: parent
     scale: control.isPressed ? 0.92 : isLive && control.isHovered ? 1.06 : 1
-    hue: !isLive ? Theme.slateDark : isLit ? Qt.lighter(baseHue, 1.3) : baseHue
-    iconTint: isLive ? baseTint : Theme.steelLight
-    edgeTop: !isLive ? Theme.steelLight : isLit ? Theme.choice : Theme.goldLight
-    edgeBottom: !isLive ? Theme.steelDark : isLit ? Theme.lake : Theme.goldDark
+    hue: isDimmed ? Theme.slateDark : isLit ? Qt.lighter(baseHue, 1.3) : baseHue
+    iconTint: isDimmed ? Theme.steelLight : baseTint
+    edgeTop: isDimmed ? Theme.steelLight : isLit ? Theme.choice : Theme.goldLight
+    edgeBottom: isDimmed ? Theme.steelDark : isLit ? Theme.lake : Theme.goldDark
 
     Behavior on scale { NumberAnimation { duration: Theme.quickMs } }
 
