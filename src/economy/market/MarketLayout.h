@@ -94,8 +94,6 @@ public:
     void HideAllPages();
     void UpdateCurrentPage();
     MarketItemType GetCurrentPage() const { return currentPage; }
-    /// The tabs shown, the featured page's first; none while no page of a kind has anything to show.
-    const QList<QPointer<FeaturedMarketTabLayout>>& GetShownTabs() const { return shownTabs; }
 
     QMap<MarketItemType, QPointer<MarketPageLayout>> marketTabPages;
 
@@ -111,6 +109,7 @@ private:
 
     MarketItemType currentPage = MarketItemType::NONE;
     QMap<MarketItemType, QPointer<FeaturedMarketTabLayout>> tabLayouts;
+    /// The featured page's first; none while no page of a kind has anything to show.
     QList<QPointer<FeaturedMarketTabLayout>> shownTabs;
 };
 

@@ -83,6 +83,7 @@ void PandoraModeLayout::OnCreate() {
 
     engine::SetActive(pandoraBox, true);
     pandoraBoxLayout = pandoraBox;
+    arenaBoxAnimator = pandoraBoxLayout->boxAnimator;
 
     for (QQmlComponent* locTemplate : cardDraftRevealTemplates) {
         auto* locRow = engine::Instantiate<CardDraftRevealController>(locTemplate, pandoraBoxLayout->cardDraftDock);
@@ -222,7 +223,7 @@ void PandoraModeLayout::ShowHomePanel() {
     engine::SetActive(runPanel, false);
     pandoraBoxLayout->ShowGate();
     pandoraBoxLayout->UpdateTreasure(0);
-    pandoraBoxLayout->boxAnimator->SetTrigger("ArenaHome");
+    arenaBoxAnimator->SetTrigger("ArenaHome");
     if (arenaTicketFragmentLayout)
         arenaTicketFragmentLayout->SetFragments(You().arenaTicketFragmentCount,
                                                 DataManager::Get().GetFragmentsPerArenaTicket());
@@ -237,7 +238,7 @@ void PandoraModeLayout::ShowDraftPanel() {
         engine::SetActive(locPanel, false);
     pandoraBoxLayout->HideGate();
     pandoraBoxLayout->UpdateTreasure(0);
-    pandoraBoxLayout->boxAnimator->SetTrigger("GateOpen");
+    arenaBoxAnimator->SetTrigger("GateOpen");
     if (const std::optional<PandoraRun>& locRun = You().currentPandoraRun)
         RefreshDraftStat(locRun->bannedColor);
     ToggleShowDeckStatPanel(1);
@@ -250,7 +251,7 @@ void PandoraModeLayout::ShowRunPanel() {
     pandoraBoxLayout->HideGate();
     const std::optional<PandoraRun>& locRun = You().currentPandoraRun;
     pandoraBoxLayout->UpdateTreasure(locRun ? locRun->win : 0);
-    pandoraBoxLayout->boxAnimator->SetTrigger("GateOpen");
+    arenaBoxAnimator->SetTrigger("GateOpen");
     SetNumber(arenaPointRunCountText, You().GetArenaPoints());
     if (locRun)
         RefreshDraftStat(locRun->bannedColor);
@@ -417,7 +418,7 @@ engine::Routine PandoraModeLayout::PlayColorSelectionAnim(QList<Card*> parCards)
                                                    {CardColor::red, "BanRed"},
                                                    {CardColor::yellow, "BanYellow"}};
     if (TRIGGERS.contains(locBanned)) {
-        pandoraBoxLayout->boxAnimator->SetTrigger(TRIGGERS.value(locBanned));
+        arenaBoxAnimator->SetTrigger(TRIGGERS.value(locBanned));
         if (colorSelection)
             colorSelection->SelectColors(ArenaColorSelectionLayout::AllowedColors(locBanned));
     } else {
@@ -470,7 +471,7 @@ void PandoraModeLayout::OnRewardClicked(int) {
     World().SendCommand("claim");
     You().currentPandoraRun.reset();
     Initialise();
-    if (QQuickItem* locBox = pandoraBoxLayout->boxAnimator ? pandoraBoxLayout->boxAnimator->Item() : nullptr) {
+    if (QQuickItem* locBox = arenaBoxAnimator ? arenaBoxAnimator->Item() : nullptr) {
         engine::SetActive(locBox, false);
         engine::SetActive(locBox, true);
     }

@@ -15,8 +15,9 @@ Q_MOC_INCLUDE("ui/kit/Clickable.h")
 Q_MOC_INCLUDE("ui/widgets/QuorinButtonDock.h")
 
 namespace engine {
+class Animator;
 class Label;
-}
+} // namespace engine
 
 namespace Kestrom {
 
@@ -121,6 +122,8 @@ public:
     bool hasToPlayColorSelectionAnim = true;
     QPointer<DeckContentLayout> deckContentLayout;
     QPointer<PandoraBoxLayout> pandoraBoxLayout;
+    /// The box's own animator, taken with the box.
+    QPointer<engine::Animator> arenaBoxAnimator;
     QMap<int, CardDraftRevealController*> cardDraftSelectionLayouts;
     QList<AnimatedToggleLayout*> arenaLosses;
     QPointer<QQuickItem> marketItemContainer;
