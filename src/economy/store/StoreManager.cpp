@@ -95,6 +95,10 @@ StoreManager& StoreManager::Get() {
     return engine::Require(ApplicationManager::storeManager, QStringLiteral("store manager"));
 }
 
+int StoreManager::ReadIntWithDefault(const QString& parCell, int parDefaultValue) {
+    return engine::TryParse<int>(parCell).value_or(parDefaultValue);
+}
+
 qint64 StoreManager::ToHundredths(const QString& parDecimal) {
     const QString locText = parDecimal.trimmed();
     const bool locIsNegative = locText.startsWith('-');
@@ -151,7 +155,7 @@ void StoreManager::InitialiseMarket() {
             }
             locItem.isVisible = Cell(locCells, Column::IS_VISIBLE_INDEX) == "TRUE";
             locItem.isConsumable = Cell(locCells, Column::IS_CONSUMABLE_INDEX) == "TRUE";
-            locItem.pagePosition = engine::TryParse<int>(Cell(locCells, Column::PAGE_POSITION_INDEX)).value_or(-1);
+            locItem.pagePosition = ReadIntWithDefault(Cell(locCells, Column::PAGE_POSITION_INDEX), -1);
             locItem.sliderPosition = -1;
             locItem.promotedPosition = -1;
             for (int locCurrency = 0; locCurrency <= int(MarketCurrency::NONE); ++locCurrency)

@@ -39,6 +39,8 @@ public:
     static StoreManager& Get();
     /// The store's decimal amount in hundredths, halves to even: "4.995" gives 500 and "4.985" gives 498.
     static qint64 ToHundredths(const QString& parDecimal);
+    /// A cell of the market table as an integer, or the default when it holds none.
+    static int ReadIntWithDefault(const QString& parCell, int parDefaultValue);
     /// The reason's value name, as the log shows it.
     static QString ReasonName(engine::InitializationFailureReason parReason);
     /// "MARKET_TRANSACTION_" and the reason, as the prompts show it.
