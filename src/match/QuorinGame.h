@@ -192,6 +192,8 @@ public:
     bool hasGameEnded = false;
     /// Set as soon as "$stopGame" arrives: the game server has nothing more to say about this match.
     bool isStopped = false;
+    /// Set once "$stopGame" has run: the board is taken down, and what waits for the end of the match may follow.
+    bool isTornDown = false;
     /// Set as soon as "$startGame" arrives, which may wait for the introduction before it is played.
     bool hasStartCome = false;
     bool hasVictoryBeenReceived = false;

@@ -90,7 +90,17 @@ TEST_F(Rewards, AfterAMatchThePlayerReturnsToTheScreenThatTheMatchBelongsTo) {
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
-using RewardsOfAMatch = test::MatchTest;
+struct RewardsOfAMatch : test::MatchTest {
+    /// The coins of the victory, then a card of the new level, as a player takes them.
+    void TakeTheCoinsAndTheLevel(const QString& parCard) {
+        Do("await coinReward 30");
+        Wait(1.5);
+        Do("click rewardNextButton");
+        Do("await RewardSceneLayout.levelUpTransform 10");
+        Wait(1);
+        Do("click " + parCard);
+    }
+};
 
 TEST_F(RewardsOfAMatch, WaitForTheMatchToGoAndThenShowInTheOrderThatTheyCame) {
     SetUpMatch();
@@ -124,16 +134,28 @@ TEST_F(RewardsOfAMatch, ARewardWhosePanelCannotBeFilledStillLetsThePlayerLeave) 
     TellAll({Line("#GameOver"), Line("$victory", 501, "orb")});
     Wait(3);
     Tell("$stopGame");
-    Do("await coinReward 30");
-    Wait(1.5);
-    Do("click rewardNextButton");
-    Do("await RewardSceneLayout.levelUpTransform 10");
-    Wait(1);
-    Do("click draftCard1");
+    TakeTheCoinsAndTheLevel("draftCard1");
     Until([] { return GameStateManager::Get().IsCurrentState<DeckSelectionState>(); });
     EXPECT_FALSE(IsShown("actReward"));
     EXPECT_FALSE(ApplicationManager::hackLastReward);
     EXPECT_THAT(TakeLog(), Contains(test::HasText("999999")));
+}
+
+// A match whose start line was lost keeps its board hidden to its end. A new level that comes before its stop must
+// still wait for the stop: taken to the rewards ahead of it, the player would find nothing there that leads out.
+TEST_F(RewardsOfAMatch, ANewLevelWaitsForTheStopOfAMatchWhoseBoardNeverShowed) {
+    SetUpMatch();
+    BeginTurn();
+    Feed("$sset|id:3|t:DECK|dr:decks|name:Alpha");
+    Game().SetActive(false);
+    TellAll({Line("#GameOver"), Line("$victory", 501, "orb")});
+    Feed({"$levelUpReward|targetLevel:13|cardIds:3,8,11|rarity:EPIC", "$coinReward|quantity:5|source:victory"});
+    Wait(3);
+    EXPECT_EQ(Do("state").toString(), "IngameState") << "The rewards wait for the match's stop";
+    Tell("$stopGame");
+    TakeTheCoinsAndTheLevel("draftCard0");
+    Until([] { return GameStateManager::Get().IsCurrentState<DeckSelectionState>(); });
+    TakeLog();
 }
 
 } // namespace

@@ -19,9 +19,10 @@ LevelUpReward::LevelUpReward() {
 
 bool LevelUpReward::CanBeRun() const {
     const QuorinGame* locGame = IngameSceneLayout::GetQuorinGame();
-    // A stopped match holds back the rewards and the way out of them, so the reward of the level leads the way.
+    // A stopped match holds back the rewards and the way out of them, so the reward of the level leads the way. Until
+    // the stop has run, its board stays: a board hidden because the match never started is no stopped match.
     if (locGame)
-        return locGame->hasGameEnded && !engine::IsActiveSelf(locGame);
+        return locGame->isTornDown;
     return !ApplicationManager::hackLastReward;
 }
 
@@ -39,6 +40,11 @@ engine::Routine LevelUpReward::ConcreteRun() {
     using SceneType = QuorinSceneManager::SceneType;
     QuorinSceneManager& locScenes = engine::Require(ApplicationManager::quorinSceneManager, "scene manager");
     Scheduler& locScheduler = engine::Require(ApplicationManager::scheduler, "scheduler");
+    // A match may have come since this reward was queued: the reward waits for its stop, which leads to the rewards.
+    if (IngameSceneLayout::GetQuorinGame() && !CanBeRun()) {
+        locScheduler.PutActionAside(Self<DelayedSchedulableServerAction>());
+        co_return co_await Next(0);
+    }
     if (IngameSceneLayout::GetQuorinGame()) {
         // Out of the stopped match to the reward screen, where the rewards go first; the routing decides what follows.
         while (locScenes.AreScenesLoading())

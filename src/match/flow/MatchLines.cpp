@@ -268,6 +268,7 @@ Routine StopGame::ConcreteRun() {
         locGame->SetActive(false);
         locGame->DestroyGame();
         locGame->hasGameEnded = true;
+        locGame->isTornDown = true;
         // Blueprints that this match has unlocked are shown with its rewards.
         const ResourceManager* locResources = ApplicationManager::resourceManager;
         if (BlueprintManager* locBlueprints = locResources ? locResources->GetBlueprintManager() : nullptr)
