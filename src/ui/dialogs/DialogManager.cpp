@@ -23,7 +23,7 @@ engine::Routine HideAfter(QPointer<TextHint> parBubble, int parSeconds) {
 } // namespace
 
 void DialogManager::OnCreate() {
-    engine::Subscribe(genericModalBackground, &Clickable::onClick, this, [this] { onGenericModalBackground.Run(); });
+    engine::Subscribe(genericModalBackground, &Clickable::onClick, this, &DialogManager::OnGenericModalBackground);
 }
 
 void DialogManager::ShowOkPrompt(const QString& parMessage, Callback parOnOk, bool parIsRawText) {

@@ -61,6 +61,7 @@ protected:
 private:
     void OpenGeneralPrompt(const QString& parText, const QString& parImageName, Callback parOnConfirm);
     void SetGenericModalBackgroundActive(bool parIsActive);
+    void OnGenericModalBackground() { onGenericModalBackground.Run(); }
 
     Callbacks onGenericModalBackground;
 };
