@@ -110,6 +110,10 @@ TEST_F(StoreTest, TheCollectionAddsUpAndKeepsItsCards) {
     EXPECT_EQ(locCollection.GetCollectionQuantity(CardOf(1), false), 2);
     EXPECT_EQ(locCollection.GetCollectionQuantity(CardOf(1), true), 3);
     EXPECT_TRUE(locCollection.HasItem(CardOf(2)));
+    Feed({"$add|id:3|t:CARD|dr:collection|q:2000000000", "$add|id:3|t:CARD|dr:collection|q:2000000000"});
+    EXPECT_EQ(locCollection.GetCollectionQuantity(CardOf(3), false), INT_MAX);
+    Feed("$remove|id:3|t:CARD|dr:collection|q:2000000000");
+    EXPECT_EQ(locCollection.GetCollectionQuantity(CardOf(3), false), INT_MAX - 2000000000);
     Feed("$clearRoom|dr:collection");
     EXPECT_EQ(locCollection.GetCollectionSize(), 0);
     EXPECT_TRUE(locCollection.HasItem(CardOf(1)));

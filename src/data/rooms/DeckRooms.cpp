@@ -13,7 +13,7 @@ int DataRoomCollection::GetCollectionQuantity(const Card* parCard, bool parCount
 
 void DataRoomCollection::Clear() {
     for (Item& locItem : datas)
-        locItem.count = 0;
+        locItem.Clear();
 }
 
 int DataRoomDeck::GetQuorinAverage() const {

@@ -15,24 +15,28 @@ QList<Item> ItemRoom::GetItems() const {
 
 void ItemRoom::Clear() {
     for (const Item& locItem : GetItems()) {
-        datas[locItem.card] = {locItem.card, 0};
-        emit onRemoveItem({locItem.card, 0});
+        Item& locHeld = datas[locItem.card];
+        locHeld.Clear();
+        emit onRemoveItem(Item(locHeld));
     }
     datas.clear();
 }
 
 void ItemRoom::Add(Data& parData, int parQuantity) {
-    OnItemChanged(ChangeCount(static_cast<Card*>(&parData), parQuantity), parQuantity);
+    Item& locItem = ItemOf(static_cast<Card*>(&parData));
+    locItem.Add(parQuantity);
+    OnItemChanged(Item(locItem), parQuantity);
 }
 
 void ItemRoom::Remove(Data& parData, int parQuantity) {
     Card* locCard = static_cast<Card*>(&parData);
     if (!HasItem(locCard))
         return WarnNotHeld(parData);
-    const qint64 locDelta = -qint64(parQuantity);
-    const Item locItem = ChangeCount(locCard, locDelta);
+    Item& locHeld = ItemOf(locCard);
+    locHeld.Remove(parQuantity);
+    const Item locItem = locHeld;
     ClearItem(locCard, locItem.count);
-    OnItemChanged(locItem, locDelta);
+    OnItemChanged(locItem, -qint64(parQuantity));
 }
 
 void ItemRoom::ClearItem(const Card* parCard, int parCount) {
@@ -51,9 +55,10 @@ int ItemRoom::SumOfCounts() const {
     return Saturate(locSum);
 }
 
-Item ItemRoom::ChangeCount(Card* parCard, qint64 parDelta) {
+Item& ItemRoom::ItemOf(Card* parCard) {
     Item& locItem = datas[parCard];
-    return locItem = {parCard, Saturate(locItem.count + parDelta)};
+    locItem.card = parCard;
+    return locItem;
 }
 
 void ItemRoom::OnItemChanged(const Item& parItem, qint64 parDelta) {

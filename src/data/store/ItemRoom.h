@@ -2,6 +2,8 @@
 
 #include "data/store/Room.h"
 
+#include <algorithm>
+
 namespace Kestrom {
 
 class Card;
@@ -13,6 +15,10 @@ public:
     int count = 0;
 
     int GetCount() const { return count; }
+    /// Counts come from the server, so they stop at the ends of the range rather than wrap.
+    void Add(qint64 parCount) { count = int(std::clamp<qint64>(count + parCount, INT_MIN, INT_MAX)); }
+    void Remove(qint64 parCount) { Add(-parCount); }
+    void Clear() { count = 0; }
 };
 
 /// A room of card copies. A card and its gold variant are counted apart.
@@ -46,7 +52,8 @@ protected:
     QHash<const Card*, Item> datas;
 
 private:
-    Item ChangeCount(Card* parCard, qint64 parDelta);
+    /// Made with no copies when the room has none.
+    Item& ItemOf(Card* parCard);
     void OnItemChanged(const Item& parItem, qint64 parDelta);
 };
 
