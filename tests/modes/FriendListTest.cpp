@@ -62,6 +62,20 @@ TEST_F(FriendList, WhatAsksForAttentionComesFirst) {
     EXPECT_THAT(Texts("friendList"), Contains("Watching you"));
     EXPECT_THAT(Texts("friendList"), Contains("Wants to be your friend"));
     Shot("friend-list");
+    // A badge that asks for attention is seen whole, at the first entry too.
+    int locBadges = 0;
+    for (const FriendItemLayout* locEntry : List().GetEntries()) {
+        const QQuickItem* locBadge = locEntry->notificationImage;
+        if (!locBadge->isVisible())
+            continue;
+        const QQuickItem* locClip = locEntry->parentItem();
+        while (!locClip->clip())
+            locClip = locClip->parentItem();
+        EXPECT_TRUE(locClip->boundingRect().contains(locBadge->mapRectToItem(locClip, locBadge->boundingRect())))
+            << locEntry->account->userName.toStdString();
+        ++locBadges;
+    }
+    EXPECT_GT(locBadges, 0);
     EXPECT_THAT(MenuOf(locWatcher), ElementsAre(Entry::FRIENDLIST_SEND_MESSAGE, Entry::FRIENDLIST_REMOVE));
     EXPECT_THAT(TakeLog(), IsEmpty());
 }

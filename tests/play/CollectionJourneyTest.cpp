@@ -150,6 +150,10 @@ TEST_P(CollectionJourney, ADeckIsMadeFilledNamedSavedReopenedAndDeleted) {
     const int locDecksBefore = int(AccountOf("Maren").decks.size());
     Do("click createDeckButton");
     Do("await BlueprintSelectionLayout");
+    // The chooser stands below the top bar's buttons.
+    const QQuickItem* locFriends = drive::ItemOf(drive::FindTarget("TopBarLayout.reducedFriendsButton"));
+    const QQuickItem* locFrame = drive::ItemOf(drive::FindTarget("chooserFrame"));
+    EXPECT_GE(locFrame->mapToScene({0, 0}).y(), locFriends->mapToScene({0, locFriends->height()}).y());
     Do("click emptyDeckButton");
     Do("await DeckContentLayout");
     Until([&] { return bool(Screen().saveDeckButton->interactable); });

@@ -19,11 +19,13 @@ BlueprintSelectionLayout {
     DialogFrame {
         id: frame
 
+        objectName: "chooserFrame"
         titleKey: "BLUEPRINT_CHOOSER_TITLE"
         width: Math.min(parent.width - Theme.gapLarge * 2, 1700)
         height: parent.height - (Theme.isSmall ? 170 : 140)
+        // Below the top bar's buttons, which stay in reach.
         y: Theme.isSmall ? 150 : 122
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors { centerIn: undefined; horizontalCenter: parent.horizontalCenter }
 
         Item {
             width: frame.width - frame.padding * 2

@@ -84,6 +84,7 @@ FriendItemLayout {
         size: Theme.isSmall ? 38 : 26
         hue: Theme.rubyLight
         text: "!"
-        anchors { right: parent.right; top: parent.top; margins: -Theme.gapSmall }
+        // Inside the entry's corner: the list clips what reaches past its entries.
+        anchors { right: parent.right; top: parent.top; margins: Theme.edge * 2 }
     }
 }
