@@ -25,6 +25,9 @@ QuorinGame {
     readonly property real mulliganWidth: Math.min(halfWidth * 2, Theme.isSmall ? 16 : 14.4)
 
     readonly property real zoomY: 0.6 - 85 / pixelsPerUnit
+    // A pointed token's card is read at arm's length on a small screen: larger, and higher, clear of the emote button.
+    readonly property real tokenZoomScale: Theme.isSmall ? 1.4 : 1.2
+    readonly property real tokenZoomY: Theme.isSmall ? zoomY + 65 / pixelsPerUnit : zoomY
 
     function uniform(factor) { return Qt.vector3d(factor, factor, factor) }
 
@@ -165,7 +168,7 @@ QuorinGame {
 
         // Left of the board, low enough that the keyword tips beside the card stand between the two wells.
         WorldNode { id: playedCard; sortingOrder: 60; localPosition: Qt.vector3d(2.9 - game.halfWidth, game.zoomY, 5); localScale: game.uniform(1.2) }
-        TokenHoverZoom { id: hoveredCard; sortingOrder: 60; localPosition: Qt.vector3d(2.9 - game.halfWidth, game.zoomY, 4); localScale: game.uniform(1.2) }
+        TokenHoverZoom { id: hoveredCard; sortingOrder: 60; localPosition: Qt.vector3d(2.9 - game.halfWidth, game.tokenZoomY, 4); localScale: game.uniform(game.tokenZoomScale) }
         DeckPile { id: playerDeck }
         DeckPile { id: opponentDeck }
         FxFatigue { id: playerFatigue; localPosition: playerDeck.localPosition }

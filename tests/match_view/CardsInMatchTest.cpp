@@ -105,11 +105,26 @@ TEST_P(CardsInMatchTest, ATokenShowsItsCardUntilThatLeavesPlay) {
         ++locColumn;
     }
     BeginTurn();
+    IngameLayout& locDisplay = *IngameSceneLayout::Get().GetIngameGui();
+    locDisplay.ShowUi();
     Wait(3);
     On("hover", 202);
     Wait(0.5);
     GameCard& locCard = Entity(202);
     EXPECT_EQ(Game().tokenHoverZoom->GetCurrentGameCard(), &locCard);
+    // Beside the board, clear of both panels and of the emote button.
+    const QQuickItem* locCanvas = Stage::Get().Canvas();
+    const auto locRectOf = [&](const QQuickItem* parItem) {
+        return parItem->mapRectToItem(locCanvas, parItem->boundingRect());
+    };
+    const QRectF locZoomed = locRectOf(locCard.Layout()->GetCardLayout()->Item());
+    for (const QQuickItem* locPanel :
+         {static_cast<QQuickItem*>(locDisplay.playerGameInfoPanel),
+          static_cast<QQuickItem*>(locDisplay.opponentGameInfoPanel), locDisplay.opponentTimerCanvasGroup.data(),
+          static_cast<QQuickItem*>(locDisplay.emoteMenuLayout->emoteShowButton)})
+        EXPECT_FALSE(locRectOf(locPanel).intersects(locZoomed))
+            << locPanel->metaObject()->className() << " " << locRectOf(locPanel).top() << "-"
+            << locRectOf(locPanel).bottom() << " card " << locZoomed.top() << "-" << locZoomed.bottom();
     EXPECT_THAT(Texts("KeywordTooltips"), SizeIs(4));
     Picture("token_zoom");
 

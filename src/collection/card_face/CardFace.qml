@@ -209,7 +209,8 @@ CardLayout {
             x: 18
             width: parent.width - 36
             spacing: 6
-            scale: Math.min(1, face.height / Math.max(height, 1))
+            // Many tips shrink to the card's height, but on a small screen no further than can be read.
+            scale: Math.min(1, Math.max(Theme.isSmall ? 0.85 : 0, face.height / Math.max(height, 1)))
             transformOrigin: tooltips.isOnLeft ? Item.TopRight : Item.TopLeft
         }
     }
