@@ -97,6 +97,9 @@ TEST_P(MatchFlow, FromTheMulliganThroughTurnsToTheEndPanel) {
     EXPECT_THAT(Commands(), ElementsAre("turnTimerSet"));
     EXPECT_EQ(Hud().GetUiAbilityState(), UiState::PLAYER_TURN);
     EXPECT_THAT(Texts(), Contains("Choose an action")) << "Before the end of the turn comes an action";
+    // Each action says what it does while the pointer, or a finger, rests on it.
+    Do("hover " + Button("quorinGain"));
+    EXPECT_THAT(Texts("TooltipLayout"), Contains("Gain quorin"));
     Do("click " + Button("createForest"));
     EXPECT_THAT(Replies(), IsEmpty());
     Do("click " + Button("createLake"));
