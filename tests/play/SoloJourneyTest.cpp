@@ -1,5 +1,7 @@
+#include "data/records/Account.h"
 #include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
+#include "match/entities/Player.h"
 #include "modes/solo/CampaignChapterLayout.h"
 #include "modes/solo/QuestLayout.h"
 #include "modes/solo/SoloModeLayout.h"
@@ -95,6 +97,13 @@ TEST_P(SoloJourney, AWonQuestGivesWayToTheNextAndAnActIsBoughtAndOpened) {
 
     Do("click " + QuestButton(0));
     EXPECT_EQ(Received("startQuest").last().Text("laneId"), "0");
+    AwaitState("IngameState");
+    const auto locRival = [] {
+        const Kestrom::QuorinGame* locGame = Kestrom::IngameSceneLayout::GetQuorinGame();
+        return locGame && locGame->him ? locGame->him->account.data() : nullptr;
+    };
+    Until([&] { return locRival() != nullptr; }, 30);
+    EXPECT_EQ(locRival()->pickedAvatarId, 3) << "Oda wears the avatar that her quest names";
     PlayTheMatchOut("SoloState");
     EXPECT_TRUE(Maren().completedQuests.contains(11));
     // The won quest leaves, the next comes in, and the second lane opens on an act that is for sale.

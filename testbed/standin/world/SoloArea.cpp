@@ -26,7 +26,8 @@ SoloArea::SoloArea(StandIn& parServer) : Area(parServer) {
     // The client's own table names the quests; the lanes below are this server's campaign.
     for (const QStringList& locRow : ReadTable(server.settings.resourceFolder, "quests").mid(1))
         if (locRow.size() > 9 && locRow[1] == "TRUE")
-            quests.insert(locRow[0].toInt(), {locRow[3], locRow[4], locRow[8].toInt(), locRow[9].toInt()});
+            quests.insert(locRow[0].toInt(),
+                          {locRow[3], locRow[4], locRow[8].toInt(), locRow[9].toInt(), locRow.value(21).toInt()});
     // Until the prologue is won, only its lane is open.
     prologue = {{"Prologue", {1, 2, 3, 4, LAST_PROLOGUE_QUEST}},
                 {"Saltmarsh", {10}, LAST_PROLOGUE_QUEST},
@@ -159,7 +160,9 @@ void SoloArea::StartQuest(Connection&, Account& parAccount, const Command& parCo
     server.Get<MatchmakingArea>().StartAgainstBot(parAccount, "SOLO_QUEST", locQuest, false, [&](MatchSetup& parSetup) {
         parSetup.doesBotYield = true;
         parSetup.isPuzzle = locInfo.type == "Puzzle";
-        parSetup.contestants[1].accountLines = GameArea::Bot(locInfo.character, {}).accountLines;
+        parSetup.contestants[1].accountLines = {
+            RecordLine("ACCOUNT", 0, "opponent",
+                       {{"userName", locInfo.character}, {"pickedAvatarId", QString::number(locInfo.opponentAvatar)}})};
     });
 }
 

@@ -34,6 +34,8 @@ private:
         /// What a win pays, as the quest's tile shows it.
         int xp = 0;
         int coins = 0;
+        /// The avatar that the quest's character wears.
+        int opponentAvatar = 0;
     };
     struct Lane {
         QString actName;
