@@ -1,4 +1,5 @@
 #include "data/store/DataManager.h"
+#include "engine/resources/Resources.h"
 #include "home/hints/LoadingHintManager.h"
 #include "support/ClientTest.h"
 
@@ -50,6 +51,21 @@ TEST_F(LoadingHintsTest, QuestsHaveAHintOnlyWithTextInTheirSecondFieldAndABadLev
     EXPECT_THAT(TakeLog(), Contains("Error line 1 - B;;ten"));
     ASSERT_EQ(Hints().loadingHints.size(), 2);
     EXPECT_EQ(Hints().loadingHints[1].level, 0);
+}
+
+// Before a quest the versus splash tells of that quest, not of ranked stars or drafts.
+TEST_F(LoadingHintsTest, EveryQuestFoughtAgainstACharacterHasAHintOfItsOwn) {
+    StartGame();
+    QFile locTable(QDir(engine::Resources::PackagedFolder()).filePath("quests.txt"));
+    ASSERT_TRUE(locTable.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList locRows = QString::fromUtf8(locTable.readAll()).split('\n', Qt::SkipEmptyParts).mid(1);
+    ASSERT_FALSE(locRows.isEmpty());
+    for (const QString& locRow : locRows) {
+        const QStringList locFields = locRow.split(';');
+        if (locFields.value(1) == "TRUE" && !locFields.value(4).isEmpty()) {
+            EXPECT_TRUE(Hints().GetQuestLoadingHint(locFields[0].toInt())) << "quest " << locFields[0].toStdString();
+        }
+    }
 }
 
 TEST_F(LoadingHintsTest, ThePackagedHintsHaveTheirTexts) {
