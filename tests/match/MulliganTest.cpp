@@ -24,6 +24,9 @@ TEST_P(MatchMulligan, CardsAreMarkedByClicksUntilTheChoiceIsConfirmed) {
     SetUpMatch();
     for (const int locId : {200, 201, 202})
         Put(locId, 25 + (locId - 200) * 24, ME, ZoneType::mulligan);
+    // As in a Riridud match, whose puzzle of pieces is shown from the start.
+    IngameLayout& locDisplay = *IngameSceneLayout::Get().GetIngameGui();
+    locDisplay.InitialiseArenaPuzzle();
     Game().StartGame();
     Tell("~mulligan", 45, GetParam() ? "true" : "1");
     Wait(1.5);
@@ -34,6 +37,11 @@ TEST_P(MatchMulligan, CardsAreMarkedByClicksUntilTheChoiceIsConfirmed) {
     const QQuickItem* locBanner = Game().playerOrderEventText;
     const QQuickItem* locWords = drive::ItemOf(drive::FindTarget("text:" + Game().playerOrderEventText->dialogText));
     ASSERT_TRUE(locWords);
+    const QQuickItem* locPuzzle = locDisplay.GetArenaPuzzle();
+    ASSERT_TRUE(locPuzzle && locPuzzle->isVisible());
+    EXPECT_FALSE(locPuzzle->mapRectToItem(locCanvas, locPuzzle->boundingRect())
+                     .intersects(locBanner->mapRectToItem(locCanvas, locBanner->boundingRect())))
+        << "The puzzle stands clear of the banner";
     for (const double locAcross : {0.02, 0.5, 0.98}) {
         const QPointF locPoint =
             locWords->mapToItem(locCanvas, {locWords->width() * locAcross, locWords->height() / 2});

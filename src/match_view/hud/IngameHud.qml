@@ -246,7 +246,8 @@ IngameLayout {
     Rectangle { id: fadeFromBlack; visible: false; color: "black"; opacity: 0; anchors.fill: parent; NumberAnimation on opacity { running: fadeFromBlack.visible; from: 1; to: 0; duration: 750 } }
 
     VisibleElementsManager { id: namedElements; ingameLayout: hud }
-    OnDemand { id: puzzle; ArtifactPuzzleView { visible: false; anchors { top: parent.top; left: parent.left; topMargin: Theme.isSmall ? 240 : 24; leftMargin: Theme.isSmall ? 40 : 680 } } }
+    // Below the rival's panel, clear of the banners that open the match.
+    OnDemand { id: puzzle; ArtifactPuzzleView { visible: false; anchors { top: parent.top; left: parent.left; topMargin: Theme.isSmall ? 240 : 270; leftMargin: Theme.isSmall ? 40 : Theme.gapLarge } } }
     ObjectivesList { anchors { top: parent.top; left: parent.left; topMargin: Theme.isSmall ? 240 : 190; leftMargin: Theme.gapLarge } }
     BatteryGauge { anchors { top: parent.top; right: parent.right; topMargin: Theme.isSmall ? 62 : 46; rightMargin: Theme.isSmall ? 300 : 210 } }
     // The hints, arrows and flashes beside the tokens and the display's elements: above all that is shown so far, and
