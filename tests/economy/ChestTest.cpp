@@ -15,6 +15,7 @@
 namespace {
 
 using namespace Kestrom;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
@@ -96,6 +97,10 @@ TEST_F(Chests, ABlueChestShowsItsCardsAndOneIsRerolledIntoTheGoldVersionOfAnothe
     Do("await ChestOpeningUiLayout.continuePanel 2");
     Shot("chest-blue-revealed");
 
+    // The button says what it does before it is pressed.
+    Do("hover text:Trade");
+    Wait(1.5);
+    EXPECT_THAT(Texts(), Contains("Trade this card for another one. Only one card of each chest can be traded."));
     Do("click text:Trade");
     EXPECT_THAT(SentTo(world), ElementsAre("rerollChestCard|cardId:8"));
     EXPECT_FALSE(IsShown("text:Trade")) << "One trade an opening";

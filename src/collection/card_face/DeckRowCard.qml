@@ -21,7 +21,26 @@ CardMiniLayout {
     cardsMissingBorderPanel: missingBorder
     missingCardsQuantityColor: Theme.danger
 
-    Sprite { id: illustration; anchors { fill: parent; margins: 1 } fillMode: Engine.Sprite.Crop }
+    // On a long row the picture keeps the proportions of a short one, at the row's right, and fades into the
+    // row on its left: stretched over the whole row it would show only a sliver of the art.
+    Rectangle { color: Theme.slateDark; radius: 4; anchors { fill: parent; margins: 1 } }
+    Sprite {
+        id: illustration
+
+        width: Math.min(parent.width - 2, parent.height * 7.5)
+        fillMode: Engine.Sprite.Crop
+        anchors { right: parent.right; top: parent.top; bottom: parent.bottom; margins: 1 }
+    }
+    Rectangle {
+        visible: illustration.width < row.width - 2
+        width: Math.min(illustration.width * 0.4, row.height * 3)
+        anchors { left: illustration.left; top: illustration.top; bottom: illustration.bottom }
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: Theme.slateDark }
+            GradientStop { position: 1; color: "transparent" }
+        }
+    }
 
     Rectangle {
         id: countPlate
@@ -48,7 +67,7 @@ CardMiniLayout {
         elide: Text.ElideRight
     }
 
-    Sprite { id: grayMask; anchors.fill: parent; name: illustration.name; fillMode: Engine.Sprite.Crop; tint: Theme.seaDark; opacity: 0.6; visible: false }
+    Sprite { id: grayMask; anchors.fill: illustration; name: illustration.name; fillMode: Engine.Sprite.Crop; tint: Theme.seaDark; opacity: 0.6; visible: false }
     Border { border { width: 1.5; color: Theme.slateLight } }
     Border { id: goldBorder; visible: false; border { width: 3; color: Theme.gold } }
     Border { id: missingBorder; visible: false; border { width: 3; color: Theme.danger } }

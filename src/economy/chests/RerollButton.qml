@@ -6,6 +6,7 @@ QuorinButtonDock {
     property Item place
 
     textKeyword: "CHEST_REROLL"
+    tooltipTextKeyword: "CHEST_REROLL_TOOLTIP"
     buttonIconSprite: "icons/refresh"
     visible: false
     width: Theme.isSmall ? 260 : 210
