@@ -97,6 +97,8 @@ TEST_F(EventScreens, TheHatchedAvatarStandsWhereTheNestMarksItsPlace) {
     ASSERT_EQ(locAvatars.size(), 1);
     EXPECT_TRUE(IsShown("eggAvatarDock"));
     EXPECT_FALSE(IsShown("eggHatchButton"));
+    EXPECT_THAT(Texts("eggCloseText").join(' ').toStdString(), HasSubstr("has hatched"));
+    EXPECT_FALSE(IsShown("text:\"The shell glows softly under the moon.\""));
     // Well after the shell has fallen, the avatar takes its first stretch.
     const auto* locAnimator = engine::GetComponent<engine::Animator>(locAvatars.first());
     ASSERT_TRUE(locAnimator);
@@ -133,6 +135,10 @@ TEST_F(EventScreens, AnIncubatingEggsTextFollowsAvatarTwentyEight) {
         Do("await eventBackButton 3");
         Shot(QString("event-egg-close-%1").arg(locHasAvatar));
         EXPECT_FALSE(IsShown("eggHatchButton"));
+        // Once hatched, the nest is empty and says so.
+        EXPECT_EQ(IsShown("nestEgg"), !locHasAvatar);
+        EXPECT_THAT(Texts("eggCloseText").join(' ').toStdString(),
+                    HasSubstr(locHasAvatar ? "The nest is empty" : "The shell glows"));
         Do("click eventBackButton");
         Do("await eventContinueButton 3");
         Go(MessageType::GO_TO_HOME);
@@ -168,7 +174,7 @@ TEST_F(EventScreens, AHatchAwayFromTheEggStillGrantsTheAvatarAndNoneGrantsNothin
     EXPECT_FALSE(IsShown("avatarReward"));
     Feed("$eggHatch|id:2");
     Do("await avatarReward 5");
-    EXPECT_THAT(Texts("RewardLayout"), testing::Contains("Your egg has hatched"));
+    EXPECT_THAT(Texts("RewardLayout"), testing::Contains("Your egg has hatched: a new avatar is yours"));
 }
 
 } // namespace

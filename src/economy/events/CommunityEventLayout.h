@@ -74,6 +74,8 @@ class EggHatchingEventLayout : public CommunityEventLayout {
 
     FIELD(double, hatchAnimationDuration, 3);
     LINK(Kestrom::Clickable, hatchButton);
+    /// The account holds the avatar that the egg gives: the egg has hatched and the nest is empty.
+    SHOWN(bool, hasEgg);
 
 public:
     static constexpr int STEP_INCUBATING = 0;
@@ -83,8 +85,6 @@ public:
     void OnHatchingEggClick();
     engine::Routine PlayHatchingAnim(int parAvatarModelId);
     static engine::Routine DelayPlayBirthAnim(QPointer<engine::Animator> parYakAnimator);
-
-    bool hasEgg = false;
 
 protected:
     void ConcreteAwake() override;

@@ -21,7 +21,7 @@ CommunityEventSceneLayout {
         isAnimated: true
         dim: 0.25
 
-        EggNest { id: nest; x: 960; y: 640; visible: eggScreen.visible }
+        EggNest { id: nest; x: 960; y: 640; visible: eggScreen.visible; isEmpty: eggScreen.hasEgg }
     }
 
     EggHatchingEventLayout {
@@ -56,10 +56,16 @@ CommunityEventSceneLayout {
             id: eggClose
 
             visible: false
-            titleKey: "EVENT_EGG_CLOSE_TITLE"
+            titleKey: eggScreen.hasEgg ? "EVENT_EGG_EMPTY_NEST_TITLE" : "EVENT_EGG_CLOSE_TITLE"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gapLarge }
 
-            Label { key: "EVENT_EGG_CLOSE_TEXT"; width: parent.width; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter }
+            Label {
+                objectName: "eggCloseText"
+                key: eggScreen.hasEgg ? "EVENT_EGG_EMPTY_NEST_TEXT" : nest.crack >= 1 ? "EVENT_EGG_HATCHED_TEXT" : "EVENT_EGG_CLOSE_TEXT"
+                width: parent.width
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+            }
             Row {
                 spacing: Theme.gap
                 anchors.horizontalCenter: parent.horizontalCenter

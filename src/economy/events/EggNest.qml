@@ -13,6 +13,8 @@ Item {
     // 0 whole, 1 the shell has fallen apart.
     property real crack: 0
     property real reveal: 0
+    // Once the egg has hatched the nest stays empty.
+    property bool isEmpty: false
 
     width: 0
     height: 0
@@ -44,6 +46,8 @@ Item {
     Item {
         id: egg
 
+        objectName: "nestEgg"
+        visible: !nest.isEmpty
         x: -85 + nest.shake * 8
         y: -200
         width: 170
@@ -64,7 +68,8 @@ Item {
             name: "events/egg_bottom"
             width: egg.width
             height: egg.height
-            opacity: 1 - nest.crack * 0.8
+            // The broken shell fades away whole, leaving the avatar alone in the nest.
+            opacity: 1 - nest.crack
             y: nest.crack * 30
         }
     }
