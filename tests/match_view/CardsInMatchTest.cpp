@@ -1,5 +1,6 @@
 #include "collection/card_face/KeywordTooltips.h"
 #include "engine/scene/Stage.h"
+#include "engine/text/Label.h"
 #include "match/IngameSceneLayout.h"
 #include "match/zones/Zone.h"
 #include "match_view/board/TokenLayout.h"
@@ -126,6 +127,13 @@ TEST_P(CardsInMatchTest, ATokenShowsItsCardUntilThatLeavesPlay) {
             << locPanel->metaObject()->className() << " " << locRectOf(locPanel).top() << "-"
             << locRectOf(locPanel).bottom() << " card " << locZoomed.top() << "-" << locZoomed.bottom();
     EXPECT_THAT(Texts("KeywordTooltips"), SizeIs(4));
+    // Its tips are read at arm's length on the small screen: their letters stand at least 20 of the 1080 rows tall.
+    for (const Label* locTip : locCard.Layout()->GetCardLayout()->tooltipPanel->tooltipDock->findChildren<Label*>()) {
+        const double locHeight =
+            locTip->mapRectToItem(locCanvas, QRectF(0, 0, 1, locTip->font().pixelSize())).height() * 1080 /
+            locCanvas->height();
+        EXPECT_GE(locHeight, GetParam() ? 20 : 14) << locTip->ShownText().toStdString();
+    }
     Picture("token_zoom");
 
     locCard.GetOwner()->GetZone(ZoneType::creatures)->RemoveCard(&locCard);

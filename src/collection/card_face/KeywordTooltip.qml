@@ -15,6 +15,7 @@ TooltipLayout {
         y: 11
         width: parent.width - 24
         wrapMode: Text.Wrap
-        font.pixelSize: 16
+        // Read at arm's length on a small screen.
+        font.pixelSize: Theme.isSmall ? 20 : 16
     }
 }
