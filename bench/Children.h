@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 #include <sys/prctl.h>
@@ -72,15 +73,22 @@ inline bool RunEmptyWindowIfAsked(int parCount, char** parArguments) {
     return true;
 }
 
-/// A program started with a home of its own, whose lines on standard output are timed as they come.
+/// A program started with a home of its own, whose lines on standard output are timed as they come. Its standard
+/// error goes to this program's if it is shown, else nowhere.
 class Child {
 public:
-    Child(const QString& parProgram, const QStringList& parArguments, const QString& parHome) {
+    Child(const QString& parProgram, const QStringList& parArguments, const QString& parHome,
+          const std::map<QString, QString>& parVariables = {}, bool parIsErrorShown = false) {
         QProcessEnvironment locEnvironment = QProcessEnvironment::systemEnvironment();
         for (const char* locVariable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"})
             locEnvironment.insert(locVariable, parHome);
+        for (const auto& [locVariable, locValue] : parVariables)
+            locEnvironment.insert(locVariable, locValue);
         process.setProcessEnvironment(locEnvironment);
-        process.setStandardErrorFile(QProcess::nullDevice());
+        if (parIsErrorShown)
+            process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        else
+            process.setStandardErrorFile(QProcess::nullDevice());
         // The benchmarks end with _Exit, which runs no destructor: the program goes with them all the same.
         process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
         clock.start();

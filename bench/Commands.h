@@ -43,4 +43,21 @@ inline void AwaitState(const QString& parState) {
     Do("wait 1.5");
 }
 
+/// From the sign-in screen to home, as Maren.
+inline void SignIn() {
+    Do("await WelcomeLayout 120");
+    Do("wait 1");
+    for (const char* locButton : {"connectWithAnotherAccountButton", "alreadyHaveAnAccountButton"})
+        if (Try(QString("await WelcomeLayout.%1 0.5").arg(locButton)))
+            Do(QString("click WelcomeLayout.%1").arg(locButton));
+    for (const auto& [locField, locText] :
+         {std::pair{"userNameInputField", "Maren"}, {"passwordInputField", "lighthouse"}}) {
+        Do(QString("click WelcomeLayout.%1").arg(locField));
+        Do("key Ctrl+A");
+        Do(QString("type %1").arg(locText));
+    }
+    Do("click WelcomeLayout.firstConnectionLoginButton");
+    AwaitState("HomeState");
+}
+
 } // namespace bench

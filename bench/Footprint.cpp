@@ -1,8 +1,10 @@
 // What the game holds and spends over a long evening, played by real clicks against a stand-in server at 1280x720:
 // its memory in a match against an empty Qt Quick window's, its growth from the 5th to the 50th match and over 20
-// sign-outs, and the processor time that a still screen takes with animated backgrounds off.
+// sign-outs, and the processor time that a still home screen takes with animated backgrounds off after them. First,
+// the processor time of each still screen, drawn by the software renderer (StillScreens.h).
 #include "Children.h"
 #include "Commands.h"
+#include "StillScreens.h"
 #include "core/app/ApplicationManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
@@ -14,12 +16,10 @@
 
 #include <QDir>
 #include <QSettings>
-#include <QTimer>
 
 #include <map>
 
 #include <malloc.h>
-#include <sys/resource.h>
 
 using namespace Kestrom;
 
@@ -70,23 +70,8 @@ void PrintMemory(const QString& parWhen) {
 
 using bench::AwaitState;
 using bench::Do;
+using bench::SignIn;
 using bench::Try;
-
-void SignIn() {
-    Do("await WelcomeLayout 120");
-    Do("wait 1");
-    for (const char* locButton : {"connectWithAnotherAccountButton", "alreadyHaveAnAccountButton"})
-        if (Try(QString("await WelcomeLayout.%1 0.5").arg(locButton)))
-            Do(QString("click WelcomeLayout.%1").arg(locButton));
-    for (const auto& [locField, locText] :
-         {std::pair{"userNameInputField", "Maren"}, {"passwordInputField", "lighthouse"}}) {
-        Do(QString("click WelcomeLayout.%1").arg(locField));
-        Do("key Ctrl+A");
-        Do(QString("type %1").arg(locText));
-    }
-    Do("click WelcomeLayout.firstConnectionLoginButton");
-    AwaitState("HomeState");
-}
 
 /// Items below one, and how many of them are shown.
 struct Count {
@@ -122,7 +107,7 @@ void PrintPanels(const char* parWhere, const QQuickItem* parParent) {
 }
 
 /// With --census, the items of the whole canvas, of each shared panel and of each part of the match's display and
-/// board in the 5th match, largest first, on standard error. That run skips the sign-outs and the still screen, and
+/// board in the 5th match, largest first, on standard error. That run skips the still screens and the sign-outs, and
 /// ends with the figure of that match.
 void PrintCensus(const QQuickItem* parCanvas) {
     const Count locAll = CountItems(parCanvas);
@@ -187,25 +172,6 @@ void SignOutAndIn() {
     SignIn();
 }
 
-/// The share of one core that the process spends while frames come by themselves for that long.
-double ProcessorShare(double parSeconds) {
-    const auto locSpent = [] {
-        rusage locUsage{};
-        getrusage(RUSAGE_SELF, &locUsage);
-        return locUsage.ru_utime.tv_sec + locUsage.ru_stime.tv_sec +
-               (locUsage.ru_utime.tv_usec + locUsage.ru_stime.tv_usec) * 1e-6;
-    };
-    engine::FrameLoop::Get().Run();
-    QEventLoop locSettle;
-    QTimer::singleShot(3000, &locSettle, &QEventLoop::quit);
-    locSettle.exec();
-    const double locBefore = locSpent();
-    QEventLoop locWait;
-    QTimer::singleShot(int(parSeconds * 1000), &locWait, &QEventLoop::quit);
-    locWait.exec();
-    return (locSpent() - locBefore) / parSeconds;
-}
-
 void PrintGrowth(const char* parWhat, double parFrom, double parTo) {
     const double locGrowth = (parTo - parFrom) / parFrom * 100;
     std::printf("%-46s %9.1f MB to %9.1f MB: %+5.2f %%  (target: at most 2 %%)%s\n", parWhat, parFrom, parTo, locGrowth,
@@ -213,7 +179,8 @@ void PrintGrowth(const char* parWhat, double parFrom, double parTo) {
     std::fflush(stdout);
 }
 
-/// The sign-outs and the still screen come first, so that their figures stand even if a match goes wrong.
+/// The sign-outs and the still home screen come before the matches, so that their figures stand even if a match goes
+/// wrong.
 void MeasureStillHome(int parSignOuts) {
     SignOutAndIn();
     const double locAfterFirstSignOut = SettledMegabytes();
@@ -227,16 +194,14 @@ void MeasureStillHome(int parSignOuts) {
     }
     PrintGrowth(qPrintable(QString("memory over %1 sign-outs").arg(parSignOuts)), locAfterFirstSignOut, locAfterLast);
 
-    const double locShare = ProcessorShare(20) * 100;
-    std::printf("%-46s %9.2f %% of a core  (target: at most 1 %%)%s\n", "processor on a still home screen", locShare,
-                locShare <= 1 ? "" : "  MISSED");
-    std::fflush(stdout);
+    bench::still::PrintFigure(QString("still home after %1 sign-outs, backgrounds off").arg(parSignOuts),
+                              bench::ProcessorShare(20) * 100, 1);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (bench::RunEmptyWindowIfAsked(argc, argv))
+    if (bench::RunEmptyWindowIfAsked(argc, argv) || bench::still::RunIfAsked(argc, argv))
         return 0;
     const QTemporaryDir locHome;
     for (const char* locVariable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"})
@@ -246,6 +211,10 @@ int main(int argc, char** argv) {
 
     engine::Application locApplication(argc, argv);
     engine::Log::SetInfoPrinted(false);
+    const QStringList locArguments = QCoreApplication::arguments();
+    const bool locIsCensusTaken = locArguments.contains("--census");
+    if (!locIsCensusTaken && !locArguments.contains("--no-still-screens"))
+        bench::still::MeasureAll(locArguments);
     bench::Child locWindow(QCoreApplication::applicationFilePath(), {"--empty-window"}, locHome.path());
     const double locWindowMemory = locWindow.Await("picture").second.toDouble();
     const bench::StandIn locServer;
@@ -259,8 +228,7 @@ int main(int argc, char** argv) {
 
     SignIn();
     // A shorter evening, e.g. to compare what two lengths leave allocated under a heap profiler: --matches N, and
-    // --sign-outs N (0 leaves out the sign-outs and the still screen).
-    const bool locIsCensusTaken = QCoreApplication::arguments().contains("--census");
+    // --sign-outs N (0 leaves out the sign-outs and the still home screen after them).
     const int locSignOuts = locIsCensusTaken ? 0 : CountOption("--sign-outs", 20);
     const int locMatches = locIsCensusTaken ? 5 : CountOption("--matches", 50);
     if (locSignOuts > 0)
