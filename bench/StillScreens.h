@@ -54,8 +54,8 @@ constexpr double SECONDS = 15;
 struct Screen {
     QByteArray name;
     const char* label;
-    /// At most this share of a core with the default options, a third of what each took before its backdrop was made
-    /// cheaper; with animated backgrounds off, at most 1 %.
+    /// At most this share of a core with the default options, a third of what each screen took when it was first
+    /// measured; with animated backgrounds off, at most 1 %.
     double target;
 };
 
