@@ -207,6 +207,10 @@ TEST_F(MatchLines, LinesThatComeAfterTheTeardownAreDroppedAndThePlayerLeaves) {
     // A query that a card may confirm, and the mulligan's start, both read what the teardown took.
     TellAll({Line("~query", CARD, CANCEL, CARD), Line("~mulligan", 30, 1), Line("~mulliganDiscard", CARD)});
     EXPECT_THAT(TakeLog(), Contains(HasText("mulligan zone")));
+    // So does the side of a next match told on the same board, whose zones and players went with the teardown.
+    TellAll({Line("*createPlayer", 901, 501, 0), Line("*createPlayer", 902, 502, 0), Line("~iam", 901),
+             Line("*createGameCard", 903, 0, 901), Line("#ZoneMove", 1, 903, "deck", 901, "hand", 901)});
+    EXPECT_THAT(TakeLog(), Contains("The match is over: its sides are not bound again"));
     Until([] { return GameStateManager::Get().IsCurrentState<DeckSelectionState>(); });
 }
 

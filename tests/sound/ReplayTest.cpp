@@ -247,10 +247,11 @@ TEST_F(Replays, DamagedJourneysLeaveTheClientStandingAndTheHomeScreenWithinReach
 // Sessions of seed 1 that each once left the player stuck: behind the versus splash of a match that never started
 // (26) or whose game server was never named (1800, 2595), behind the end panel of a match that was never stopped
 // (80), under a versus splash that stayed over the next screen (388, 2108, 2948), and on an empty reward screen
-// that a new level had opened ahead of the match's stop (3146, 3538); and one in which the runs did not take a new
-// level's only card (1347).
+// that a new level had opened ahead of the match's stop (3146, 3538); one in which the runs did not take a new
+// level's only card (1347); and one that brought the client down, binding a next match's sides on a board that had
+// been taken down (3851).
 TEST_F(Replays, SessionsThatOnceLeftThePlayerStuck) {
-    for (const int locSession : {26, 80, 388, 1347, 1800, 2108, 2595, 2948, 3146, 3538})
+    for (const int locSession : {26, 80, 388, 1347, 1800, 2108, 2595, 2948, 3146, 3538, 3851})
         PlaySessions(1, {locSession});
 }
 

@@ -130,6 +130,9 @@ engine::Routine Iam::ConcreteRun() {
     const SpectatorRole locRole = HasParameter(2) ? Parameter<SpectatorRole>(2) : SpectatorRole::NONE;
     if (locGame.me)
         throw engine::Failure("The local side is already known");
+    // The teardown took the board's zones and its players with it: no side is bound on it any more.
+    if (locGame.isTornDown)
+        throw engine::Failure("The match is over: its sides are not bound again");
 
     locGame.SetSpectatorRole(locRole);
     for (Player* locPlayer : std::as_const(locGame.players)) {
