@@ -1,6 +1,6 @@
 #include "core/screens/GameStateManager.h"
 
-#include "core/screens/states/States.h"
+#include "app/screens/states/States.h"
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
 #include "engine/scene/Scenes.h"

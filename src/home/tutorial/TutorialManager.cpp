@@ -1,11 +1,11 @@
 #include "home/tutorial/TutorialManager.h"
 
+#include "app/screens/states/States.h"
 #include "collection/browser/CollectionLayout.h"
 #include "collection/editor/DeckContentLayout.h"
 #include "core/actions/Scheduler.h"
 #include "core/app/ApplicationManager.h"
 #include "core/screens/GameStateManager.h"
-#include "core/screens/states/States.h"
 #include "data/LocalPlayerPrefs.h"
 #include "data/cards/Card.h"
 #include "data/localisation/Localise.h"

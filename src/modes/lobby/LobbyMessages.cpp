@@ -1,11 +1,11 @@
 #include "modes/lobby/LobbyMessages.h"
 
+#include "app/screens/states/States.h"
 #include "collection/deck_selection/DeckSelectionSceneLayout.h"
 #include "core/actions/MessageTable.h"
 #include "core/actions/Scheduler.h"
 #include "core/app/ApplicationManager.h"
 #include "core/screens/GameStateManager.h"
-#include "core/screens/states/States.h"
 #include "data/localisation/Localise.h"
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"

@@ -1,7 +1,7 @@
 #include "core/screens/states/AccountStates.h"
 
+#include "app/screens/states/States.h"
 #include "core/screens/GameStateManager.h"
-#include "core/screens/states/States.h"
 #include "economy/chests/ChestOpeningLayout.h"
 #include "economy/chests/ChestOpeningSceneLayout.h"
 #include "economy/events/CommunityEventLayout.h"

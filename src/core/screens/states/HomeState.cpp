@@ -1,8 +1,8 @@
 #include "core/screens/states/HomeState.h"
 
+#include "app/screens/states/States.h"
 #include "core/actions/Scheduler.h"
 #include "core/screens/GameStateManager.h"
-#include "core/screens/states/States.h"
 #include "core/signin/EventTrackingManager.h"
 #include "data/records/Account.h"
 #include "data/rooms/DeckRooms.h"

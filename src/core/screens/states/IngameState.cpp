@@ -1,8 +1,8 @@
 #include "core/screens/states/IngameState.h"
 
+#include "app/screens/states/States.h"
 #include "core/screens/GameStateManager.h"
 #include "core/screens/splash/GameSplashScreenLayout.h"
-#include "core/screens/states/States.h"
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
 #include "home/top_bar/TopBarLayout.h"

@@ -1,11 +1,11 @@
 #include "core/screens/states/PlayStates.h"
 
+#include "app/screens/states/States.h"
 #include "collection/deck_selection/DeckSelectionLayout.h"
 #include "collection/deck_selection/DeckSelectionSceneLayout.h"
 #include "core/app/ApplicationManager.h"
 #include "core/net/WorldNetworkManager.h"
 #include "core/screens/GameStateManager.h"
-#include "core/screens/states/States.h"
 #include "home/top_bar/TopBarLayout.h"
 #include "home/tutorial/TutorialManager.h"
 #include "modes/solo/SoloModeSceneLayout.h"

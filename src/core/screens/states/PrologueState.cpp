@@ -1,8 +1,8 @@
 #include "core/screens/states/PrologueState.h"
 
+#include "app/screens/states/States.h"
 #include "core/net/account/AuthenticationManager.h"
 #include "core/screens/GameStateManager.h"
-#include "core/screens/states/States.h"
 #include "home/top_bar/TopBarLayout.h"
 #include "ui/GuiManager.h"
 

@@ -1,9 +1,9 @@
 #include "core/screens/states/WelcomeState.h"
 
+#include "app/screens/states/States.h"
 #include "core/app/ApplicationManager.h"
 #include "core/screens/GameStateManager.h"
 #include "core/screens/intro/IntroSceneLayout.h"
-#include "core/screens/states/States.h"
 #include "home/top_bar/TopBarLayout.h"
 #include "ui/GuiManager.h"
 #include "ui/options/SettingsLayout.h"
