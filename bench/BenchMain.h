@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Children.h"
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "drive/Driver.h"
 
 #include <QTemporaryDir>

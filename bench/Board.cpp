@@ -1,9 +1,9 @@
 // A full board with effects playing: the game's own work in a frame, and whole frames drawn at 1280x720.
 #include "BenchMain.h"
-#include "core/actions/MessageTable.h"
 #include "data/store/DataManager.h"
 #include "engine/scene/Stage.h"
 #include "engine/time/Random.h"
+#include "link/actions/MessageTable.h"
 #include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
 #include "match/entities/GameCard.h"

@@ -5,7 +5,7 @@
 #include "Children.h"
 #include "Commands.h"
 #include "StillScreens.h"
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/time/FrameLoop.h"

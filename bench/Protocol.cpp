@@ -1,9 +1,9 @@
 // Data lines from received bytes to changed records. The target is at least 200,000 lines a second.
 #include "BenchMain.h"
-#include "core/actions/ServerActionManager.h"
-#include "core/net/WorldNetworkManager.h"
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
+#include "link/actions/ServerActionManager.h"
+#include "link/net/WorldNetworkManager.h"
 
 using namespace Kestrom;
 

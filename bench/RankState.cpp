@@ -3,11 +3,11 @@
 // the board), and with a display the drawn frames of the longest series (target: median at most 1/30 s). `seconds`
 // is the game time that the series took: the pace that the after-match sequence waits for.
 #include "BenchMain.h"
-#include "core/actions/MessageTable.h"
 #include "engine/Engine.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/Stage.h"
 #include "engine/time/FrameLoop.h"
+#include "link/actions/MessageTable.h"
 #include "modes/ranked/RankStateController.h"
 #include "modes/ranked/RankStateLab.h"
 

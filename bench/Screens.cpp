@@ -4,8 +4,8 @@
 // the tour, each shared panel that is made on demand is made once at home, as its first showing would.
 #include "Children.h"
 #include "Commands.h"
-#include "core/app/ApplicationManager.h"
-#include "core/screens/GameStateManager.h"
+#include "app/ApplicationManager.h"
+#include "app/screens/GameStateManager.h"
 #include "engine/scene/OnDemand.h"
 #include "ui/GuiManager.h"
 

@@ -2,8 +2,8 @@
 // of the same size shows its first picture. Each is a program started afresh, timed from its start, five times.
 #include "Children.h"
 #include "Client.h"
-#include "core/app/ApplicationManager.h"
-#include "core/screens/QuorinSceneManager.h"
+#include "app/ApplicationManager.h"
+#include "app/screens/QuorinSceneManager.h"
 #include "engine/scene/Stage.h"
 #include "engine/time/FrameLoop.h"
 

@@ -1,20 +1,20 @@
 #include "Client.h"
 
 #include "Messages.h"
-#include "core/dev/DevTools.h"
-#include "core/net/Secrets.h"
-#include "core/screens/QuorinSceneManager.h"
+#include "app/dev/DevTools.h"
+#include "app/screens/QuorinSceneManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
+#include "link/net/Secrets.h"
 
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(Quorin_EnginePlugin)
-Q_IMPORT_QML_PLUGIN(Quorin_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Quorin_LinkPlugin)
 Q_IMPORT_QML_PLUGIN(Quorin_DataPlugin)
 Q_IMPORT_QML_PLUGIN(Quorin_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Quorin_MatchPlugin)
@@ -23,6 +23,8 @@ Q_IMPORT_QML_PLUGIN(Quorin_CollectionPlugin)
 Q_IMPORT_QML_PLUGIN(Quorin_ModesPlugin)
 Q_IMPORT_QML_PLUGIN(Quorin_EconomyPlugin)
 Q_IMPORT_QML_PLUGIN(Quorin_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Quorin_SignInPlugin)
+Q_IMPORT_QML_PLUGIN(Quorin_AppPlugin)
 
 namespace Kestrom {
 namespace {

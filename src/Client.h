@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/actions/MessageTable.h"
-#include "core/app/Configuration.h"
+#include "app/Configuration.h"
 #include "engine/Engine.h"
+#include "link/actions/MessageTable.h"
 
 namespace Kestrom {
 

@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 
-#include "core/dev/DevTools.h"
+#include "app/dev/DevTools.h"
 #include "engine/log/Failure.h"
 #include "engine/platform/Platform.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app/Configuration.h"
+#include "app/Configuration.h"
 
 #include <QCommandLineParser>
 

@@ -2,10 +2,6 @@
 
 #include "collection/deck_selection/DeckSelectionMessages.h"
 #include "collection/editor/DeckMessages.h"
-#include "core/actions/LinkMessages.h"
-#include "core/app/connection/ConnectionMessages.h"
-#include "core/signin/messages/AccountMessages.h"
-#include "core/signin/messages/SignInMessages.h"
 #include "data/store/DataMessages.h"
 #include "economy/chests/ChestMessages.h"
 #include "economy/daily/DailyMessages.h"
@@ -15,6 +11,7 @@
 #include "economy/store/StoreMessages.h"
 #include "home/home_screen/HomeStatLayout.h"
 #include "home/tutorial/SkipTutorialPrompt.h"
+#include "link/actions/LinkMessages.h"
 #include "match/effects/EffectMessages.h"
 #include "match/flow/FlowMessages.h"
 #include "match/script/ScriptMessages.h"
@@ -26,6 +23,9 @@
 #include "modes/ranked/RankedMessages.h"
 #include "modes/riridud/RiridudMessages.h"
 #include "modes/solo/SoloMessages.h"
+#include "signin/connection/ConnectionMessages.h"
+#include "signin/messages/AccountMessages.h"
+#include "signin/messages/SignInMessages.h"
 #include "ui/dialogs/PromptMessages.h"
 
 namespace Kestrom {

@@ -45,7 +45,7 @@ class ResourceManager : public engine::Node {
     FIELD(QString, introTransition);
 
 public:
-    // The features own these classes, so the root makes them: see core/app/PackagedContent.cpp.
+    // The features own these classes, so the root makes them: see app/PackagedContent.cpp.
     CosmeticItemManager* cosmeticItemManager = nullptr;
     QuestManager* questManager = nullptr;
     BlueprintManager* blueprintManager = nullptr;

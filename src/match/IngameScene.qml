@@ -1,5 +1,5 @@
 import QtQuick
-import Quorin.Core
+import Quorin.Link
 import Quorin.Engine
 import Quorin.Match
 import Quorin.MatchView

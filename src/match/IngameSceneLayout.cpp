@@ -1,8 +1,8 @@
 #include "match/IngameSceneLayout.h"
 
-#include "core/app/ApplicationManager.h"
-#include "core/net/GameNetworkManager.h"
+#include "app/ApplicationManager.h"
 #include "home/top_bar/TopBarLayout.h"
+#include "link/net/GameNetworkManager.h"
 #include "match/QuorinGame.h"
 #include "match/input/DragArrow.h"
 #include "match/input/InputManager.h"

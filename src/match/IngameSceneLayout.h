@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/screens/SceneLayout.h"
+#include "app/screens/SceneLayout.h"
 #include "engine/tween/Animator.h"
 
-Q_MOC_INCLUDE("core/net/GameNetworkManager.h")
+Q_MOC_INCLUDE("link/net/GameNetworkManager.h")
 Q_MOC_INCLUDE("match/input/DragArrow.h")
 Q_MOC_INCLUDE("match_view/board/IngameResourceManager.h")
 Q_MOC_INCLUDE("match_view/hud/IngameLayout.h")

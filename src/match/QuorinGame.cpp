@@ -1,6 +1,6 @@
 #include "match/QuorinGame.h"
 
-#include "core/screens/GameStateManager.h"
+#include "app/screens/GameStateManager.h"
 #include "data/ResourceManager.h"
 #include "match/IngameSceneLayout.h"
 #include "match/entities/GameCard.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/net/CurrentMatch.h"
 #include "engine/scene/OnDemand.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/Tween.h"
 #include "engine/world/Camera.h"
+#include "link/net/CurrentMatch.h"
 #include "match/MatchEnums.h"
 #include "match/entities/GameEntity.h"
 

@@ -1,6 +1,6 @@
+#include "app/ApplicationManager.h"
 #include "collection/deck_selection/DeckSelectionLayout.h"
 #include "collection/deck_selection/DeckSelectionSceneLayout.h"
-#include "core/app/ApplicationManager.h"
 #include "data/LocalPlayerPrefs.h"
 #include "data/cards/Card.h"
 #include "data/cards/CardManager.h"

@@ -1,4 +1,4 @@
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "data/ColorUtils.h"
 #include "data/ResourceManager.h"
 #include "data/Utils.h"

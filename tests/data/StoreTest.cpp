@@ -1,6 +1,3 @@
-#include "core/FakeMatch.h"
-#include "core/net/WorldNetworkManager.h"
-#include "core/net/account/AuthenticationManager.h"
 #include "data/LocalPlayerPrefs.h"
 #include "data/cards/Card.h"
 #include "data/records/Account.h"
@@ -9,6 +6,9 @@
 #include "data/rooms/DeckRooms.h"
 #include "data/rooms/FriendRooms.h"
 #include "engine/text/Markup.h"
+#include "link/FakeMatch.h"
+#include "link/net/WorldNetworkManager.h"
+#include "link/net/account/AuthenticationManager.h"
 #include "support/ClientTest.h"
 
 using namespace Kestrom;

@@ -1,6 +1,6 @@
+#include "app/screens/GameStateManager.h"
+#include "app/screens/QuorinSceneManager.h"
 #include "collection/card_face/CardLayout.h"
-#include "core/screens/GameStateManager.h"
-#include "core/screens/QuorinSceneManager.h"
 #include "data/cards/Card.h"
 #include "data/records/Account.h"
 #include "economy/chests/CardRevealFx.h"

@@ -1,5 +1,5 @@
-#include "core/app/ApplicationManager.h"
-#include "core/screens/GameStateManager.h"
+#include "app/ApplicationManager.h"
+#include "app/screens/GameStateManager.h"
 #include "data/records/Account.h"
 #include "data/records/DailyQuest.h"
 #include "economy/daily/DailyMessages.h"

@@ -1,5 +1,5 @@
-#include "core/screens/GameStateManager.h"
-#include "core/screens/QuorinSceneManager.h"
+#include "app/screens/GameStateManager.h"
+#include "app/screens/QuorinSceneManager.h"
 #include "economy/cosmetics/ItemVisualLayout.h"
 #include "economy/events/CommunityEventLayout.h"
 #include "economy/events/CommunityEventSceneLayout.h"

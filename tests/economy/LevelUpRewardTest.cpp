@@ -1,4 +1,4 @@
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "economy/chests/CardRevealFx.h"
 #include "economy/level_up/RewardSceneLayout.h"
 #include "engine/tween/Animator.h"

@@ -1,6 +1,5 @@
 #include "economy/rewards/RewardPanels.h"
-#include "core/actions/Scheduler.h"
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "data/cards/Card.h"
 #include "data/cards/CardManager.h"
 #include "data/records/Account.h"
@@ -10,6 +9,7 @@
 #include "economy/rewards/RewardInfoLayout.h"
 #include "economy/rewards/RewardLayout.h"
 #include "economy/rewards/RewardMessages.h"
+#include "link/actions/Scheduler.h"
 #include "modes/solo/ActLayout.h"
 #include "support/ScreenTest.h"
 

@@ -1,4 +1,4 @@
-#include "core/screens/SceneLayout.h"
+#include "app/screens/SceneLayout.h"
 #include "data/records/Account.h"
 #include "data/records/CommunityEvent.h"
 #include "data/records/MarketItem.h"

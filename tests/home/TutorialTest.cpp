@@ -1,4 +1,4 @@
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "data/cards/Card.h"
 #include "data/records/Account.h"
 #include "data/records/Deck.h"

@@ -1,6 +1,6 @@
-#include "core/actions/Scheduler.h"
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "engine/text/Label.h"
+#include "link/actions/Scheduler.h"
 #include "match/IngameSceneLayout.h"
 #include "match/entities/MoveAnimationLockHelper.h"
 #include "match/entities/TokenComponent.h"

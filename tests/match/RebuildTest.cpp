@@ -1,5 +1,5 @@
-#include "core/actions/Scheduler.h"
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
+#include "link/actions/Scheduler.h"
 #include "match/IngameSceneLayout.h"
 #include "match/entities/TokenComponent.h"
 #include "match/zones/Zone.h"

@@ -1,4 +1,3 @@
-#include "core/net/WorldNetworkManager.h"
 #include "data/Utils.h"
 #include "data/cards/CardManager.h"
 #include "data/localisation/Localise.h"
@@ -9,6 +8,7 @@
 #include "economy/cosmetics/ItemVisualLayout.h"
 #include "engine/scene/Stage.h"
 #include "engine/time/FrameLoop.h"
+#include "link/net/WorldNetworkManager.h"
 #include "match/IngameSceneLayout.h"
 #include "match/entities/TokenComponent.h"
 #include "match/script/History.h"

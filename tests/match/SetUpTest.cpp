@@ -1,4 +1,4 @@
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "data/localisation/LocalisationManager.h"
 #include "data/localisation/Localise.h"
 #include "economy/cosmetics/ItemVisualLayout.h"

@@ -1,4 +1,4 @@
-#include "core/screens/GameStateManager.h"
+#include "app/screens/GameStateManager.h"
 #include "modes/lobby/LobbyMessages.h"
 #include "modes/lobby/LobbySceneLayout.h"
 #include "modes/lobby/PrivateLobby.h"

@@ -1,4 +1,4 @@
-#include "core/screens/GameStateManager.h"
+#include "app/screens/GameStateManager.h"
 #include "data/localisation/Localise.h"
 #include "data/records/Account.h"
 #include "modes/ranked/MedalLayout.h"

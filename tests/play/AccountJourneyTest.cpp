@@ -1,10 +1,10 @@
-#include "core/net/WorldNetworkManager.h"
-#include "core/signin/prompts/AskUserNamePrompt.h"
 #include "data/Utils.h"
 #include "data/localisation/Localise.h"
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
+#include "link/net/WorldNetworkManager.h"
 #include "modes/chat/ChatLayout.h"
+#include "signin/prompts/AskUserNamePrompt.h"
 #include "support/JourneyTest.h"
 #include "ui/GuiManager.h"
 

@@ -1,4 +1,4 @@
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "data/records/CommunityEvent.h"
 #include "data/store/DataManager.h"
 #include "economy/daily/DailyRewardPanelLayout.h"

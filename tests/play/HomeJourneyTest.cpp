@@ -1,5 +1,5 @@
-#include "core/screens/GameStateManager.h"
-#include "core/screens/QuorinSceneManager.h"
+#include "app/screens/GameStateManager.h"
+#include "app/screens/QuorinSceneManager.h"
 #include "engine/scene/Scenes.h"
 #include "support/JourneyTest.h"
 

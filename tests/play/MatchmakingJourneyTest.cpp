@@ -1,4 +1,4 @@
-#include "core/screens/GameStateManager.h"
+#include "app/screens/GameStateManager.h"
 #include "match/IngameSceneLayout.h"
 #include "standin/game/GameArea.h"
 #include "standin/matchmaking/MatchmakingArea.h"

@@ -1,9 +1,9 @@
-#include "core/net/account/AuthenticationManager.h"
 #include "data/localisation/Localise.h"
 #include "data/records/Account.h"
 #include "data/rooms/DeckRooms.h"
 #include "data/store/DataManager.h"
 #include "engine/time/FrameLoop.h"
+#include "link/net/account/AuthenticationManager.h"
 #include "support/JourneyTest.h"
 
 namespace test {

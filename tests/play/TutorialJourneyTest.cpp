@@ -1,4 +1,4 @@
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "economy/market/MarketItemLayout.h"
 #include "home/tutorial/HintLayouts.h"
 #include "home/tutorial/TutorialStory.h"

@@ -1,6 +1,6 @@
 #include "sound/Mutations.h"
 
-#include "core/actions/MessageTable.h"
+#include "link/actions/MessageTable.h"
 
 #include <QMetaProperty>
 

@@ -1,4 +1,4 @@
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "engine/Engine.h"
 #include "engine/scene/Stage.h"
 #include "engine/time/FrameLoop.h"

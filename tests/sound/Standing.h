@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/actions/SchedulableServerAction.h"
-#include "core/actions/Scheduler.h"
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "drive/Targets.h"
 #include "engine/scene/OnDemand.h"
 #include "engine/scene/Stage.h"
+#include "link/actions/SchedulableServerAction.h"
+#include "link/actions/Scheduler.h"
 #include "support/JourneyTest.h"
 
 #include <gtest/gtest.h>

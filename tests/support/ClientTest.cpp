@@ -1,13 +1,13 @@
 #include "support/ClientTest.h"
 
-#include "core/actions/ServerActionManager.h"
-#include "core/app/ApplicationManager.h"
-#include "core/net/WorldNetworkManager.h"
-#include "core/screens/QuorinSceneManager.h"
+#include "app/ApplicationManager.h"
+#include "app/screens/QuorinSceneManager.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/Stage.h"
 #include "engine/time/Random.h"
+#include "link/actions/ServerActionManager.h"
+#include "link/net/WorldNetworkManager.h"
 #include "ui/GuiManager.h"
 
 namespace test {
@@ -62,8 +62,8 @@ void ClientTest::StartGame() {
 
 QQmlComponent* ClientTest::MakeTemplate(const QString& parQml) {
     QString locImports = "import QtQuick; ";
-    for (const char* locModule :
-         {"Engine", "Core", "Data", "Ui", "Match", "MatchView", "Collection", "Modes", "Economy", "Home"})
+    for (const char* locModule : {"Engine", "Link", "Data", "Ui", "Match", "MatchView", "Collection", "Modes",
+                                  "Economy", "Home", "SignIn", "App"})
         locImports += QString("import Quorin.%1; ").arg(locModule);
     QQmlEngine& locQml = engine::Templates::Get().Qml();
     auto* locTemplate = new QQmlComponent(&locQml, &locQml);

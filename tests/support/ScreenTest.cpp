@@ -1,6 +1,6 @@
 #include "support/ScreenTest.h"
 
-#include "core/screens/QuorinSceneManager.h"
+#include "app/screens/QuorinSceneManager.h"
 #include "data/records/Account.h"
 #include "engine/scene/Scenes.h"
 

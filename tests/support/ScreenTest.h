@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/screens/GameStateManager.h"
+#include "app/screens/GameStateManager.h"
 #include "data/store/DataManager.h"
 #include "support/ScriptedServer.h"
 

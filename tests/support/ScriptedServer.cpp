@@ -1,9 +1,9 @@
 #include "support/ScriptedServer.h"
 
-#include "core/app/ApplicationManager.h"
-#include "core/net/GameNetworkManager.h"
-#include "core/net/WorldNetworkManager.h"
+#include "app/ApplicationManager.h"
 #include "engine/time/FrameLoop.h"
+#include "link/net/GameNetworkManager.h"
+#include "link/net/WorldNetworkManager.h"
 
 #include <openssl/pem.h>
 #include <openssl/rsa.h>

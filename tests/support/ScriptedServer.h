@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/net/NetworkManager.h"
+#include "link/net/NetworkManager.h"
 #include "support/ClientTest.h"
 
 #include <QTcpServer>

@@ -1,9 +1,9 @@
 #include "collection/browser/CardCollectionLayout.h"
 
+#include "app/screens/GameStateManager.h"
 #include "collection/browser/CollectionLayout.h"
 #include "collection/card_face/CardZoomLayout.h"
 #include "collection/editor/DeckContentLayout.h"
-#include "core/screens/GameStateManager.h"
 #include "data/Utils.h"
 #include "data/cards/Card.h"
 #include "data/cards/CardTextUtils.h"

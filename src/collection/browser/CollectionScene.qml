@@ -1,7 +1,6 @@
 import QtQuick
 import Quorin.Collection
-import Quorin.Core
-
+import Quorin.Ui
 CollectionSceneLayout {
     sceneCamera: scenery.camera
     canvases: [collection, blueprint]

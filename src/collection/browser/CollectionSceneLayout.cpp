@@ -1,8 +1,8 @@
 #include "collection/browser/CollectionSceneLayout.h"
 
+#include "app/screens/GameStateManager.h"
 #include "collection/blueprints/BlueprintLayouts.h"
 #include "collection/browser/CollectionLayout.h"
-#include "core/screens/GameStateManager.h"
 
 namespace Kestrom {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/screens/SceneLayout.h"
+#include "app/screens/SceneLayout.h"
 
 namespace Kestrom {
 

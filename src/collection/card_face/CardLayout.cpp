@@ -1,9 +1,9 @@
 #include "collection/card_face/CardLayout.h"
 
+#include "app/screens/QuorinSceneManager.h"
+#include "app/screens/SceneLayout.h"
 #include "collection/card_face/CardCostLayout.h"
 #include "collection/card_face/KeywordTooltips.h"
-#include "core/screens/QuorinSceneManager.h"
-#include "core/screens/SceneLayout.h"
 #include "data/cards/Card.h"
 #include "data/cards/CardManager.h"
 #include "data/cards/CardTextUtils.h"

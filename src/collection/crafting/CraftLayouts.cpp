@@ -2,7 +2,6 @@
 
 #include "collection/browser/CollectionLayout.h"
 #include "collection/editor/DeckContentLayout.h"
-#include "core/net/WorldNetworkManager.h"
 #include "data/cards/Card.h"
 #include "data/localisation/Localise.h"
 #include "data/records/Account.h"
@@ -12,6 +11,7 @@
 #include "economy/cosmetics/CosmeticItemManager.h"
 #include "economy/cosmetics/ItemVisualLayout.h"
 #include "engine/text/Label.h"
+#include "link/net/WorldNetworkManager.h"
 #include "ui/GuiManager.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/notices/NotificationsLayout.h"

@@ -1,12 +1,12 @@
 #include "collection/deck_selection/DeckSelectionMessages.h"
 
+#include "app/screens/GameStateManager.h"
+#include "app/screens/QuorinSceneManager.h"
 #include "collection/deck_selection/DeckSelectionLayout.h"
 #include "collection/deck_selection/DeckSelectionSceneLayout.h"
-#include "core/actions/MessageTable.h"
-#include "core/screens/GameStateManager.h"
-#include "core/screens/QuorinSceneManager.h"
 #include "data/records/Deck.h"
 #include "data/store/DataManager.h"
+#include "link/actions/MessageTable.h"
 
 namespace Kestrom {
 

@@ -1,6 +1,5 @@
 import QtQuick
 import Quorin.Collection
-import Quorin.Core
 import Quorin.Engine
 import Quorin.Home
 import Quorin.Modes

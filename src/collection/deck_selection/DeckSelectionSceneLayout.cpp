@@ -1,7 +1,7 @@
 #include "collection/deck_selection/DeckSelectionSceneLayout.h"
 
-#include "core/screens/GameStateManager.h"
-#include "core/screens/states/PlayStates.h"
+#include "app/screens/GameStateManager.h"
+#include "app/screens/states/PlayStates.h"
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
 

@@ -1,11 +1,11 @@
 #include "collection/editor/DeckEdit.h"
 
+#include "app/ApplicationManager.h"
 #include "collection/browser/CollectionLayout.h"
-#include "core/app/ApplicationManager.h"
-#include "core/net/WorldNetworkManager.h"
 #include "data/records/Deck.h"
 #include "data/rooms/DeckRooms.h"
 #include "data/store/DataManager.h"
+#include "link/net/WorldNetworkManager.h"
 
 namespace Kestrom {
 namespace {

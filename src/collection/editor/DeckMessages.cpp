@@ -1,11 +1,11 @@
 #include "collection/editor/DeckMessages.h"
 
+#include "app/screens/SceneLayout.h"
 #include "collection/browser/CollectionLayout.h"
 #include "collection/editor/DeckEdit.h"
-#include "core/actions/MessageTable.h"
-#include "core/screens/SceneLayout.h"
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
+#include "link/actions/MessageTable.h"
 
 namespace Kestrom {
 

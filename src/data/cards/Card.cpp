@@ -1,6 +1,6 @@
 #include "data/cards/Card.h"
 
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "data/ColorUtils.h"
 #include "data/cards/CardTextUtils.h"
 #include "data/localisation/LocalisationManager.h"

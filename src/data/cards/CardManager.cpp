@@ -1,6 +1,6 @@
 #include "data/cards/CardManager.h"
 
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "data/ResourceManager.h"
 #include "data/cards/Card.h"
 #include "data/store/DataManager.h"

@@ -1,6 +1,6 @@
 #include "data/localisation/LocalisationManager.h"
 
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "data/localisation/SceneTexts.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"

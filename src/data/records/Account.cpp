@@ -1,7 +1,7 @@
 #include "data/records/Account.h"
 
-#include "core/net/account/AuthenticationManager.h"
 #include "data/localisation/Localise.h"
+#include "link/net/account/AuthenticationManager.h"
 
 namespace Kestrom {
 namespace {

@@ -1,9 +1,9 @@
 #include "data/records/Deck.h"
 
-#include "core/net/WorldNetworkManager.h"
 #include "data/cards/Card.h"
 #include "data/rooms/DeckRooms.h"
 #include "data/store/DataManager.h"
+#include "link/net/WorldNetworkManager.h"
 
 namespace Kestrom {
 namespace {

@@ -1,9 +1,9 @@
 #include "data/rooms/DataRoomGameSpectators.h"
 
-#include "core/net/CurrentMatch.h"
 #include "data/localisation/Localise.h"
 #include "data/store/DataManager.h"
 #include "engine/text/Markup.h"
+#include "link/net/CurrentMatch.h"
 
 namespace Kestrom {
 namespace {

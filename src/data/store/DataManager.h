@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "data/store/Room.h"
 #include "engine/scene/Behaviour.h"
 

@@ -1,7 +1,7 @@
 #include "data/store/DataMessages.h"
 
-#include "core/actions/MessageTable.h"
 #include "data/store/DataManager.h"
+#include "link/actions/MessageTable.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/actions/ServerAction.h"
+#include "link/actions/ServerAction.h"
 
 // The seven messages with which the world server keeps the store in step.
 namespace Kestrom {

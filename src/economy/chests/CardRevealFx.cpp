@@ -1,7 +1,7 @@
 #include "economy/chests/CardRevealFx.h"
 
+#include "app/ApplicationManager.h"
 #include "collection/card_face/CardLayout.h"
-#include "core/app/ApplicationManager.h"
 #include "data/Utils.h"
 #include "data/cards/Card.h"
 #include "data/cards/CardManager.h"

@@ -1,9 +1,9 @@
 #include "economy/chests/ChestMessages.h"
 
-#include "core/actions/MessageTable.h"
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "economy/chests/ChestOpeningLayout.h"
 #include "economy/chests/ChestOpeningSceneLayout.h"
+#include "link/actions/MessageTable.h"
 
 namespace Kestrom {
 

@@ -1,9 +1,9 @@
 #include "economy/cosmetics/ItemSelectionLayout.h"
 
-#include "core/app/ApplicationManager.h"
-#include "core/net/WorldNetworkManager.h"
+#include "app/ApplicationManager.h"
 #include "economy/cosmetics/CosmeticItemManager.h"
 #include "economy/cosmetics/ItemVisualLayout.h"
+#include "link/net/WorldNetworkManager.h"
 #include "ui/kit/ScrollView.h"
 
 namespace Kestrom {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/actions/SchedulableServerAction.h"
 #include "data/Enums.h"
+#include "link/actions/SchedulableServerAction.h"
 
 // The messages of the daily welcome rewards, the daily quests and the gold miner.
 namespace Kestrom {

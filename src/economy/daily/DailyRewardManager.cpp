@@ -1,6 +1,6 @@
 #include "economy/daily/DailyRewardManager.h"
 
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "data/ResourceManager.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"

@@ -1,8 +1,7 @@
 #include "economy/events/CommunityEventLayout.h"
 
-#include "core/app/ApplicationManager.h"
-#include "core/net/WorldNetworkManager.h"
-#include "core/screens/GameStateManager.h"
+#include "app/ApplicationManager.h"
+#include "app/screens/GameStateManager.h"
 #include "data/localisation/Localise.h"
 #include "data/records/CommunityEvent.h"
 #include "data/records/DailyQuest.h"
@@ -12,6 +11,7 @@
 #include "economy/daily/DailyQuestLayout.h"
 #include "engine/scene/Objects.h"
 #include "engine/time/FrameLoop.h"
+#include "link/net/WorldNetworkManager.h"
 #include "ui/widgets/AnimatedToggleLayout.h"
 
 #include <QRegularExpression>

@@ -1,15 +1,15 @@
 #include "economy/events/EventMessages.h"
 
-#include "core/actions/MessageTable.h"
-#include "core/actions/Scheduler.h"
-#include "core/app/ApplicationManager.h"
-#include "core/screens/QuorinSceneManager.h"
+#include "app/ApplicationManager.h"
+#include "app/screens/QuorinSceneManager.h"
 #include "data/localisation/LocalisationManager.h"
 #include "data/localisation/Localise.h"
 #include "economy/events/CommunityEventLayout.h"
 #include "economy/events/CommunityEventSceneLayout.h"
 #include "economy/rewards/RewardMessages.h"
 #include "engine/text/Markup.h"
+#include "link/actions/MessageTable.h"
+#include "link/actions/Scheduler.h"
 
 namespace Kestrom {
 namespace {

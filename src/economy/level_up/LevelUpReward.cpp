@@ -1,12 +1,12 @@
 #include "economy/level_up/LevelUpReward.h"
 
-#include "core/actions/Scheduler.h"
-#include "core/app/ApplicationManager.h"
-#include "core/screens/GameStateManager.h"
-#include "core/screens/states/AccountStates.h"
+#include "app/ApplicationManager.h"
+#include "app/screens/GameStateManager.h"
+#include "app/screens/states/AccountStates.h"
 #include "data/cards/Card.h"
 #include "data/store/DataManager.h"
 #include "economy/level_up/RewardSceneLayout.h"
+#include "link/actions/Scheduler.h"
 #include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
 

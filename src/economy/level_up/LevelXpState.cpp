@@ -1,9 +1,9 @@
 #include "economy/level_up/LevelXpState.h"
 
-#include "core/actions/MessageTable.h"
 #include "economy/level_up/LevelUpReward.h"
 #include "engine/log/Log.h"
 #include "engine/tween/Steps.h"
+#include "link/actions/MessageTable.h"
 #include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
 #include "match_view/hud/EndGameLayout.h"

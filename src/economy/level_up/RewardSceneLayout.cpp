@@ -1,10 +1,10 @@
 #include "economy/level_up/RewardSceneLayout.h"
 
-#include "core/app/ApplicationManager.h"
-#include "core/net/WorldNetworkManager.h"
+#include "app/ApplicationManager.h"
 #include "data/cards/Card.h"
 #include "data/localisation/Localise.h"
 #include "economy/chests/CardRevealFx.h"
+#include "link/net/WorldNetworkManager.h"
 #include "modes/draft/CardDraftRevealController.h"
 #include "ui/GuiManager.h"
 

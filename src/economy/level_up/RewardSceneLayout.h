@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/screens/SceneLayout.h"
 #include "collection/card_face/CardHosts.h"
-#include "core/screens/SceneLayout.h"
 #include "data/Enums.h"
 #include "engine/text/Label.h"
 #include "ui/kit/Clickable.h"

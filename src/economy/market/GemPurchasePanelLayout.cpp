@@ -1,7 +1,6 @@
 #include "economy/market/GemPurchasePanelLayout.h"
 
-#include "core/actions/Scheduler.h"
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "data/localisation/Localise.h"
 #include "data/records/MarketItem.h"
 #include "data/rooms/DataRoomMarketItems.h"
@@ -12,6 +11,7 @@
 #include "economy/market/PurchaseLayout.h"
 #include "economy/store/StoreManager.h"
 #include "economy/store/StoreMessages.h"
+#include "link/actions/Scheduler.h"
 #include "ui/GuiManager.h"
 #include "ui/dialogs/DialogManager.h"
 

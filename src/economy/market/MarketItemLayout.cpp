@@ -1,6 +1,6 @@
 #include "economy/market/MarketItemLayout.h"
 
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "data/ResourceManager.h"
 #include "data/Utils.h"
 #include "data/localisation/LocalisationManager.h"

@@ -1,10 +1,8 @@
 #include "economy/market/MarketLayout.h"
 
-#include "core/app/ApplicationManager.h"
-#include "core/net/WorldNetworkManager.h"
-#include "core/screens/GameStateManager.h"
-#include "core/screens/QuorinSceneManager.h"
-#include "core/signin/EventTrackingManager.h"
+#include "app/ApplicationManager.h"
+#include "app/screens/GameStateManager.h"
+#include "app/screens/QuorinSceneManager.h"
 #include "data/localisation/Localise.h"
 #include "data/records/Account.h"
 #include "data/records/MarketItem.h"
@@ -18,6 +16,8 @@
 #include "economy/store/StoreManager.h"
 #include "engine/time/Random.h"
 #include "home/tutorial/TutorialManager.h"
+#include "link/net/WorldNetworkManager.h"
+#include "signin/EventTrackingManager.h"
 #include "ui/GuiManager.h"
 #include "ui/dialogs/DialogManager.h"
 

@@ -1,9 +1,6 @@
 #include "economy/market/PurchaseLayout.h"
 
-#include "core/actions/Scheduler.h"
-#include "core/app/ApplicationManager.h"
-#include "core/net/WorldNetworkManager.h"
-#include "core/signin/EventTrackingManager.h"
+#include "app/ApplicationManager.h"
 #include "data/ResourceManager.h"
 #include "data/Utils.h"
 #include "data/localisation/Localise.h"
@@ -15,6 +12,9 @@
 #include "economy/market/MarketLayout.h"
 #include "economy/market/MarketSceneLayout.h"
 #include "economy/store/StoreManager.h"
+#include "link/actions/Scheduler.h"
+#include "link/net/WorldNetworkManager.h"
+#include "signin/EventTrackingManager.h"
 #include "ui/GuiManager.h"
 #include "ui/dialogs/DialogManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/actions/SchedulableServerAction.h"
 #include "data/Enums.h"
+#include "link/actions/SchedulableServerAction.h"
 #include "match/QuorinGame.h"
 
 // What the player has just earned, shown one reward at a time, and the way back once a match is over.

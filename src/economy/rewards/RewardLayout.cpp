@@ -1,7 +1,7 @@
 #include "economy/rewards/RewardLayout.h"
 
-#include "core/screens/QuorinSceneManager.h"
-#include "core/screens/SceneLayout.h"
+#include "app/screens/QuorinSceneManager.h"
+#include "app/screens/SceneLayout.h"
 #include "data/records/DailyQuest.h"
 #include "economy/daily/DailyQuestLayout.h"
 #include "economy/rewards/RewardInfoLayout.h"

@@ -1,9 +1,8 @@
 #include "economy/rewards/RewardMessages.h"
 
+#include "app/ApplicationManager.h"
 #include "collection/blueprints/Blueprint.h"
 #include "collection/card_face/CardZoomLayout.h"
-#include "core/actions/Scheduler.h"
-#include "core/app/ApplicationManager.h"
 #include "data/cards/Card.h"
 #include "data/localisation/Localise.h"
 #include "data/records/Account.h"
@@ -14,6 +13,7 @@
 #include "economy/market/MarketItemLayout.h"
 #include "economy/rewards/RewardPanels.h"
 #include "engine/text/Convert.h"
+#include "link/actions/Scheduler.h"
 
 namespace Kestrom {
 namespace {

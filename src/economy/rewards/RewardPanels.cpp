@@ -1,8 +1,8 @@
 #include "economy/rewards/RewardPanels.h"
 
+#include "app/screens/QuorinSceneManager.h"
 #include "collection/blueprints/BlueprintLayouts.h"
 #include "collection/browser/CollectionLayout.h"
-#include "core/screens/QuorinSceneManager.h"
 #include "data/Utils.h"
 #include "data/localisation/Localise.h"
 #include "data/store/DataManager.h"

@@ -1,11 +1,11 @@
 #include "economy/store/SteamStore.h"
 
-#include "core/net/account/AuthenticationManager.h"
 #include "data/records/Account.h"
 #include "data/records/MarketItem.h"
 #include "data/rooms/DataRoomMarketItems.h"
 #include "data/store/DataManager.h"
 #include "engine/text/Convert.h"
+#include "link/net/account/AuthenticationManager.h"
 
 namespace Kestrom {
 

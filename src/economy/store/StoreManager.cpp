@@ -1,8 +1,6 @@
 #include "economy/store/StoreManager.h"
 
-#include "core/app/ApplicationManager.h"
-#include "core/net/WorldNetworkManager.h"
-#include "core/signin/EventTrackingManager.h"
+#include "app/ApplicationManager.h"
 #include "data/ResourceManager.h"
 #include "data/Utils.h"
 #include "data/localisation/LocalisationManager.h"
@@ -19,6 +17,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/Convert.h"
 #include "engine/text/Markup.h"
+#include "link/net/WorldNetworkManager.h"
+#include "signin/EventTrackingManager.h"
 #include "ui/GuiManager.h"
 
 #include <QJsonDocument>

@@ -1,6 +1,5 @@
 #include "economy/store/StoreMessages.h"
 
-#include "core/actions/MessageTable.h"
 #include "data/localisation/Localise.h"
 #include "data/records/MarketItem.h"
 #include "data/rooms/DataRoomMarketItems.h"
@@ -10,6 +9,7 @@
 #include "economy/market/MarketSceneLayout.h"
 #include "economy/market/PurchaseLayout.h"
 #include "economy/store/StoreManager.h"
+#include "link/actions/MessageTable.h"
 #include "ui/GuiManager.h"
 #include "ui/notices/ErrorPanelLayout.h"
 

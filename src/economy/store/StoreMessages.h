@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/actions/SchedulableServerAction.h"
 #include "data/records/MarketItem.h"
+#include "link/actions/SchedulableServerAction.h"
 
 #include <QPointer>
 

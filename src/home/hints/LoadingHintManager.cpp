@@ -1,6 +1,6 @@
 #include "home/hints/LoadingHintManager.h"
 
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "data/ResourceManager.h"
 #include "data/cards/CardTextUtils.h"
 #include "data/localisation/Localise.h"

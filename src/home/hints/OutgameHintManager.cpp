@@ -1,6 +1,6 @@
 #include "home/hints/OutgameHintManager.h"
 
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "data/LocalPlayerPrefs.h"
 #include "data/store/DataManager.h"
 #include "engine/scene/Objects.h"

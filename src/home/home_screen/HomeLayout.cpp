@@ -1,9 +1,9 @@
 #include "home/home_screen/HomeLayout.h"
 
+#include "app/Configuration.h"
+#include "app/screens/GameStateManager.h"
+#include "app/screens/states/HomeState.h"
 #include "collection/deck_selection/DeckSelectionSceneLayout.h"
-#include "core/app/Configuration.h"
-#include "core/screens/GameStateManager.h"
-#include "core/screens/states/HomeState.h"
 #include "data/ResourceManager.h"
 #include "data/records/Account.h"
 #include "data/records/CommunityEvent.h"

@@ -1,5 +1,4 @@
 import QtQuick
-import Quorin.Core
 import Quorin.Economy
 import Quorin.Engine
 import Quorin.Home

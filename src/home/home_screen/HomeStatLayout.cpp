@@ -1,9 +1,9 @@
 #include "home/home_screen/HomeStatLayout.h"
 
-#include "core/actions/MessageTable.h"
 #include "data/localisation/Localise.h"
 #include "engine/text/Format.h"
 #include "engine/text/Markup.h"
+#include "link/actions/MessageTable.h"
 #include "ui/GuiManager.h"
 
 #include <cmath>

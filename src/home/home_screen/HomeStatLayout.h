@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/actions/SchedulableServerAction.h"
 #include "engine/scene/Node.h"
+#include "link/actions/SchedulableServerAction.h"
 
 namespace Kestrom {
 

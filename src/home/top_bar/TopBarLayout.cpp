@@ -1,6 +1,6 @@
 #include "home/top_bar/TopBarLayout.h"
 
-#include "core/screens/GameStateManager.h"
+#include "app/screens/GameStateManager.h"
 #include "economy/daily/DailyQuestLayout.h"
 #include "economy/market/GemPurchasePanelLayout.h"
 #include "engine/tween/Steps.h"

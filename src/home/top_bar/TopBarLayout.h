@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/screens/State.h"
+#include "app/screens/State.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/Tween.h"
 #include "ui/widgets/QuorinButtonDock.h"

@@ -1,8 +1,8 @@
 #include "home/tutorial/SkipTutorialPrompt.h"
 
-#include "core/actions/MessageTable.h"
-#include "core/app/ApplicationManager.h"
-#include "core/net/WorldNetworkManager.h"
+#include "app/ApplicationManager.h"
+#include "link/actions/MessageTable.h"
+#include "link/net/WorldNetworkManager.h"
 #include "ui/GuiManager.h"
 #include "ui/dialogs/DialogManager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/actions/SchedulableServerAction.h"
+#include "link/actions/SchedulableServerAction.h"
 #include "ui/dialogs/PromptMessages.h"
 
 namespace Kestrom {

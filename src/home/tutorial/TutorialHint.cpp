@@ -1,11 +1,11 @@
 #include "home/tutorial/TutorialHint.h"
 
+#include "app/ApplicationManager.h"
 #include "collection/blueprints/Blueprint.h"
 #include "collection/blueprints/BlueprintLayouts.h"
 #include "collection/browser/CardCollectionLayout.h"
 #include "collection/browser/CollectionLayout.h"
 #include "collection/editor/DeckMiniListLayout.h"
-#include "core/app/ApplicationManager.h"
 #include "data/cards/Card.h"
 #include "data/records/Deck.h"
 #include "data/rooms/DeckRooms.h"

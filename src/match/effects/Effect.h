@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/actions/SchedulableServerAction.h"
-#include "core/actions/TargetedAction.h"
+#include "link/actions/SchedulableServerAction.h"
+#include "link/actions/TargetedAction.h"
 #include "match/Ref.h"
 
 namespace Kestrom {

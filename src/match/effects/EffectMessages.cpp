@@ -1,6 +1,6 @@
 #include "match/effects/EffectMessages.h"
 
-#include "core/actions/MessageTable.h"
+#include "link/actions/MessageTable.h"
 #include "match/effects/AnimationLines.h"
 #include "match/effects/BoardLines.h"
 #include "match/effects/CardChangeLines.h"

@@ -1,6 +1,6 @@
 #include "match/effects/PowerCostLines.h"
 
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "match/entities/GameCard.h"
 #include "match/entities/TokenComponent.h"
 #include "match_view/board/EntityLayout.h"

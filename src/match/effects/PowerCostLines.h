@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/actions/Scheduler.h"
 #include "data/Enums.h"
+#include "link/actions/Scheduler.h"
 #include "match/effects/Effect.h"
 
 namespace Kestrom {

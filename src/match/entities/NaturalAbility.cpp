@@ -1,8 +1,8 @@
 #include "match/entities/NaturalAbility.h"
 
-#include "core/net/GameNetworkManager.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/world/World.h"
+#include "link/net/GameNetworkManager.h"
 #include "match_view/hud/hints/AttentionComponent.h"
 
 namespace Kestrom {

@@ -1,6 +1,6 @@
 #include "match/flow/FlowMessages.h"
 
-#include "core/actions/MessageTable.h"
+#include "link/actions/MessageTable.h"
 #include "match/flow/MatchLines.h"
 #include "match/flow/TurnLines.h"
 #include "match/state/StateLines.h"

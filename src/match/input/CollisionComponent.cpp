@@ -1,10 +1,10 @@
 #include "match/input/CollisionComponent.h"
 
-#include "core/net/GameNetworkManager.h"
 #include "data/rooms/DataRoomGameSpectators.h"
 #include "data/store/DataManager.h"
 #include "engine/input/Input.h"
 #include "engine/world/World.h"
+#include "link/net/GameNetworkManager.h"
 #include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
 #include "match/entities/GameCard.h"

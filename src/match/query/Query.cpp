@@ -1,6 +1,6 @@
 #include "match/query/Query.h"
 
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "engine/time/Random.h"
 #include "engine/tween/Steps.h"
 #include "match/IngameSceneLayout.h"

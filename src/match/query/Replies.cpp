@@ -1,8 +1,8 @@
 // How the match root offers the answers of a query, and sends the one chosen.
 
-#include "core/app/ApplicationManager.h"
-#include "core/net/GameNetworkManager.h"
+#include "app/ApplicationManager.h"
 #include "engine/audio/AudioSource.h"
+#include "link/net/GameNetworkManager.h"
 #include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
 #include "match/entities/CancelComponent.h"

@@ -1,7 +1,6 @@
 #include "match/script/EmoteLines.h"
 
-#include "core/app/ApplicationManager.h"
-#include "core/net/WorldNetworkManager.h"
+#include "app/ApplicationManager.h"
 #include "data/records/Account.h"
 #include "data/records/CosmeticItemData.h"
 #include "data/store/DataManager.h"
@@ -9,6 +8,7 @@
 #include "economy/cosmetics/ItemVisualLayout.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/tween/Animator.h"
+#include "link/net/WorldNetworkManager.h"
 #include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
 #include "match/entities/GameCard.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/actions/SchedulableServerAction.h"
 #include "data/cards/Card.h"
+#include "link/actions/SchedulableServerAction.h"
 #include "match/Ref.h"
 
 namespace Kestrom {

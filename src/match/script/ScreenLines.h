@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/actions/SchedulableServerAction.h"
 #include "data/Enums.h"
+#include "link/actions/SchedulableServerAction.h"
 
 namespace Kestrom {
 

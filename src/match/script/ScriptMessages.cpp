@@ -1,6 +1,6 @@
 #include "match/script/ScriptMessages.h"
 
-#include "core/actions/MessageTable.h"
+#include "link/actions/MessageTable.h"
 #include "match/script/EmoteLines.h"
 #include "match/script/History.h"
 #include "match/script/ScreenLines.h"

@@ -1,7 +1,7 @@
 #include "match/setup/Create.h"
 
-#include "core/screens/GameStateManager.h"
-#include "core/screens/intro/IntroSceneLayout.h"
+#include "app/screens/GameStateManager.h"
+#include "app/screens/intro/IntroSceneLayout.h"
 #include "data/localisation/LocalisationManager.h"
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"

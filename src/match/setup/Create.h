@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/actions/ServerAction.h"
+#include "link/actions/ServerAction.h"
 
 namespace Kestrom {
 

@@ -1,6 +1,6 @@
 #include "match/setup/Iam.h"
 
-#include "core/screens/splash/GameSplashScreenLayout.h"
+#include "app/screens/splash/GameSplashScreenLayout.h"
 #include "data/records/Account.h"
 #include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"

@@ -1,6 +1,6 @@
 #include "match/setup/MatchMessages.h"
 
-#include "core/actions/MessageTable.h"
+#include "link/actions/MessageTable.h"
 #include "match/query/HoverLines.h"
 #include "match/query/Query.h"
 #include "match/setup/CreateCards.h"

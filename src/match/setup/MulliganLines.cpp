@@ -1,11 +1,11 @@
 #include "match/setup/MulliganLines.h"
 
-#include "core/net/GameNetworkManager.h"
 #include "data/localisation/Localise.h"
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
 #include "engine/text/Markup.h"
 #include "engine/time/FrameLoop.h"
+#include "link/net/GameNetworkManager.h"
 #include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
 #include "match/entities/GameCard.h"

@@ -1,7 +1,7 @@
 #include "match/state/StateLines.h"
 
-#include "core/app/ApplicationManager.h"
-#include "core/net/WorldNetworkManager.h"
+#include "app/ApplicationManager.h"
+#include "link/net/WorldNetworkManager.h"
 #include "match/QuorinGame.h"
 #include "match/entities/GameCard.h"
 #include "match/entities/Location.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/actions/SchedulableServerAction.h"
+#include "link/actions/SchedulableServerAction.h"
 #include "match/MatchEnums.h"
 #include "match/effects/Effect.h"
 #include "match_view/cards/AbilityType.h"

@@ -1,7 +1,7 @@
 #include "match/zones/MulliganZone.h"
 
 #include "collection/card_face/CardLayout.h"
-#include "core/net/GameNetworkManager.h"
+#include "link/net/GameNetworkManager.h"
 #include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
 #include "match/entities/GameCard.h"

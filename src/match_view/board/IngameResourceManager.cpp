@@ -1,6 +1,6 @@
 #include "match_view/board/IngameResourceManager.h"
 
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "engine/text/Convert.h"
 #include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"

@@ -1,8 +1,8 @@
 #include "match_view/cards/IngameCardLayout.h"
 
+#include "app/ApplicationManager.h"
 #include "collection/card_face/CardCostLayout.h"
 #include "collection/card_face/KeywordTooltips.h"
-#include "core/app/ApplicationManager.h"
 #include "data/cards/CardManager.h"
 #include "economy/cosmetics/CosmeticItemManager.h"
 #include "economy/cosmetics/ItemVisualLayout.h"

@@ -1,6 +1,6 @@
 #include "match_view/fx/Fx.h"
 
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Random.h"
 #include "engine/tween/Steps.h"

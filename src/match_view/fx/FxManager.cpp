@@ -1,6 +1,6 @@
 #include "match_view/fx/FxManager.h"
 
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "match_view/InspectTemplate.h"
 #include "match_view/fx/SimpleFx.h"
 #include "match_view/fx/SoundFx.h"

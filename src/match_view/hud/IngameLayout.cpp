@@ -1,11 +1,11 @@
 #include "match_view/hud/IngameLayout.h"
 
-#include "core/net/GameNetworkManager.h"
-#include "core/screens/GameStateManager.h"
+#include "app/screens/GameStateManager.h"
 #include "engine/input/Input.h"
 #include "engine/text/Label.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/tween/Steps.h"
+#include "link/net/GameNetworkManager.h"
 #include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
 #include "match/entities/Player.h"

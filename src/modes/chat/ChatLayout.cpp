@@ -1,7 +1,6 @@
 #include "modes/chat/ChatLayout.h"
 
-#include "core/app/ApplicationManager.h"
-#include "core/net/WorldNetworkManager.h"
+#include "app/ApplicationManager.h"
 #include "data/ColorUtils.h"
 #include "data/localisation/Localise.h"
 #include "data/records/Account.h"
@@ -13,6 +12,7 @@
 #include "engine/text/Markup.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/tween/Steps.h"
+#include "link/net/WorldNetworkManager.h"
 #include "ui/GuiManager.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/kit/MobileFriendlyTextInput.h"

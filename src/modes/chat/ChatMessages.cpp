@@ -1,11 +1,11 @@
 #include "modes/chat/ChatMessages.h"
 
-#include "core/actions/MessageTable.h"
 #include "data/localisation/Localise.h"
 #include "data/records/Account.h"
 #include "data/rooms/FriendRooms.h"
 #include "data/store/DataManager.h"
 #include "engine/text/Markup.h"
+#include "link/actions/MessageTable.h"
 #include "modes/chat/ChatLayout.h"
 
 namespace Kestrom {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/actions/ServerAction.h"
+#include "link/actions/ServerAction.h"
 
 // Private messages between friends, and the server's word on those that could not be delivered.
 namespace Kestrom {

@@ -1,8 +1,8 @@
 #include "modes/friends/FriendMessages.h"
 
-#include "core/actions/MessageTable.h"
-#include "core/signin/prompts/AskUserNamePrompt.h"
 #include "data/localisation/Localise.h"
+#include "link/actions/MessageTable.h"
+#include "signin/prompts/AskUserNamePrompt.h"
 #include "ui/GuiManager.h"
 
 namespace Kestrom {

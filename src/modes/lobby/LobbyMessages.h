@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/actions/SchedulableServerAction.h"
+#include "link/actions/SchedulableServerAction.h"
 
 // The world server's account of the current lobby, from joining it to leaving it.
 namespace Kestrom {

@@ -1,6 +1,6 @@
 #include "modes/lobby/LobbySceneLayout.h"
 
-#include "core/screens/GameStateManager.h"
+#include "app/screens/GameStateManager.h"
 #include "modes/lobby/PrivateLobbySetupLayout.h"
 
 namespace Kestrom {

@@ -1,7 +1,7 @@
 #include "modes/lobby/PrivateLobbyDeckLayout.h"
 
-#include "core/app/ApplicationManager.h"
-#include "core/net/WorldNetworkManager.h"
+#include "app/ApplicationManager.h"
+#include "link/net/WorldNetworkManager.h"
 
 namespace Kestrom {
 

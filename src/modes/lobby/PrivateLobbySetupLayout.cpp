@@ -1,8 +1,7 @@
 #include "modes/lobby/PrivateLobbySetupLayout.h"
 
-#include "core/app/ApplicationManager.h"
-#include "core/net/WorldNetworkManager.h"
-#include "core/screens/GameStateManager.h"
+#include "app/ApplicationManager.h"
+#include "app/screens/GameStateManager.h"
 #include "data/localisation/Localise.h"
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
@@ -11,6 +10,7 @@
 #include "engine/text/Label.h"
 #include "engine/text/Markup.h"
 #include "home/top_bar/TopBarLayout.h"
+#include "link/net/WorldNetworkManager.h"
 #include "modes/lobby/LobbySceneLayout.h"
 #include "ui/GuiManager.h"
 #include "ui/dialogs/DialogManager.h"

@@ -1,10 +1,10 @@
 #include "modes/matchmaking/GameSearchingLayout.h"
 
-#include "core/app/ApplicationManager.h"
-#include "core/net/WorldNetworkManager.h"
-#include "core/screens/GameStateManager.h"
+#include "app/ApplicationManager.h"
+#include "app/screens/GameStateManager.h"
 #include "engine/text/Format.h"
 #include "engine/time/FrameLoop.h"
+#include "link/net/WorldNetworkManager.h"
 
 namespace Kestrom {
 

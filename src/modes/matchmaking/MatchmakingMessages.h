@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/actions/SchedulableServerAction.h"
 #include "data/Enums.h"
+#include "link/actions/SchedulableServerAction.h"
 
 // The world server's answers to a search, and the hand-over from the screens to a match.
 namespace Kestrom {

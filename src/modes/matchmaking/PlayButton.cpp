@@ -1,9 +1,9 @@
 #include "modes/matchmaking/PlayButton.h"
 
-#include "core/app/ApplicationManager.h"
-#include "core/net/WorldNetworkManager.h"
-#include "core/screens/GameStateManager.h"
+#include "app/ApplicationManager.h"
+#include "app/screens/GameStateManager.h"
 #include "home/top_bar/TopBarLayout.h"
+#include "link/net/WorldNetworkManager.h"
 #include "modes/matchmaking/GameSearchingLayout.h"
 
 namespace Kestrom {

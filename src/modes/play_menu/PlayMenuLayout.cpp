@@ -1,6 +1,6 @@
 #include "modes/play_menu/PlayMenuLayout.h"
 
-#include "core/screens/GameStateManager.h"
+#include "app/screens/GameStateManager.h"
 #include "data/localisation/Localise.h"
 #include "data/records/Account.h"
 #include "data/rooms/DataRoomProperties.h"

@@ -1,5 +1,4 @@
 import QtQuick
-import Quorin.Core
 import Quorin.Engine
 import Quorin.Home
 import Quorin.Modes

@@ -1,6 +1,6 @@
 #include "modes/profile/ProfileLayout.h"
 
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
 #include "economy/cosmetics/ItemSelectionMenuLayout.h"

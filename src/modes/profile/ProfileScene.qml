@@ -1,5 +1,5 @@
 import QtQuick
-import Quorin.Core
+import Quorin.Ui
 import Quorin.Modes
 
 ProfileSceneLayout {

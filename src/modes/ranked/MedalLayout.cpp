@@ -1,6 +1,6 @@
 #include "modes/ranked/MedalLayout.h"
 
-#include "core/screens/GameStateManager.h"
+#include "app/screens/GameStateManager.h"
 #include "data/localisation/Localise.h"
 #include "data/records/Account.h"
 #include "engine/scene/Objects.h"

@@ -1,7 +1,7 @@
 #include "modes/ranked/RankedMessages.h"
 
-#include "core/actions/MessageTable.h"
-#include "core/screens/GameStateManager.h"
+#include "app/screens/GameStateManager.h"
+#include "link/actions/MessageTable.h"
 #include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
 #include "modes/ranked/RankStateController.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/actions/SchedulableServerAction.h"
 #include "data/Enums.h"
+#include "link/actions/SchedulableServerAction.h"
 
 // The ranked ladder: its leagues, each match's ranked modes and the change of rank after a match.
 namespace Kestrom {

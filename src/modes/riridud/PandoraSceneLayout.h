@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/screens/SceneLayout.h"
 #include "collection/card_face/CardHosts.h"
-#include "core/screens/SceneLayout.h"
 
 Q_MOC_INCLUDE("modes/riridud/PandoraModeLayout.h")
 

@@ -1,7 +1,6 @@
 #include "modes/riridud/RiridudAnimations.h"
 
-#include "core/app/ApplicationManager.h"
-#include "core/net/WorldNetworkManager.h"
+#include "app/ApplicationManager.h"
 #include "data/localisation/Localise.h"
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
@@ -9,6 +8,7 @@
 #include "engine/picture/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/tween/Animator.h"
+#include "link/net/WorldNetworkManager.h"
 #include "ui/kit/Clickable.h"
 
 #include <QMouseEvent>

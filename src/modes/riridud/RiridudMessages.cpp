@@ -1,10 +1,10 @@
 #include "modes/riridud/RiridudMessages.h"
 
-#include "core/actions/MessageTable.h"
 #include "data/cards/Card.h"
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
 #include "engine/log/Log.h"
+#include "link/actions/MessageTable.h"
 #include "modes/riridud/PandoraModeLayout.h"
 #include "modes/riridud/PandoraSceneLayout.h"
 

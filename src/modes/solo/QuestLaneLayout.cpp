@@ -1,6 +1,6 @@
 #include "modes/solo/QuestLaneLayout.h"
 
-#include "core/screens/GameStateManager.h"
+#include "app/screens/GameStateManager.h"
 #include "data/localisation/Localise.h"
 #include "data/records/SmallRecords.h"
 

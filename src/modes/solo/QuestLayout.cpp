@@ -1,13 +1,13 @@
 #include "modes/solo/QuestLayout.h"
 
-#include "core/app/ApplicationManager.h"
-#include "core/net/WorldNetworkManager.h"
+#include "app/ApplicationManager.h"
 #include "data/localisation/Localise.h"
 #include "data/records/Account.h"
 #include "data/store/DataManager.h"
 #include "economy/rewards/RewardInfoLayout.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Markup.h"
+#include "link/net/WorldNetworkManager.h"
 
 namespace Kestrom {
 namespace {

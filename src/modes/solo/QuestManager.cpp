@@ -1,7 +1,6 @@
 #include "modes/solo/QuestManager.h"
 
-#include "core/app/ApplicationManager.h"
-#include "core/net/WorldNetworkManager.h"
+#include "app/ApplicationManager.h"
 #include "data/ResourceManager.h"
 #include "data/Utils.h"
 #include "data/records/Account.h"
@@ -9,6 +8,7 @@
 #include "data/records/SmallRecords.h"
 #include "data/store/DataManager.h"
 #include "engine/resources/Resources.h"
+#include "link/net/WorldNetworkManager.h"
 
 namespace Kestrom {
 namespace {

@@ -1,7 +1,7 @@
 #include "modes/solo/SoloMessages.h"
 
-#include "core/actions/MessageTable.h"
-#include "core/screens/QuorinSceneManager.h"
+#include "app/screens/QuorinSceneManager.h"
+#include "link/actions/MessageTable.h"
 #include "modes/solo/SoloModeSceneLayout.h"
 
 namespace Kestrom {

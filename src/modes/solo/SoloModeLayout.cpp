@@ -1,6 +1,6 @@
 #include "modes/solo/SoloModeLayout.h"
 
-#include "core/screens/GameStateManager.h"
+#include "app/screens/GameStateManager.h"
 #include "data/records/DailyQuest.h"
 #include "data/records/SmallRecords.h"
 #include "data/store/DataManager.h"

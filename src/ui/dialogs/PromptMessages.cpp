@@ -1,11 +1,11 @@
 #include "ui/dialogs/PromptMessages.h"
 
-#include "core/actions/MessageTable.h"
-#include "core/actions/Scheduler.h"
-#include "core/app/ApplicationManager.h"
-#include "core/net/CurrentMatch.h"
-#include "core/net/WorldNetworkManager.h"
+#include "app/ApplicationManager.h"
 #include "data/localisation/Localise.h"
+#include "link/actions/MessageTable.h"
+#include "link/actions/Scheduler.h"
+#include "link/net/CurrentMatch.h"
+#include "link/net/WorldNetworkManager.h"
 #include "ui/GuiManager.h"
 #include "ui/dialogs/DialogManager.h"
 

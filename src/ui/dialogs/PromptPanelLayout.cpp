@@ -1,6 +1,6 @@
 #include "ui/dialogs/PromptPanelLayout.h"
 
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "data/localisation/Localise.h"
 #include "ui/kit/ControlSound.h"
 

@@ -1,6 +1,6 @@
 #include "ui/kit/ControlSound.h"
 
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "ui/sound/SoundManager.h"
 
 namespace Kestrom {

@@ -1,6 +1,6 @@
 #include "ui/notices/ErrorPanelLayout.h"
 
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "ui/kit/ControlSound.h"
 
 namespace Kestrom {

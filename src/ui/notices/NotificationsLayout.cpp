@@ -1,7 +1,7 @@
 #include "ui/notices/NotificationsLayout.h"
 
-#include "core/app/ApplicationManager.h"
-#include "core/net/CurrentMatch.h"
+#include "app/ApplicationManager.h"
+#include "link/net/CurrentMatch.h"
 #include "ui/GuiManager.h"
 #include "ui/kit/ControlSound.h"
 

@@ -1,6 +1,6 @@
 #include "ui/options/OptionsLayout.h"
 
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "data/localisation/Localise.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Platform.h"

@@ -1,10 +1,10 @@
 #include "ui/options/SettingsLayout.h"
 
-#include "core/app/ApplicationManager.h"
-#include "core/net/CurrentMatch.h"
-#include "core/net/GameNetworkManager.h"
-#include "core/net/WorldNetworkManager.h"
-#include "core/net/account/AuthenticationManager.h"
+#include "app/ApplicationManager.h"
+#include "link/net/CurrentMatch.h"
+#include "link/net/GameNetworkManager.h"
+#include "link/net/WorldNetworkManager.h"
+#include "link/net/account/AuthenticationManager.h"
 #include "ui/GuiManager.h"
 #include "ui/dialogs/DialogManager.h"
 

@@ -1,6 +1,6 @@
 #include "ui/sound/SoundManager.h"
 
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "data/ResourceManager.h"
 #include "engine/time/Random.h"
 

@@ -1,6 +1,6 @@
 #include "ui/sound/SoundTriggers.h"
 
-#include "core/app/ApplicationManager.h"
+#include "app/ApplicationManager.h"
 #include "engine/time/Random.h"
 #include "ui/sound/SoundManager.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
 // All sixteen screen states.
-#include "core/screens/states/AccountStates.h"
-#include "core/screens/states/CollectionStates.h"
-#include "core/screens/states/HomeState.h"
-#include "core/screens/states/IngameState.h"
-#include "core/screens/states/PlayStates.h"
-#include "core/screens/states/PrologueState.h"
-#include "core/screens/states/WelcomeState.h"
+#include "app/screens/states/AccountStates.h"
+#include "app/screens/states/CollectionStates.h"
+#include "app/screens/states/HomeState.h"
+#include "app/screens/states/IngameState.h"
+#include "app/screens/states/PlayStates.h"
+#include "app/screens/states/PrologueState.h"
+#include "app/screens/states/WelcomeState.h"

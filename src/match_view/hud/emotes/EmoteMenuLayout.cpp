@@ -1,7 +1,6 @@
 #include "match_view/hud/emotes/EmoteMenuLayout.h"
 
-#include "core/app/ApplicationManager.h"
-#include "core/net/WorldNetworkManager.h"
+#include "app/ApplicationManager.h"
 #include "data/localisation/Localise.h"
 #include "data/records/Account.h"
 #include "data/records/CosmeticItemData.h"
@@ -9,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/time/FrameLoop.h"
+#include "link/net/WorldNetworkManager.h"
 #include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
 #include "match/input/InputManager.h"

@@ -1,0 +1,33 @@
+import QtQuick
+import Quorin.Ui
+import Quorin.Engine
+
+// The serpent that circles the isles. Its origin is where it breaks the water.
+Item {
+    id: serpent
+
+    required property Scenery scenery
+    property real risen: 1
+
+    opacity: Math.min(1, risen * 3)
+
+    Sprite {
+        name: "scenery/ripple"
+        x: -width / 2
+        y: -height / 2
+        width: 520
+        height: 120
+        scale: 1 + serpent.scenery.wave(24, 0.25) * 0.06
+    }
+
+    Sprite {
+        name: "scenery/serpent"
+        x: -width / 2
+        y: -height * 0.86 + serpent.scenery.wave(24, 0) * 7
+        width: 520
+        height: 520
+        rotation: serpent.scenery.wave(12, 0) * 2
+        scale: 0.4 + serpent.risen * 0.6
+        transformOrigin: Item.Bottom
+    }
+}
