@@ -4,7 +4,6 @@ namespace {
 
 using test::Player;
 using test::StandInProcess;
-using testing::Contains;
 
 /// The built stand-in and two built clients, each in its own process and folders, on real time.
 struct TwoPlayersJourney : testing::Test {
@@ -105,11 +104,21 @@ TEST_F(TwoPlayersJourney, TwoClientsPlayEachOtherAndAgreeOnTheBoardToTheEnd) {
     maren.Do("click TopBarLayout.reducedSettingsButton");
     maren.Do("click SettingsLayout.surrenderButton");
     maren.Do("click text:Yes");
-    for (Player* locPlayer : {&maren, &tobin})
-        locPlayer->Do("await EndGameLayout 30");
-    maren.Do("wait 1");
-    EXPECT_THAT(maren.Texts("EndGameLayout"), Contains("Defeat"));
-    EXPECT_THAT(tobin.Texts("EndGameLayout"), Contains("Victory"));
+    // The end panel stands for a few seconds of the server's time, so both clients are watched at once: waiting
+    // for one and then reading the other can miss the other's panel on a loaded machine.
+    const QMap<Player*, QString> locResults{{&maren, "Defeat"}, {&tobin, "Victory"}};
+    QSet<Player*> locSeen;
+    QElapsedTimer locTimer;
+    for (locTimer.start(); locSeen.size() < 2 && locTimer.elapsed() < 60'000;)
+        for (Player* locPlayer : {&maren, &tobin})
+            if (!locSeen.contains(locPlayer) && locPlayer->IsShown("EndGameLayout")) {
+                // Asked, not done: the panel may go between the two questions.
+                const QJsonObject locTexts = locPlayer->Ask("texts EndGameLayout");
+                if (locTexts["value"].toVariant().toStringList().contains(locResults[locPlayer]))
+                    locSeen.insert(locPlayer);
+            }
+    EXPECT_TRUE(locSeen.contains(&maren)) << "Maren never saw her defeat";
+    EXPECT_TRUE(locSeen.contains(&tobin)) << "Tobin never saw his victory";
     // The winner's coins are shown on the reward screen on the way back.
     tobin.Do("await coinReward 60");
     tobin.Do("wait 1.5");
