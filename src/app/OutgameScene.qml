@@ -62,7 +62,7 @@ ApplicationManager {
         TutorialLayer { z: Layers.hint }
         OnDemand { id: dailyReward; isReleasedWhenHidden: true; DailyRewardPanelView { z: Layers.dialog } }
         OnDemand { id: dailyQuests; DailyQuestMenuView { z: Layers.dialog } }
-        DailyQuestNotificationView { id: questProgress; z: Layers.notice }
+        DailyQuestNotificationView { id: questProgress; z: Layers.questProgress }
         OnDemand { id: goldMiner; isReleasedWhenHidden: true; GoldMinerClaimView { z: Layers.dialog } }
     }
 }

@@ -11,6 +11,8 @@ QtObject {
     // Options, daily quests and rewards, purchases.
     readonly property int dialog: 30
     readonly property int reward: 40
+    // Quest progress, over the rewards that bring it and under the prompts that wait for an answer.
+    readonly property int questProgress: 42
     readonly property int accountPrompt: 45
     readonly property int tutorialBackdrop: 50
     readonly property int hint: 55

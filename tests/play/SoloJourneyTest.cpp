@@ -1,10 +1,14 @@
+#include "data/localisation/Localise.h"
 #include "data/records/Account.h"
+#include "economy/daily/DailyQuestLayout.h"
+#include "engine/scene/Stage.h"
 #include "match/IngameSceneLayout.h"
 #include "match/QuorinGame.h"
 #include "match/entities/Player.h"
 #include "modes/solo/CampaignChapterLayout.h"
 #include "modes/solo/QuestLayout.h"
 #include "modes/solo/SoloModeLayout.h"
+#include "signin/prompts/AccountPrompts.h"
 #include "standin/game/GameArea.h"
 #include "standin/world/SoloArea.h"
 #include "support/JourneyTest.h"
@@ -218,6 +222,33 @@ TEST_P(SoloJourney, ANewGuestPlaysThroughThePrologueToTheHomeScreen) {
     EXPECT_EQ(server.accounts.Find(locGuest)->completedQuests, QList<qint64>({1, 2, 3, 4, 5}));
     Shot("journey-prologue-home");
     TakeLog();
+}
+
+// The quests that the first match moved on tell so while the home screen asks the new guest for a password: the
+// prompt's words stay in view over them.
+TEST_P(SoloJourney, AGuestsFirstQuestLeadsToThePasswordPromptInFullView) {
+    server.settings.hasDailies = true;
+    OpenSignInScreen();
+    Do("click WelcomeLayout.newAccountButtonMobile");
+    PlayTheMatchOut("HomeState");
+    Do("await AskAccountInfoPrompt 10");
+    const auto& locToasts = Find<Kestrom::DailyQuestNotificationLayout>().dailyQuestLayouts;
+    Until([&] { return std::ranges::any_of(locToasts, [](auto& parRow) { return parRow && parRow->isVisible(); }); });
+    Shot("journey-guest-password");
+    const QQuickItem* locCanvas = engine::Stage::Get().Canvas();
+    const auto& locPrompt = Find<Kestrom::AskAccountInfoPrompt>();
+    const QQuickItem* locTitle = drive::ItemOf(drive::FindTarget("text:" + Kestrom::Localise("ACCOUNT_INFO_TITLE")));
+    for (const QQuickItem* locWords : {locTitle, static_cast<const QQuickItem*>(locPrompt.infoText.data())}) {
+        ASSERT_TRUE(locWords != nullptr);
+        for (const QPointF locAt : {QPointF(0.02, 0.25), QPointF(0.98, 0.25), QPointF(0.5, 0.5), QPointF(0.98, 0.75)}) {
+            const QPointF locPoint =
+                locWords->mapToItem(locCanvas, {locWords->width() * locAt.x(), locWords->height() * locAt.y()});
+            const QQuickItem* locSeen = test::TopItemAt(locCanvas, locPoint);
+            EXPECT_TRUE(locSeen == locWords || (locSeen && locWords->isAncestorOf(locSeen)))
+                << locAt.x() << "," << locAt.y() << ": " << (locSeen ? locSeen->metaObject()->className() : "nothing");
+        }
+    }
+    EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScreens, SoloJourney, testing::Bool(),
