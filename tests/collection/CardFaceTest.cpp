@@ -26,7 +26,7 @@ struct RecordingDeckPanel : DeckPanel {
     void DeckIn(Card*) override { calls << "in"; }
     void DeckOut(Card*) override { calls << "out"; }
     void ShowCardPreview(Card*, QPointF) override { calls << "preview"; }
-    void HideCardPreview() override { calls << "hide"; }
+    void HideCardPreview(Card*) override { calls << "hide"; }
 
     bool isCrafting = false;
     DataRoomDeck* room = nullptr;

@@ -4,7 +4,9 @@
 #include "collection/blueprints/BlueprintLayouts.h"
 #include "collection/browser/CollectionLayout.h"
 #include "collection/card_face/CardLayout.h"
+#include "collection/card_face/CardMiniLayout.h"
 #include "collection/card_face/KeywordTooltips.h"
+#include "collection/editor/DeckContentLayout.h"
 #include "data/localisation/Localise.h"
 #include "economy/chests/CardRevealFx.h"
 #include "engine/scene/Stage.h"
@@ -138,6 +140,41 @@ protected:
         }
     }
 
+    /// The card of a pointed recipe row, at the top of the list and at the bottom of what it shows, must lie in the
+    /// window and leave the buttons beside the list free.
+    void ExpectRowPreviewsClearOfTheButtons() {
+        QQuickItem* locCanvas = engine::Stage::Get().Canvas();
+        const auto& locScreen = Find<Kestrom::BlueprintEditionLayout>();
+        const QQuickItem* locList = locScreen.deckContentLayout->cardsScrollPanel;
+        const QRectF locInView = locList->mapRectToItem(locCanvas, locList->boundingRect());
+        QList<QQuickItem*> locRows;
+        for (QQuickItem* locRow : locScreen.deckContentLayout->findChildren<Kestrom::CardMiniLayout*>()) {
+            const QPointF locCentre = locRow->mapToItem(locCanvas, QPointF(locRow->width(), locRow->height()) / 2);
+            if (drive::IsShown(locRow) && locInView.contains(locCentre))
+                locRows << locRow;
+        }
+        ASSERT_GT(locRows.size(), 1);
+        std::ranges::sort(locRows, {}, [&](QQuickItem* parRow) { return parRow->mapToItem(locCanvas, {}).y(); });
+        locRows.first()->setObjectName("firstRecipeRow");
+        locRows.last()->setObjectName("lastRecipeRow");
+        for (const QString locRow : {"firstRecipeRow", "lastRecipeRow"}) {
+            SCOPED_TRACE(qPrintable(locRow));
+            Do("hover " + locRow);
+            Look("blueprint-preview-" + locRow.chopped(9));
+            const QQuickItem* locDock = locScreen.deckContentLayout->cardPreviewDock;
+            ASSERT_TRUE(locDock != nullptr && !locDock->childItems().isEmpty());
+            QQuickItem* locCard = locDock->childItems().first();
+            ASSERT_TRUE(drive::IsShown(locCard));
+            const QRectF locDrawn = locCard->mapRectToItem(locCanvas, locCard->boundingRect());
+            EXPECT_TRUE(locCanvas->boundingRect().contains(locDrawn)) << locDrawn.top() << " to " << locDrawn.bottom();
+            for (const QQuickItem* locButton : {static_cast<QQuickItem*>(locScreen.createDeckButton.data()),
+                                                static_cast<QQuickItem*>(locScreen.chooseOtherBlueprintButton.data())})
+                EXPECT_FALSE(locDrawn.intersects(locButton->mapRectToItem(locCanvas, locButton->boundingRect())))
+                    << qPrintable(locButton->objectName()) << " under the card from " << locDrawn.top() << " to "
+                    << locDrawn.bottom();
+        }
+    }
+
     /// A casual match from its mulligan, through its settings and its end panel, to the new level's cards.
     void WalkAMatch() {
         // Ten experience short of level 13, so that the win brings the level's reward.
@@ -263,6 +300,7 @@ TEST_P(ScreenWalk, SignInAndTheScreensOfTheTopBar) {
     Do("click firstBlueprint");
     AwaitState("BlueprintEditionState");
     Look("blueprint");
+    ExpectRowPreviewsClearOfTheButtons();
     Do("click TopBarLayout.reducedBackButton");
     AwaitState("CollectionState");
     Do("click TopBarLayout.reducedBackButton");

@@ -62,7 +62,24 @@ BlueprintEditionLayout {
         cardPreviewDock: preview
     }
 
-    Item { id: preview; x: recipe.x - width - Theme.gapLarge; width: 272; height: 400; z: 5 }
+    // A pointed row's card is shown over the summary, down to the buttons below it and never over them.
+    Item {
+        width: parent.width
+        height: left.y + summary.height
+        z: 5
+
+        Item {
+            id: preview
+
+            readonly property real fit: Math.min(1, summary.height / height)
+
+            x: recipe.x - width * fit - Theme.gapLarge
+            width: 272
+            height: 400
+            scale: fit
+            transformOrigin: Item.TopLeft
+        }
+    }
 
     CraftPanelView {
         id: craft

@@ -22,7 +22,8 @@ public:
     virtual void DeckIn(Card* parCard) = 0;
     virtual void DeckOut(Card* parCard) = 0;
     virtual void ShowCardPreview(Card* parCard, QPointF parRowScreenPoint) = 0;
-    virtual void HideCardPreview() = 0;
+    /// Only while the preview still shows this card: the pointer enters the next row before it leaves the last.
+    virtual void HideCardPreview(Card* parCard) = 0;
 };
 
 /// The root of a scene in which the player picks one of several cards.

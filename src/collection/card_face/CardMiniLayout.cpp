@@ -45,7 +45,7 @@ void CardMiniLayout::OnMouseEnter() {
 
 void CardMiniLayout::OnMouseExit() {
     if (deckContentPanel)
-        deckContentPanel->HideCardPreview();
+        deckContentPanel->HideCardPreview(dataCard);
 }
 
 } // namespace Kestrom

@@ -10,6 +10,7 @@
 #include "data/localisation/Localise.h"
 #include "data/store/DataManager.h"
 #include "engine/picture/Sprite.h"
+#include "engine/scene/Stage.h"
 #include "engine/text/Format.h"
 #include "engine/text/Label.h"
 #include "link/net/WorldNetworkManager.h"
@@ -210,7 +211,7 @@ void DeckContentLayout::OnDeckOut(const Kestrom::Item& parItem) {
             Format("OnDeckOut cardId : {0} name : {1} not found !", parItem.card->id, parItem.card->referenceName));
     }
     if (parItem.count <= 0)
-        HideCardPreview();
+        HideCardPreview(parItem.card);
 }
 
 CardMiniLayout* DeckContentLayout::AddMiniLayout(Card* parCard, int parCount) {
@@ -330,19 +331,25 @@ void DeckContentLayout::ShowCardPreview(Card* parCard, QPointF parRowScreenPoint
         cardPreview = CardLayout::Create(cardPreviewDock, CardLayout::DisplayMode::DECK_CONTENT_CARD_PREVIEW);
     cardPreview->SetData(parCard);
     cardPreview->SetActive(true);
-    const QPointF locRow = cardPreviewDock->parentItem()->mapFromScene(parRowScreenPoint);
+    previewCard = parCard;
+    // Placed by what is drawn, which a scaled dock makes larger than the card: centred on the row, no higher than
+    // the checker and no lower than the bottom of the dock's parent.
+    QQuickItem& locParent = *cardPreviewDock->parentItem();
+    const QRectF locDrawn = cardPreview->mapRectToItem(&locParent, cardPreview->boundingRect());
+    const double locAboveDock = locDrawn.top() - cardPreviewDock->y();
+    const double locRowY = locParent.mapFromItem(engine::Stage::Get().Canvas(), parRowScreenPoint).y();
     const double locHighest =
-        cardPreviewDockHeightChecker
-            ? cardPreviewDock->parentItem()->mapFromItem(cardPreviewDockHeightChecker, QPointF()).y()
-            : 0;
-    const double locLowest = cardPreviewDock->parentItem()->height() - cardPreview->height();
-    cardPreviewDock->setY(
-        std::clamp(locRow.y() - cardPreview->height() / 2, locHighest, std::max(locHighest, locLowest)));
+        cardPreviewDockHeightChecker ? locParent.mapFromItem(cardPreviewDockHeightChecker, QPointF()).y() : 0;
+    const double locLowest = locParent.height() - locDrawn.height();
+    const double locTop = std::clamp(locRowY - locDrawn.height() / 2, locHighest, std::max(locHighest, locLowest));
+    cardPreviewDock->setY(locTop - locAboveDock);
 }
 
-void DeckContentLayout::HideCardPreview() {
-    if (cardPreview)
+void DeckContentLayout::HideCardPreview(Card* parCard) {
+    if (cardPreview && parCard == previewCard) {
         cardPreview->SetActive(false);
+        previewCard = nullptr;
+    }
 }
 
 void DeckContentLayout::AddBlueprintCard(Card* parCard, int parOwnedQuantity, int parBlueprintQuantity,

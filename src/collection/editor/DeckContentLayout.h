@@ -117,7 +117,7 @@ public:
     void DeckIn(Card* parCard) override;
     void DeckOut(Card* parCard) override;
     void ShowCardPreview(Card* parCard, QPointF parRowScreenPoint) override;
-    void HideCardPreview() override;
+    void HideCardPreview(Card* parCard) override;
 
     CollectionLayout* collectionLayout = nullptr;
 
@@ -137,6 +137,7 @@ private:
     QHash<Card*, CardMiniLayout*> cardMiniLayouts;
     QList<CardMiniLayout*> freeCardMiniLayouts;
     CardLayout* cardPreview = nullptr;
+    Card* previewCard = nullptr;
     QMetaObject::Connection addConnection;
     QMetaObject::Connection removeConnection;
 };
