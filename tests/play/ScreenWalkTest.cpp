@@ -383,6 +383,12 @@ TEST_P(ScreenWalk, TheDayAndTheEvents) {
     Do("click inviteEventTab");
     Do("await inviteContinueButton 5");
     Look("event-invite");
+    Do("click inviteContinueButton");
+    Do("await firstInviteEmail 5");
+    Look("event-invite-form");
+    // The second line opens once the first friend has come: until then only its lock is seen, not the line under it.
+    EXPECT_TRUE(IsShown("secondInviteLock"));
+    EXPECT_FALSE(IsShown("secondInviteEmail"));
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
 

@@ -126,10 +126,12 @@ CommunityEventSceneLayout {
                 width: parent.width
                 height: secondLine.height
 
-                InviteLine { id: secondLine; number: 2 }
+                // Nothing of the line shows through its lock.
+                InviteLine { id: secondLine; number: 2; visible: !secondLock.visible }
                 Rectangle {
                     id: secondLock
 
+                    objectName: "secondInviteLock"
                     color: Qt.alpha(Theme.slateDark, 0.92)
                     radius: Theme.radius
                     anchors.fill: parent
