@@ -31,6 +31,8 @@ CardMiniLayout {
         fillMode: Engine.Sprite.Crop
         anchors { right: parent.right; top: parent.top; bottom: parent.bottom; margins: 1 }
     }
+    // Under the fade and the count, so that a missing card's picture fades as an owned one does.
+    Sprite { id: grayMask; anchors.fill: illustration; name: illustration.name; fillMode: Engine.Sprite.Crop; tint: Theme.seaDark; opacity: 0.6; visible: false }
     Rectangle {
         visible: illustration.width < row.width - 2
         width: Math.min(illustration.width * 0.4, row.height * 3)
@@ -67,7 +69,6 @@ CardMiniLayout {
         elide: Text.ElideRight
     }
 
-    Sprite { id: grayMask; anchors.fill: illustration; name: illustration.name; fillMode: Engine.Sprite.Crop; tint: Theme.seaDark; opacity: 0.6; visible: false }
     Border { border { width: 1.5; color: Theme.slateLight } }
     Border { id: goldBorder; visible: false; border { width: 3; color: Theme.gold } }
     Border { id: missingBorder; visible: false; border { width: 3; color: Theme.danger } }
