@@ -175,6 +175,156 @@ protected:
         }
     }
 
+    /// Signs in by the form and goes through every screen that the top bar leads to, with its dialogs.
+    void WalkTheScreensOfTheTopBar() {
+        OpenSignInScreen();
+        Look("signin-choice");
+        Do("click WelcomeLayout.alreadyHaveAnAccountButton");
+        Look("signin-form");
+        Do("click WelcomeLayout.helpButton");
+        Look("signin-help");
+        Do("click WelcomeLayout.backToLoginButton");
+        EnterCredentials("Maren", server.settings.passwords.value("Maren"));
+        AwaitState("HomeState");
+        Look("home");
+
+        if (IsSmallScreen()) {
+            Do("click TopBarLayout.mobileMenuButton");
+            Look("top-bar-menu");
+            Do("click TopBarLayout.mobileMenuButton");
+            Wait(1);
+        }
+        FromTopBar("settingsButton");
+        Look("settings-menu");
+        Do("click SettingsLayout.optionsButton");
+        Do("await OptionsLayout");
+        Look("options");
+        Do("click OptionsLayout.closeButton");
+        Do("gone OptionsLayout");
+        FromTopBar("dailyQuestButton");
+        Do("await DailyQuestMenuLayout 10");
+        Look("quests");
+        Do("click dailyQuestMenuContinue");
+        Do("gone DailyQuestMenuLayout");
+        FromTopBar("friendsButton");
+        Do("await friendList");
+        Look("friends");
+        FromTopBar("friendsButton");
+        Wait(1);
+
+        FromTopBar("playButton");
+        AwaitState("PlayMenuState");
+        Look("play-menu");
+        Do("click battleButton");
+        AwaitState("DeckSelectionState");
+        Look("deck-selection");
+        Do("click rankedMode");
+        Look("deck-selection-ranked");
+        Do("click TopBarLayout.backButton");
+        AwaitState("PlayMenuState");
+        Do("click TopBarLayout.backButton");
+        AwaitState("HomeState");
+
+        FromTopBar("collectionButton");
+        AwaitState("CollectionState");
+        Look("collection");
+        Do("rightclick CardLayout");
+        Do("await CardZoomLayout");
+        Look("card-zoom");
+        Do("click CardZoomLayout");
+        Do("gone CardZoomLayout");
+        Do("click craftModeButton");
+        Do("await CraftCommonLayout");
+        Look("crafting");
+        // The empty slot's hint is read as the prices below it are, however small the slot is drawn.
+        EXPECT_GE(DrawnTextSize("craftPickHint"), DrawnTextSize("craftValue") - 0.5);
+        Do("click exitCraftModeButton");
+        Wait(1);
+        Do("click createDeckButton");
+        Do("await BlueprintSelectionLayout");
+        Look("blueprint-chooser");
+        Do("click emptyDeckButton");
+        Do("await DeckContentLayout");
+        Look("deck-editor");
+        Do("click TopBarLayout.reducedBackButton");
+        Wait(1);
+        if (IsShown("PromptPanelLayout")) {
+            Look("deck-editor-leave");
+            Do("click PromptPanelLayout.okButton");
+        }
+        Do("click createDeckButton");
+        Do("await BlueprintSelectionLayout");
+        Find<Kestrom::BlueprintSelectionLayout>().GetItems().first()->interactionButton->setObjectName(
+            "firstBlueprint");
+        Do("click firstBlueprint");
+        AwaitState("BlueprintEditionState");
+        Look("blueprint");
+        ExpectRowPreviewsClearOfTheButtons();
+        Do("click TopBarLayout.reducedBackButton");
+        AwaitState("CollectionState");
+        Do("click TopBarLayout.reducedBackButton");
+        AwaitState("HomeState");
+
+        FromTopBar("shopButton");
+        AwaitState("ShopState");
+        Do("await MarketLayout");
+        Look("market");
+        ClickText("MARKET_FEATURED_TAB_AVATAR");
+        Do("await MarketPageLayout");
+        Look("market-page");
+        ClickText("MARKET_FEATURED_TAB_NONE");
+        Do("await MarketFeaturePageLayout");
+        // An item is bought with coins or gems; a chest also asks how many.
+        for (const auto& [locItem, locStop] :
+             {std::pair{"ORB_MOONSTONE_NAME", "market-buy"}, std::pair{"CHEST_BLUE", "market-buy-chests"}}) {
+            ClickText(locItem);
+            Do("await PurchaseLayout");
+            Do("gone PurchaseLayout.loadingPanel");
+            Look(locStop);
+            ClickText("MARKET_CLOSE");
+            Do("gone PurchaseLayout");
+        }
+        Do("click MarketLayout.gemShopButton");
+        Do("await GemPurchasePanelLayout");
+        Do("gone GemPurchasePanelLayout.loadingScreen");
+        Look("gem-shop");
+        Do("click GemPurchasePanelLayout.closeButton");
+        Do("gone GemPurchasePanelLayout");
+        FromTopBar("homeButton");
+        AwaitState("HomeState");
+
+        FromTopBar("chestButton");
+        AwaitState("ChestOpeningState");
+        Do("await ChestOpeningUiLayout");
+        Look("chests");
+        Do("click ChestLayout.clickArea");
+        Do("await cardReveal4 10");
+        Wait(2);
+        Look("chest-opened");
+        for (int locIndex = 0; locIndex < 5; ++locIndex)
+            Do(QString("click cardReveal%1").arg(locIndex));
+        Do("await ChestOpeningUiLayout.continuePanel 2");
+        Look("chest-revealed");
+        ClickText("CHEST_CONTINUE");
+        Wait(1);
+        Do("click TopBarLayout.backButton");
+        AwaitState("HomeState");
+
+        Do("click AccountLayout");
+        AwaitState("ProfileState");
+        Do("await ProfileLayout");
+        Look("profile");
+        Do("click avatarTab");
+        Do("await AvatarSelectionMenuLayout");
+        Look("profile-avatars");
+        Do("click cardBackTab");
+        Do("await CardBackSelectionMenuLayout");
+        Look("profile-card-backs");
+        Do("click TopBarLayout.reducedBackButton");
+        AwaitState("HomeState");
+        EXPECT_THAT(TakeLog(), IsEmpty());
+    }
+
     /// A casual match from its mulligan, through its settings and its end panel, to the new level's cards.
     void WalkAMatch() {
         // Ten experience short of level 13, so that the win brings the level's reward.
@@ -219,151 +369,7 @@ INSTANTIATE_TEST_SUITE_P(, ScreenWalk, testing::ValuesIn(ARRANGEMENTS),
                          [](const auto& parInfo) { return parInfo.param.name; });
 
 TEST_P(ScreenWalk, SignInAndTheScreensOfTheTopBar) {
-    OpenSignInScreen();
-    Look("signin-choice");
-    Do("click WelcomeLayout.alreadyHaveAnAccountButton");
-    Look("signin-form");
-    Do("click WelcomeLayout.helpButton");
-    Look("signin-help");
-    Do("click WelcomeLayout.backToLoginButton");
-    EnterCredentials("Maren", server.settings.passwords.value("Maren"));
-    AwaitState("HomeState");
-    Look("home");
-
-    if (IsSmallScreen()) {
-        Do("click TopBarLayout.mobileMenuButton");
-        Look("top-bar-menu");
-        Do("click TopBarLayout.mobileMenuButton");
-        Wait(1);
-    }
-    FromTopBar("settingsButton");
-    Look("settings-menu");
-    Do("click SettingsLayout.optionsButton");
-    Do("await OptionsLayout");
-    Look("options");
-    Do("click OptionsLayout.closeButton");
-    Do("gone OptionsLayout");
-    FromTopBar("dailyQuestButton");
-    Do("await DailyQuestMenuLayout 10");
-    Look("quests");
-    Do("click dailyQuestMenuContinue");
-    Do("gone DailyQuestMenuLayout");
-    FromTopBar("friendsButton");
-    Do("await friendList");
-    Look("friends");
-    FromTopBar("friendsButton");
-    Wait(1);
-
-    FromTopBar("playButton");
-    AwaitState("PlayMenuState");
-    Look("play-menu");
-    Do("click battleButton");
-    AwaitState("DeckSelectionState");
-    Look("deck-selection");
-    Do("click rankedMode");
-    Look("deck-selection-ranked");
-    Do("click TopBarLayout.backButton");
-    AwaitState("PlayMenuState");
-    Do("click TopBarLayout.backButton");
-    AwaitState("HomeState");
-
-    FromTopBar("collectionButton");
-    AwaitState("CollectionState");
-    Look("collection");
-    Do("rightclick CardLayout");
-    Do("await CardZoomLayout");
-    Look("card-zoom");
-    Do("click CardZoomLayout");
-    Do("gone CardZoomLayout");
-    Do("click craftModeButton");
-    Do("await CraftCommonLayout");
-    Look("crafting");
-    // The empty slot's hint is read as the prices below it are, however small the slot is drawn.
-    EXPECT_GE(DrawnTextSize("craftPickHint"), DrawnTextSize("craftValue") - 0.5);
-    Do("click exitCraftModeButton");
-    Wait(1);
-    Do("click createDeckButton");
-    Do("await BlueprintSelectionLayout");
-    Look("blueprint-chooser");
-    Do("click emptyDeckButton");
-    Do("await DeckContentLayout");
-    Look("deck-editor");
-    Do("click TopBarLayout.reducedBackButton");
-    Wait(1);
-    if (IsShown("PromptPanelLayout")) {
-        Look("deck-editor-leave");
-        Do("click PromptPanelLayout.okButton");
-    }
-    Do("click createDeckButton");
-    Do("await BlueprintSelectionLayout");
-    Find<Kestrom::BlueprintSelectionLayout>().GetItems().first()->interactionButton->setObjectName("firstBlueprint");
-    Do("click firstBlueprint");
-    AwaitState("BlueprintEditionState");
-    Look("blueprint");
-    ExpectRowPreviewsClearOfTheButtons();
-    Do("click TopBarLayout.reducedBackButton");
-    AwaitState("CollectionState");
-    Do("click TopBarLayout.reducedBackButton");
-    AwaitState("HomeState");
-
-    FromTopBar("shopButton");
-    AwaitState("ShopState");
-    Do("await MarketLayout");
-    Look("market");
-    ClickText("MARKET_FEATURED_TAB_AVATAR");
-    Do("await MarketPageLayout");
-    Look("market-page");
-    ClickText("MARKET_FEATURED_TAB_NONE");
-    Do("await MarketFeaturePageLayout");
-    // An item is bought with coins or gems; a chest also asks how many.
-    for (const auto& [locItem, locStop] :
-         {std::pair{"ORB_MOONSTONE_NAME", "market-buy"}, std::pair{"CHEST_BLUE", "market-buy-chests"}}) {
-        ClickText(locItem);
-        Do("await PurchaseLayout");
-        Do("gone PurchaseLayout.loadingPanel");
-        Look(locStop);
-        ClickText("MARKET_CLOSE");
-        Do("gone PurchaseLayout");
-    }
-    Do("click MarketLayout.gemShopButton");
-    Do("await GemPurchasePanelLayout");
-    Do("gone GemPurchasePanelLayout.loadingScreen");
-    Look("gem-shop");
-    Do("click GemPurchasePanelLayout.closeButton");
-    Do("gone GemPurchasePanelLayout");
-    FromTopBar("homeButton");
-    AwaitState("HomeState");
-
-    FromTopBar("chestButton");
-    AwaitState("ChestOpeningState");
-    Do("await ChestOpeningUiLayout");
-    Look("chests");
-    Do("click ChestLayout.clickArea");
-    Do("await cardReveal4 10");
-    Wait(2);
-    Look("chest-opened");
-    for (int locIndex = 0; locIndex < 5; ++locIndex)
-        Do(QString("click cardReveal%1").arg(locIndex));
-    Do("await ChestOpeningUiLayout.continuePanel 2");
-    Look("chest-revealed");
-    ClickText("CHEST_CONTINUE");
-    Wait(1);
-    Do("click TopBarLayout.backButton");
-    AwaitState("HomeState");
-
-    Do("click AccountLayout");
-    AwaitState("ProfileState");
-    Do("await ProfileLayout");
-    Look("profile");
-    Do("click avatarTab");
-    Do("await AvatarSelectionMenuLayout");
-    Look("profile-avatars");
-    Do("click cardBackTab");
-    Do("await CardBackSelectionMenuLayout");
-    Look("profile-card-backs");
-    Do("click TopBarLayout.reducedBackButton");
-    AwaitState("HomeState");
-    EXPECT_THAT(TakeLog(), IsEmpty());
+    WalkTheScreensOfTheTopBar();
 }
 
 TEST_P(ScreenWalk, TheDayAndTheEvents) {
@@ -396,15 +402,19 @@ TEST_P(ScreenWalk, AMatchItsPanelsItsEndAndANewLevel) {
     WalkAMatch();
 }
 
-/// The match is also laid out for a 3840x2160 window; the rest of the screens are walked at the four sizes above.
-class LargeMatchWalk : public ScreenWalk {};
+/// A 3840x2160 window: the screens of the top bar and a match, in both languages.
+class ScreenWalk2160 : public ScreenWalk {};
 
-INSTANTIATE_TEST_SUITE_P(, LargeMatchWalk,
+INSTANTIATE_TEST_SUITE_P(, ScreenWalk2160,
                          testing::Values(Arrangement{"Uhd2160English", {3840, 2160}, 96, "English"},
                                          Arrangement{"Uhd2160French", {3840, 2160}, 96, "French"}),
                          [](const auto& parInfo) { return parInfo.param.name; });
 
-TEST_P(LargeMatchWalk, AMatchItsPanelsItsEndAndANewLevel) {
+TEST_P(ScreenWalk2160, SignInAndTheScreensOfTheTopBar) {
+    WalkTheScreensOfTheTopBar();
+}
+
+TEST_P(ScreenWalk2160, AMatchItsPanelsItsEndAndANewLevel) {
     WalkAMatch();
 }
 
