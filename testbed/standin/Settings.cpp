@@ -19,7 +19,8 @@ void Settings::Load() {
                                                  {"queueLength", queueLength},
                                                  {"isManualSignUpRequired", isManualSignUpRequired},
                                                  {"statusMessages", statusMessages},
-                                                 {"hasDailies", hasDailies}})
+                                                 {"hasDailies", hasDailies},
+                                                 {"isFirstMatchGuided", isFirstMatchGuided}})
                                       .toJson());
     }
     const QJsonDocument locJson = QJsonDocument::fromJson(ReadFile(locFile));
@@ -33,6 +34,7 @@ void Settings::Load() {
     isManualSignUpRequired = locJson["isManualSignUpRequired"].toBool();
     statusMessages = locJson["statusMessages"].toArray();
     hasDailies = locJson["hasDailies"].toBool(true);
+    isFirstMatchGuided = locJson["isFirstMatchGuided"].toBool(true);
 }
 
 } // namespace standin

@@ -32,6 +32,8 @@ struct Settings {
     QJsonArray statusMessages;
     /// Sign-ins hand out the day's welcome reward, quests and gold miner, and the community events run.
     bool hasDailies = true;
+    /// A new account's first match comes with the game server's lessons and the offer to skip them.
+    bool isFirstMatchGuided = true;
     /// When set, what each account is sent is written down there, as replays for the client's tests.
     QString recordFolder;
 };

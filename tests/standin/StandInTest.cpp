@@ -1,3 +1,5 @@
+#include "standin/game/GameArea.h"
+#include "standin/store/SampleData.h"
 #include "support/JourneyTest.h"
 
 #include <QTest>
@@ -6,6 +8,8 @@ namespace test {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 /// A bare socket that speaks to the world server line by line.
 struct RawClient {
@@ -97,6 +101,110 @@ TEST(StandInTest, SampleAccountsSurviveARestartWithLegalDecksOfCardsThatTheyOwn)
                           std::min(locAccount.collection.value(locCard), locServer.cards.byId[locCard].MostCopies()));
         }
     }
+}
+
+/// A guest just signed up over a bare socket, who then plays the first quest against the simple opponent, answering
+/// every query as that opponent would.
+struct FirstMatchTest : testing::Test {
+    FirstMatchTest() {
+        client.Send("0|$signUp");
+        client.ReadUntil("$signInSuccess");
+    }
+    static standin::Settings Guided(const QString& parFolder) {
+        standin::Settings locSettings = StandInSettings(parFolder);
+        locSettings.seed = 1;
+        locSettings.isFirstMatchGuided = true;
+        return locSettings;
+    }
+    standin::Account& Guest() { return server.accounts.byId.rbegin()->second; }
+
+    /// Opens the quest and plays it to its end; answers the offer to skip with the command named, when there is one.
+    /// Answers what the guest's client was told in the match.
+    QStringList PlayTheQuest(const QString& parAnswer = {}) {
+        standin::Match& locMatch = server.Get<standin::GameArea>().Open(
+            {.contestants = {standin::GameArea::Human(Guest(), Guest().decks.first().cards),
+                             standin::GameArea::Bot("Brannoc", server.cards.MakeDeck({"red"}))},
+             .gameMode = "SOLO_QUEST",
+             .questId = 1,
+             .doesBotYield = true});
+        QStringList locLines;
+        locMatch.send = [&](int parSide, const QString& parLine) {
+            if (parSide == 0)
+                locLines.append(parLine);
+        };
+        locMatch.Receive(0, {"playerReady"});
+        locMatch.Receive(0, {"mulliganTimerSet"});
+        if (!parAnswer.isEmpty()) {
+            client.ReadUntil("$skipTutorialPrompt|promptId:1|promptType:SKIP_TUTORIAL");
+            client.Send("1|$" + parAnswer + "|promptId:1");
+            const bool locIsSkipped = parAnswer == "acceptPrompt";
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return locIsSkipped ? !locMatch.IsGuiding() : !locLines.filter("~showText").isEmpty(); }));
+        }
+        locMatch.Receive(0, {"mulliganConfirm"});
+        for (int locStep = 0; locStep < 5000 && !locMatch.IsClosed(); ++locStep) {
+            if (!locMatch.IsOver() && locMatch.ActiveSide() == 0)
+                locMatch.Receive(0, {"gameReply", {{"gameObjectId", locMatch.BestChoice().answer}}});
+            locMatch.Tick(1);
+        }
+        EXPECT_TRUE(locMatch.IsClosed());
+        turns = locMatch.TurnCount();
+        return locLines;
+    }
+
+    /// The text keys shown, in order.
+    static QStringList Hints(const QStringList& parLines) {
+        QStringList locKeys;
+        for (const QString& locLine : parLines.filter(QRegularExpression("^~showText\\|")))
+            locKeys << locLine.section('|', 2, 2);
+        return locKeys;
+    }
+
+    QTemporaryDir folder;
+    standin::StandIn server{Guided(folder.path())};
+    RawClient client{server.world.Port()};
+    int turns = 0;
+};
+
+TEST_F(FirstMatchTest, TheFirstMatchIsGuidedStepByStepAndTheSecondIsNot) {
+    const QStringList locFirst = PlayTheQuest("refusePrompt");
+    EXPECT_THAT(Hints(locFirst), ElementsAre("TUTORIAL_MULLIGAN", "TUTORIAL_BUILD_LAND", "TUTORIAL_PLAY_CARD",
+                                             "TUTORIAL_GAIN_QUORIN", "TUTORIAL_FIRST_ATTACK"));
+    EXPECT_THAT(locFirst.filter("~showText||"), ElementsAre("~showText||TUTORIAL_MULLIGAN|HINT|0|0|0"));
+    EXPECT_THAT(locFirst.filter("~setObjective"), ElementsAre("~setObjective|TUTORIAL_OBJECTIVE"));
+    // A hint beside something goes once the player has done what it asks. The card and the creature are also the
+    // only answers that the client lets through meanwhile.
+    QMap<QString, QString> locTargets;
+    for (const QString& locLine : locFirst.filter(QRegularExpression("^~showText\\|[^|]")))
+        locTargets.insert(locLine.section('|', 2, 2), locLine.section('|', 1, 1));
+    ASSERT_THAT(locTargets, SizeIs(4));
+    EXPECT_EQ(locTargets["TUTORIAL_BUILD_LAND"], "forestButton") << "The starter deck is green";
+    EXPECT_EQ(locTargets["TUTORIAL_GAIN_QUORIN"], "quorinGainButton");
+    for (const QString& locTarget : locTargets)
+        EXPECT_GT(locFirst.lastIndexOf("~hideText|" + locTarget),
+                  locFirst.indexOf(QRegularExpression("^~showText\\|" + locTarget + "\\|")))
+            << locTarget.toStdString();
+    EXPECT_THAT(locFirst.filter("~hintPossibleAnswers"),
+                ElementsAre("~hintPossibleAnswers|" + locTargets["TUTORIAL_PLAY_CARD"],
+                            "~hintPossibleAnswers|" + locTargets["TUTORIAL_FIRST_ATTACK"]));
+    EXPECT_TRUE(locFirst.last().startsWith("$stopGame")) << "The opponent gives up once the lessons are over";
+
+    const QStringList locSecond = PlayTheQuest();
+    EXPECT_THAT(Hints(locSecond), IsEmpty());
+    EXPECT_THAT(locSecond.filter("~setObjective"), IsEmpty());
+    EXPECT_THAT(locSecond.filter("~hintPossibleAnswers"), IsEmpty());
+    EXPECT_EQ(turns, 2) << "The opponent gives up as its first turn begins";
+}
+
+// The offer says that a skip passes over the lessons of the prologue as well.
+TEST_F(FirstMatchTest, ASkipEndsTheGuidanceAndThePrologue) {
+    const QStringList locLines = PlayTheQuest("acceptPrompt");
+    EXPECT_THAT(Hints(locLines), IsEmpty());
+    EXPECT_THAT(locLines.filter("~setObjective"), IsEmpty());
+    EXPECT_EQ(turns, 2) << "The opponent gives up as its first turn begins";
+    EXPECT_EQ(Guest().completedQuests, standin::PROLOGUE_QUESTS);
+    const QStringList locWorld = client.ReadUntil("$featureReward");
+    EXPECT_THAT(locWorld.filter("|$sset|id:5|t:COMPLETED_QUEST|"), SizeIs(1)) << "The client is told";
 }
 
 } // namespace

@@ -13,11 +13,13 @@ constexpr double SLIDE_SECONDS = 1.5;
 
 standin::Settings StandInSettings(const QString& parFolder) {
     static const QTemporaryDir KEYS;
-    // The day's welcome reward and quests would cover the home screen: the journeys about them ask for them.
+    // The day's welcome reward and quests would cover the home screen, and the first match's lessons would stop a
+    // new guest's matches: the journeys about them ask for them.
     return {.folder = parFolder,
             .keyFolder = KEYS.path(),
             .resourceFolder = engine::Resources::PackagedFolder(),
             .hasDailies = false,
+            .isFirstMatchGuided = false,
             .recordFolder = RecordFolder()};
 }
 

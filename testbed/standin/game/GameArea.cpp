@@ -55,10 +55,21 @@ Contestant GameArea::Bot(const QString& parName, const CardCounts& parDeck) {
 }
 
 Match& GameArea::Open(MatchSetup parSetup) {
+    Contestant& locFirst = parSetup.contestants[0];
+    // A new account's first match is its lesson: a quest against the simple opponent, guided once and never again.
+    if (Account* locNewcomer = locFirst.isBot ? nullptr : server.accounts.Find(locFirst.accountId);
+        locNewcomer && locNewcomer->completedQuests.isEmpty() && !locNewcomer->extra.contains("hasPlayed")) {
+        parSetup.isGuided =
+            server.settings.isFirstMatchGuided && parSetup.questId >= 0 && parSetup.contestants[1].isBot;
+        locNewcomer->extra["hasPlayed"] = true;
+    }
     parSetup.gameId = ++lastGameId;
     parSetup.seed = server.settings.seed ? server.settings.seed + lastGameId : QRandomGenerator::global()->generate();
     Table& locTable = tables.emplace_back(std::move(parSetup), book);
     Wire(locTable);
+    locTable.match.tellWorld = [this, locId = locFirst.accountId](const QString& parLine) {
+        server.SendTo(locId, parLine);
+    };
     for (const int locSide : {0, 1}) {
         const Contestant& locContestant = locTable.match.setup.contestants[locSide];
         const qint64 locSecret = locTable.seats[locSide].secret = qint64(QRandomGenerator::system()->generate64() >> 1);
@@ -123,12 +134,14 @@ void GameArea::RetryPuzzle(Connection& parClient, const Command&) {
     MatchSetup locSetup = locTable->match.setup;
     const std::array<Seat, 2> locSeats = locTable->seats;
     const auto locOnOver = locTable->match.onOver;
+    const auto locTellWorld = locTable->match.tellWorld;
     parClient.Send(Line("#CleanPuzzle", Named("gameId", locSetup.gameId)));
     tables.erase(locTable);
     // The same seed deals the same board.
     Table& locFresh = tables.emplace_back(std::move(locSetup), book);
     Wire(locFresh);
     locFresh.match.onOver = locOnOver;
+    locFresh.match.tellWorld = locTellWorld;
     for (const int locSide : {0, 1})
         locFresh.seats[locSide].secret = locSeats[locSide].secret;
 }

@@ -39,6 +39,9 @@ struct MatchSetup {
     bool doesBotYield = false;
     /// Its board can be dealt again from the start ("retryPuzzle").
     bool isPuzzle = false;
+    /// The first match of an account: the game server walks the human of side 0 through it with hints, and the simple
+    /// opponent plays on until they are shown.
+    bool isGuided = false;
     QString shore = "lagoon";
     quint32 seed = 1;
 };
@@ -102,8 +105,24 @@ public:
     /// Called once, well before "$stopGame", so that rewards can go out first.
     std::function<void(const Match&)> onOver;
 
+    /// Of the world's offer to skip the guidance, which goes out once the guided client shows its mulligan.
+    static constexpr int SKIP_PROMPT_ID = 1;
+    std::function<void(const QString& parLine)> tellWorld;
+    /// After a skip no hint goes out. False when no offer was open.
+    bool AnswerSkipOffer(bool parIsSkipped);
+    /// Whether the guide has hints left to give in this match, or still waits for an answer to its offer.
+    bool IsGuiding() const;
+
 private:
     enum class Phase { WAITING, MULLIGAN, PLAYING, OVER, CLOSED };
+    /// The guide is due once its match is guided, and offers a skip before it gives its first hint.
+    enum class Guidance { OFF, DUE, OFFERED, ON };
+
+    /// A hint on the screen, and the answers that make it needless.
+    struct Bubble {
+        QString target;
+        QStringList answers;
+    };
 
     struct Side {
         std::deque<Piece*> deck;
@@ -145,6 +164,12 @@ private:
     int LandCount(int parSide, const QString& parColour) const;
     double WorthOfStanding(const Cell& parCell);
 
+    /// Gives the hints that the moment calls for, each once. Their home is MatchGuide.cpp.
+    void Guide();
+    void GuideTurn();
+    void Hint(const QString& parStep, const QString& parTarget, const char* parKey, const QStringList& parAnswers);
+    void HideBubbles(const QString& parAnswer = {});
+
     Piece& NewPiece(const CardRules& parRules, int parOwner, bool parIsGold = false);
     void Show(const Piece& parCard, bool parIsPublic);
     void MoveZone(Piece& parCard, const QString& parZone);
@@ -185,6 +210,10 @@ private:
     /// What the open query asks about: the game itself, or a piece already chosen whose target is asked.
     int askedAbout = 0;
     bool isTurnTimerShown = false;
+    Guidance guidance = Guidance::OFF;
+    /// The steps of the guide that are done, by name.
+    QSet<QString> stepsGiven;
+    std::vector<Bubble> bubbles;
 };
 
 /// The actions of which a player takes one each turn. Lands come with their colour.

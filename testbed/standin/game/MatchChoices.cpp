@@ -19,6 +19,8 @@ double WorthOfAttack(const Piece& parAttacker, const Piece& parVictim) {
 void Match::Ask(int parSourceId, Choices parChoices) {
     choices = std::move(parChoices);
     askedAbout = parSourceId;
+    if (active == 0)
+        Guide();
     QString locLine = Line("~query", parSourceId);
     for (const Choice& locChoice : choices)
         locLine += '|' + locChoice.answer;
@@ -33,6 +35,8 @@ void Match::Answer(const QString& parAnswer) {
     const Choice locChoice = *locFound;
     replies.append(parAnswer);
     choices.clear();
+    if (active == 0)
+        HideBubbles(parAnswer);
     locChoice.take();
     BuryTheDead();
     if (!IsOver() && choices.empty())

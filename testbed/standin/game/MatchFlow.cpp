@@ -16,6 +16,8 @@ constexpr int GRACE_SECONDS = 60;
 constexpr double BOT_PAUSE = 0.9;
 constexpr double BOT_TARGET_PAUSE = 0.3;
 constexpr double END_PANEL_SECONDS = 5;
+/// How many turns the simple opponent plays on for a guide that still has hints to give.
+constexpr int GUIDED_TURNS = 12;
 
 } // namespace
 
@@ -34,6 +36,7 @@ Match::Match(MatchSetup parSetup, const CardBook& parBook)
             locOwner.deck.push_back(&NewPiece(book.Find(locCard.id), locSide, locCard.isGold));
     }
     active = setup.questId >= 0 ? 0 : chance.bounded(2);
+    guidance = setup.isGuided ? Guidance::DUE : Guidance::OFF;
 }
 
 void Match::TellSide(int parSide, const QString& parLine) {
@@ -71,6 +74,9 @@ void Match::Receive(int parSide, const Command& parCommand) {
                 locCard->isMarkedForMulligan = parCommand.Text("discard") == "1";
     } else if (parCommand.name == "mulliganTimerSet" && locIsChoosingHand) {
         timeLeft = MULLIGAN_SECONDS;
+        // The guided client shows its hand: the moment to offer a skip of the lessons.
+        if (parSide == 0)
+            Guide();
     } else if (parCommand.name == "mulliganConfirm" && locIsChoosingHand) {
         KeepHand(parSide);
     } else if (parCommand.name == "turnTimerSet" && locIsActive && !std::exchange(isTurnTimerShown, true)) {
@@ -91,7 +97,8 @@ void Match::Tick(double parSeconds) {
         for (const int locSide : {0, 1})
             if (!sides[locSide].hasKeptHand)
                 KeepHand(locSide);
-    } else if (phase == Phase::PLAYING && setup.contestants[active].isBot && setup.doesBotYield) {
+    } else if (phase == Phase::PLAYING && setup.contestants[active].isBot && setup.doesBotYield &&
+               (!IsGuiding() || turnCount > GUIDED_TURNS)) {
         Concede(active, "surrender");
     } else if (phase == Phase::PLAYING && setup.contestants[active].isBot && botPause <= 0) {
         botPause = BOT_PAUSE;
@@ -158,6 +165,8 @@ void Match::Introduce(int parSide) {
 
 void Match::KeepHand(int parSide) {
     sides[parSide].hasKeptHand = true;
+    if (parSide == 0)
+        HideBubbles();
     for (Piece* locCard : std::vector(sides[parSide].hand)) {
         if (!locCard->isMarkedForMulligan)
             continue;
@@ -210,6 +219,8 @@ void Match::BeginTurn(int parSide) {
 }
 
 void Match::EndTurn() {
+    if (active == 0)
+        HideBubbles();
     choices.clear();
     BeginTurn(1 - active);
 }

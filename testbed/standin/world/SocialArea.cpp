@@ -4,6 +4,7 @@
 #include "standin/matchmaking/MatchmakingArea.h"
 #include "standin/world/FriendsArea.h"
 #include "standin/world/Records.h"
+#include "standin/world/SoloArea.h"
 
 #include <QJsonArray>
 
@@ -281,6 +282,9 @@ void SocialArea::Invite(Lobby& parLobby, const Account& parHost, qint64 parInvit
 }
 
 void SocialArea::AnswerPrompt(Account& parAccount, int parPromptId, bool parIsAccepted) {
+    // The offer to skip the lessons of a first match is answered with the same commands.
+    if (parPromptId == Match::SKIP_PROMPT_ID)
+        return server.Get<SoloArea>().AnswerSkipOffer(parAccount, parIsAccepted);
     for (Lobby& locLobby : lobbies) {
         if (locLobby.pendings.value(parAccount.id) != parPromptId)
             continue;

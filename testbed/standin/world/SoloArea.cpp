@@ -3,6 +3,7 @@
 #include "standin/game/GameArea.h"
 #include "standin/matchmaking/MatchmakingArea.h"
 #include "standin/store/Files.h"
+#include "standin/store/SampleData.h"
 #include "standin/world/Records.h"
 #include "standin/world/ShopArea.h"
 
@@ -129,6 +130,14 @@ void SoloArea::OnQuestWon(Account& parAccount, int parQuestId) {
     if (locEndsThePrologue)
         server.SendTo(parAccount.id,
                       Line("$featureReward", Named("featureId", MAIN_MENU_FEATURE), Named("source", "quest")));
+}
+
+void SoloArea::AnswerSkipOffer(Account& parAccount, bool parIsSkipped) {
+    Match* locMatch = server.Get<GameArea>().MatchOf(parAccount.id);
+    if (!locMatch || !locMatch->AnswerSkipOffer(parIsSkipped) || !parIsSkipped)
+        return;
+    for (const qint64 locQuest : PROLOGUE_QUESTS)
+        OnQuestWon(parAccount, int(locQuest));
 }
 
 void SoloArea::OpenAct(Account& parAccount, int parActId) {

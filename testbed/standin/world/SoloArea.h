@@ -19,6 +19,9 @@ public:
     void OnSignIn(Connection& parClient, Account& parAccount) override;
     /// Records the quest and moves its lane on; the client is told at once.
     void OnQuestWon(Account& parAccount, int parQuestId);
+    /// Answers the offer, made in an account's first match, to skip the lessons. As the offer says, a skip passes over
+    /// the rest of the prologue too.
+    void AnswerSkipOffer(Account& parAccount, bool parIsSkipped);
     /// What lane `parLaneId` holds for the account now: its quest or act, and whether it is locked or done.
     std::pair<int, QString> LaneOf(const Account& parAccount, int parLaneId) const;
 
