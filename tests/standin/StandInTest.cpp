@@ -120,7 +120,10 @@ struct FirstMatchTest : testing::Test {
 
     /// Opens the quest and plays it to its end; answers the offer to skip with the command named, when there is one.
     /// Answers what the guest's client was told in the match.
-    QStringList PlayTheQuest(const QString& parAnswer = {}) {
+    using Chooser = std::function<QString(standin::Match&)>;
+    QStringList PlayTheQuest(
+        const QString& parAnswer = {},
+        const Chooser& parChoose = [](standin::Match& parMatch) { return parMatch.BestChoice().answer; }) {
         standin::Match& locMatch = server.Get<standin::GameArea>().Open(
             {.contestants = {standin::GameArea::Human(Guest(), Guest().decks.first().cards),
                              standin::GameArea::Bot("Brannoc", server.cards.MakeDeck({"red"}))},
@@ -144,7 +147,7 @@ struct FirstMatchTest : testing::Test {
         locMatch.Receive(0, {"mulliganConfirm"});
         for (int locStep = 0; locStep < 5000 && !locMatch.IsClosed(); ++locStep) {
             if (!locMatch.IsOver() && locMatch.ActiveSide() == 0)
-                locMatch.Receive(0, {"gameReply", {{"gameObjectId", locMatch.BestChoice().answer}}});
+                locMatch.Receive(0, {"gameReply", {{"gameObjectId", parChoose(locMatch)}}});
             locMatch.Tick(1);
         }
         EXPECT_TRUE(locMatch.IsClosed());
@@ -182,7 +185,7 @@ TEST_F(FirstMatchTest, TheFirstMatchIsGuidedStepByStepAndTheSecondIsNot) {
     EXPECT_EQ(locTargets["TUTORIAL_GAIN_QUORIN"], "quorinGainButton");
     for (const QString& locTarget : locTargets)
         EXPECT_GT(locFirst.lastIndexOf("~hideText|" + locTarget),
-                  locFirst.indexOf(QRegularExpression("^~showText\\|" + locTarget + "\\|")))
+                  locFirst.indexOf(QRegularExpression("~showText\\|" + locTarget + "\\|.*")))
             << locTarget.toStdString();
     EXPECT_THAT(locFirst.filter("~hintPossibleAnswers"),
                 ElementsAre("~hintPossibleAnswers|" + locTargets["TUTORIAL_PLAY_CARD"],
@@ -194,6 +197,21 @@ TEST_F(FirstMatchTest, TheFirstMatchIsGuidedStepByStepAndTheSecondIsNot) {
     EXPECT_THAT(locSecond.filter("~setObjective"), IsEmpty());
     EXPECT_THAT(locSecond.filter("~hintPossibleAnswers"), IsEmpty());
     EXPECT_EQ(turns, 2) << "The opponent gives up as its first turn begins";
+}
+
+// A player who never plays the hinted card is not held to it past the turn.
+TEST_F(FirstMatchTest, AHintedAnswerThatIsNotGivenIsReleasedAtTheEndOfTheTurn) {
+    const QStringList locLines = PlayTheQuest("refusePrompt", [](standin::Match& parMatch) {
+        for (const QString locAnswer : {"5", "7"})
+            if (std::ranges::count(parMatch.OpenChoices(), locAnswer, &standin::Match::Choice::answer))
+                return locAnswer;
+        return parMatch.BestChoice().answer;
+    });
+    const qsizetype locHinted = locLines.indexOf(QRegularExpression("~hintPossibleAnswers\\|\\d+"));
+    ASSERT_GE(locHinted, 0);
+    const qsizetype locReleased = locLines.indexOf("~hintPossibleAnswers", locHinted);
+    EXPECT_GT(locReleased, locHinted);
+    EXPECT_LT(locReleased, locLines.indexOf(QRegularExpression("~newTurn\\|.*"), locHinted));
 }
 
 // The offer says that a skip passes over the lessons of the prologue as well.

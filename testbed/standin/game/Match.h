@@ -122,6 +122,8 @@ private:
     struct Bubble {
         QString target;
         QStringList answers;
+        /// Its answer is the only one that the client lets through while it stands.
+        bool isOnlyAnswer = false;
     };
 
     struct Side {
@@ -167,7 +169,8 @@ private:
     /// Gives the hints that the moment calls for, each once. Their home is MatchGuide.cpp.
     void Guide();
     void GuideTurn();
-    void Hint(const QString& parStep, const QString& parTarget, const char* parKey, const QStringList& parAnswers);
+    void Hint(const QString& parStep, const QString& parTarget, const char* parKey, const QStringList& parAnswers,
+              bool parIsOnlyAnswer = false);
     void HideBubbles(const QString& parAnswer = {});
 
     Piece& NewPiece(const CardRules& parRules, int parOwner, bool parIsGold = false);

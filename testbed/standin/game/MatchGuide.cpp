@@ -78,8 +78,7 @@ void Match::GuideTurn() {
             const QString locId = QString::number(locCard->id);
             // Its text tells of the cards that go onto a land.
             if (!locCard->Is("EVENT") && std::ranges::count(choices, locId, &Choice::answer)) {
-                Hint("card", locId, "TUTORIAL_PLAY_CARD", {locId});
-                return TellSide(PUPIL, Line("~hintPossibleAnswers", locId));
+                return Hint("card", locId, "TUTORIAL_PLAY_CARD", {locId}, true);
             }
         }
     }
@@ -92,18 +91,20 @@ void Match::GuideTurn() {
             if (std::ranges::count(choices, locId, &Choice::answer) &&
                 (locCanStrikeFrom(locCreature->cell) ||
                  std::ranges::any_of(board.Destinations(*locCreature), locCanStrikeFrom))) {
-                Hint("attack", locId, "TUTORIAL_FIRST_ATTACK", {locId});
-                return TellSide(PUPIL, Line("~hintPossibleAnswers", locId));
+                return Hint("attack", locId, "TUTORIAL_FIRST_ATTACK", {locId}, true);
             }
         }
     }
 }
 
 // Each bubble stays until it is clicked or until the player does what it asks: then the server takes it down.
-void Match::Hint(const QString& parStep, const QString& parTarget, const char* parKey, const QStringList& parAnswers) {
+void Match::Hint(const QString& parStep, const QString& parTarget, const char* parKey, const QStringList& parAnswers,
+                 bool parIsOnlyAnswer) {
     stepsGiven.insert(parStep);
-    bubbles.push_back({parTarget, parAnswers});
+    bubbles.push_back({parTarget, parAnswers, parIsOnlyAnswer});
     TellSide(PUPIL, Line("~showText", parTarget, parKey, "HINT", 0, 0, 0));
+    if (parIsOnlyAnswer)
+        TellSide(PUPIL, Line("~hintPossibleAnswers", parTarget));
 }
 
 void Match::HideBubbles(const QString& parAnswer) {
@@ -111,6 +112,10 @@ void Match::HideBubbles(const QString& parAnswer) {
         if (!parAnswer.isEmpty() && !parBubble.answers.contains(parAnswer))
             return false;
         TellSide(PUPIL, Line("~hideText", parBubble.target));
+        // Answering clears the client's list of allowed answers; a turn that ends without that answer clears it here,
+        // or the next turns would let nothing else through.
+        if (parBubble.isOnlyAnswer && parAnswer.isEmpty())
+            TellSide(PUPIL, "~hintPossibleAnswers");
         return true;
     });
 }
