@@ -14,6 +14,7 @@
 #include "standin/game/GameArea.h"
 #include "standin/world/RiridudArea.h"
 #include "support/JourneyTest.h"
+#include "support/PhoneSizes.h"
 #include "support/TextsFit.h"
 #include "ui/kit/Clickable.h"
 
@@ -58,6 +59,11 @@ protected:
         Shot(QString("walk-%1-%2").arg(GetParam().name, parStop));
         test::ExpectTextsFit(parStop, locWithin);
         ExpectButtonsOnTheirPanels(parStop);
+        if (IsSmallScreen())
+            for (const test::TooSmall& locSmall : test::TooSmallForAPhone())
+                std::cerr << "PHONE\t" << GetParam().name << "\t" << qPrintable(parStop) << "\t"
+                          << qPrintable(locSmall.kind) << "\t" << qPrintable(locSmall.file) << "\t"
+                          << qPrintable(locSmall.what) << "\t" << qPrintable(locSmall.size) << "\n";
     }
 
     /// A panel laid under a group as its backdrop, filling the group's place, must hold the buttons that the group
@@ -93,10 +99,7 @@ protected:
     /// The size of this label's letters as drawn, in the window's pixels, whatever its panels are scaled by.
     static double DrawnTextSize(const QString& parTarget) {
         const QQuickItem* locLabel = drive::ItemOf(drive::FindTarget(parTarget));
-        if (locLabel == nullptr)
-            return 0;
-        const QRectF locUnit = locLabel->mapRectToItem(engine::Stage::Get().Canvas(), QRectF(0, 0, 0, 1));
-        return locLabel->property("font").value<QFont>().pixelSize() * locUnit.height();
+        return locLabel ? test::DrawnTextSize(*locLabel) : 0;
     }
 
     /// Presses a button of the top bar, through the small screen's menu where it is folded away.

@@ -7,6 +7,20 @@
 
 namespace test {
 
+const QQuickItem* ClipAbove(const QQuickItem& parItem) {
+    const QQuickItem* locClip = parItem.parentItem();
+    while (locClip != nullptr && !locClip->clip())
+        locClip = locClip->parentItem();
+    return locClip;
+}
+
+bool IsScrolledAway(const QQuickItem& parItem) {
+    const QQuickItem* locCanvas = engine::Stage::Get().Canvas();
+    const QQuickItem* locClip = ClipAbove(parItem);
+    return locClip != nullptr && !locClip->mapRectToItem(locCanvas, locClip->boundingRect())
+                                      .intersects(parItem.mapRectToItem(locCanvas, parItem.boundingRect()));
+}
+
 void ExpectTextsFit(const QString& parStop, const QQuickItem* parWithin) {
     const QQuickItem* locCanvas = engine::Stage::Get().Canvas();
     const QRectF locWindow = locCanvas->boundingRect().adjusted(-1, -1, 1, 1);
@@ -15,12 +29,9 @@ void ExpectTextsFit(const QString& parStop, const QQuickItem* parWithin) {
         if (!drive::IsShown(locLabel) || locLabel->Text().isEmpty())
             continue;
         const QRectF locRect = locLabel->mapRectToItem(locCanvas, locLabel->boundingRect());
-        // A list that scrolls clips its rows: one scrolled out of sight is not cut off.
-        const QQuickItem* locClip = locLabel->parentItem();
-        while (locClip != nullptr && !locClip->clip())
-            locClip = locClip->parentItem();
-        if (locClip != nullptr && !locClip->mapRectToItem(locCanvas, locClip->boundingRect()).intersects(locRect))
+        if (IsScrolledAway(*locLabel))
             continue;
+        const QQuickItem* locClip = ClipAbove(*locLabel);
         const QString locText = engine::markup::Strip(locLabel->Text());
         SCOPED_TRACE(qPrintable(parStop + ": " + locText));
         EXPECT_FALSE(RAW_KEY.match(locText).hasMatch());

@@ -105,6 +105,10 @@ QQuickItem* Stage::PressTargetAt(QPointF parPoint) const {
     return locLast.item;
 }
 
+QQuickItem* Stage::SeekPressTargetAt(QPointF parPoint) const {
+    return FindPressTarget(canvas, canvas->mapToScene(parPoint));
+}
+
 void Stage::UpdateLayouts() {
     QQuickWindowPrivate::get(this)->polishItems();
 }

@@ -27,6 +27,8 @@ public:
     /// The topmost item that would take a press at this screen point. During a frame it is sought once for a
     /// point: what changes later in that frame counts from the next.
     QQuickItem* PressTargetAt(QPointF parPoint) const;
+    /// The same, sought afresh.
+    QQuickItem* SeekPressTargetAt(QPointF parPoint) const;
 
     /// Brings layouts up to date. Call it before reading a size that a layout has yet to give.
     void UpdateLayouts();

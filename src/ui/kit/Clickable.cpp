@@ -1,15 +1,65 @@
 #include "ui/kit/Clickable.h"
 
+#include "engine/scene/Stage.h"
 #include "engine/time/FrameLoop.h"
 #include "ui/kit/ControlSound.h"
+#include "ui/small_screen/MobileFriendlyTransformManager.h"
 
 namespace Kestrom {
+namespace {
+
+// While set, controls are reached only on their faces: a control asking whose face lies under a point of its widened
+// place must not find itself, nor another one through its widened place.
+bool isSeekingFaces = false;
+
+} // namespace
 
 Clickable::Clickable() {
     connect(this, &Selectable::onPointerEnter, this, [this] {
         if (interactable)
             PlayControlSound(hoverSound);
     });
+}
+
+QRectF Clickable::PressPlace() const {
+    const QRectF locFace = boundingRect();
+    if (!MobileFriendlyTransformManager::IsMobile())
+        return locFace;
+    // The finger's place is in points of the canvas; this control may be drawn scaled.
+    const QQuickItem* locCanvas = engine::Stage::Get().Canvas();
+    const QRectF locUnit = mapRectToItem(locCanvas, QRectF(0, 0, 1, 1));
+    if (locUnit.width() <= 0 || locUnit.height() <= 0)
+        return locFace;
+    const double locTarget = MobileFriendlyTransformManager::SmallestTargetSize();
+    const double locWiderBy = std::max(0.0, locTarget / locUnit.width() - locFace.width()) / 2;
+    const double locTallerBy = std::max(0.0, locTarget / locUnit.height() - locFace.height()) / 2;
+    return locFace.adjusted(-locWiderBy, -locTallerBy, locWiderBy, locTallerBy);
+}
+
+bool Clickable::contains(const QPointF& parPoint) const {
+    const QRectF locFace = boundingRect();
+    if (locFace.contains(parPoint))
+        return Selectable::contains(parPoint);
+    if (isSeekingFaces || !isVisible() || !PressPlace().contains(parPoint))
+        return false;
+    // The point as far on the other side of it as the face is on this one: a control's face there is at least as
+    // near, and a press between two controls goes to the nearer.
+    const QPointF locNearest(std::clamp(parPoint.x(), locFace.left(), locFace.right()),
+                             std::clamp(parPoint.y(), locFace.top(), locFace.bottom()));
+    return IsNoOtherFace(parPoint) && IsNoOtherFace(parPoint * 2 - locNearest);
+}
+
+bool Clickable::IsNoOtherFace(QPointF parPoint) const {
+    isSeekingFaces = true;
+    const engine::Stage& locStage = engine::Stage::Get();
+    const QQuickItem* locFound = locStage.SeekPressTargetAt(mapToItem(locStage.Canvas(), parPoint));
+    isSeekingFaces = false;
+    // Whatever else lies there, a panel, the board or a control that holds this one, gives the press to the nearest
+    // control.
+    for (; locFound != nullptr; locFound = locFound->parentItem())
+        if (qobject_cast<const Selectable*>(locFound) != nullptr)
+            return locFound == this || isAncestorOf(locFound) || locFound->isAncestorOf(this);
+    return true;
 }
 
 void Clickable::OnDisable() {

@@ -20,6 +20,11 @@ public:
 
     Clickable();
 
+    /// Where a press reaches it, in its own points: its face, which a small screen widens around it to the place that
+    /// a finger needs. Another control's face within that place keeps its own presses.
+    QRectF PressPlace() const;
+    bool contains(const QPointF& parPoint) const override;
+
 signals:
     void onClick();
     void onRightClick();
@@ -36,6 +41,8 @@ protected:
 
 private:
     void Activate();
+    /// No other control's face lies at this point of its own.
+    bool IsNoOtherFace(QPointF parPoint) const;
 
     double pressTime = 0;
 };

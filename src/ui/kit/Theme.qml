@@ -46,15 +46,19 @@ QtObject {
     readonly property int logoSize: 132
     readonly property int titleSize: isSmall ? 58 : 52
     readonly property int headingSize: isSmall ? 42 : 34
-    readonly property int textSize: isSmall ? 33 : 26
-    readonly property int smallSize: isSmall ? 27 : 20
+    readonly property int textSize: isSmall ? Math.max(33, smallSize) : 26
+    // A phone's reader needs letters of about 12 of its points, at the screen's density.
+    readonly property int smallSize: isSmall ? Arrangement.SmallestTextSize() : 20
 
     readonly property int gapSmall: 8
     readonly property int gap: 18
     readonly property int gapLarge: 36
     readonly property int radius: 16
     readonly property real edge: 2
-    readonly property int controlHeight: isSmall ? 90 : 68
+    // A finger needs about 44 points. On a small screen a control takes presses around its face up to that, halfway
+    // to the next: controls a gap apart are as far from each other as a finger's place.
+    readonly property int targetSize: isSmall ? Arrangement.SmallestTargetSize() : controlHeight
+    readonly property int controlHeight: isSmall ? targetSize - gap : 68
 
     readonly property real disabledOpacity: 0.4
     readonly property int quickMs: 120

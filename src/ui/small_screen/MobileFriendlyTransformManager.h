@@ -26,6 +26,9 @@ class MobileFriendlyTransformManager : public engine::Behaviour {
 public:
     /// QML reads it as `Theme.isSmall`.
     static bool IsMobile();
+    /// The smallest letters a phone's reader and the smallest place a finger can press, in points of the canvas.
+    static double SmallestTextSize();
+    static double SmallestTargetSize();
 
 protected:
     void OnCreate() override;
@@ -39,6 +42,8 @@ class Arrangement : public QObject {
 
 public:
     Q_INVOKABLE bool IsMobile() const { return MobileFriendlyTransformManager::IsMobile(); }
+    Q_INVOKABLE double SmallestTextSize() const { return MobileFriendlyTransformManager::SmallestTextSize(); }
+    Q_INVOKABLE double SmallestTargetSize() const { return MobileFriendlyTransformManager::SmallestTargetSize(); }
 };
 
 } // namespace Kestrom
