@@ -60,10 +60,21 @@ protected:
         test::ExpectTextsFit(parStop, locWithin);
         ExpectButtonsOnTheirPanels(parStop);
         if (IsSmallScreen())
-            for (const test::TooSmall& locSmall : test::TooSmallForAPhone())
-                std::cerr << "PHONE\t" << GetParam().name << "\t" << qPrintable(parStop) << "\t"
-                          << qPrintable(locSmall.kind) << "\t" << qPrintable(locSmall.file) << "\t"
-                          << qPrintable(locSmall.what) << "\t" << qPrintable(locSmall.size) << "\n";
+            ExpectReadableAndPressable(parStop);
+    }
+
+    /// On a small screen every text is at least a phone's smallest and every control takes a finger, but for what is
+    /// named here and still drawn smaller.
+    static void ExpectReadableAndPressable(const QString& parStop) {
+        static const QStringList STILL_SMALLER{
+            // Six offers in a row, drawn to their slots.
+            "MarketTileView.qml",
+            "MarketTilePrice.qml",
+        };
+        for (const test::TooSmall& locSmall : test::TooSmallForAPhone())
+            EXPECT_TRUE(STILL_SMALLER.contains(locSmall.file))
+                << qPrintable(parStop) << ": " << qPrintable(locSmall.kind) << " " << qPrintable(locSmall.what)
+                << " of " << qPrintable(locSmall.file) << " drawn " << qPrintable(locSmall.size);
     }
 
     /// A panel laid under a group as its backdrop, filling the group's place, must hold the buttons that the group

@@ -1,5 +1,7 @@
 #include "support/PhoneSizes.h"
 
+#include "collection/card_face/CardLayout.h"
+#include "collection/card_face/KeywordTooltips.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/Label.h"
 #include "engine/text/Markup.h"
@@ -18,6 +20,18 @@ namespace {
 QString FileOf(const QQuickItem& parItem) {
     const QQmlContext* locContext = qmlContext(&parItem);
     return locContext ? locContext->baseUrl().fileName() : QString(parItem.metaObject()->className());
+}
+
+/// Its name, or the name in its file of the nearest item above it that has one.
+QString NameOf(const QQuickItem& parItem) {
+    for (const QQuickItem* locItem = &parItem; locItem != nullptr; locItem = locItem->parentItem()) {
+        if (!locItem->objectName().isEmpty())
+            return locItem->objectName();
+        if (const QQmlContext* locContext = qmlContext(locItem))
+            if (const QString locName = locContext->nameForObject(locItem); !locName.isEmpty())
+                return locName;
+    }
+    return {};
 }
 
 bool Reaches(const QQuickItem& parControl, QPointF parPoint) {
@@ -55,6 +69,17 @@ bool TakesPresses(QQuickItem& parItem) {
     return locArea != nullptr && locArea->acceptedButtons() != Qt::NoButton;
 }
 
+/// A card's face is drawn whole at the size of its place, and read on its zoom; its keyword tips are read beside it.
+bool IsOnACardFace(const QQuickItem& parText) {
+    for (const QQuickItem* locAbove = parText.parentItem(); locAbove != nullptr; locAbove = locAbove->parentItem()) {
+        if (qobject_cast<const Kestrom::KeywordTooltips*>(locAbove) != nullptr)
+            return false;
+        if (qobject_cast<const Kestrom::CardLayout*>(locAbove) != nullptr)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 double DrawnTextSize(const QQuickItem& parText) {
@@ -78,7 +103,8 @@ QList<TooSmall> TooSmallForAPhone(const QQuickItem* parWithin) {
         if (parWithin != nullptr && !parWithin->isAncestorOf(locItem))
             continue;
         if (auto* locLabel = qobject_cast<engine::Label*>(locItem)) {
-            if (!drive::IsShown(locLabel) || locLabel->Text().trimmed().isEmpty() || IsScrolledAway(*locLabel))
+            if (!drive::IsShown(locLabel) || locLabel->Text().trimmed().isEmpty() || IsScrolledAway(*locLabel) ||
+                IsOnACardFace(*locLabel))
                 continue;
             if (const double locSize = DrawnTextSize(*locLabel); locSize < locSmallestText - SLACK)
                 locFound.append({"text", engine::markup::Strip(locLabel->Text()).simplified().left(40),
@@ -87,7 +113,7 @@ QList<TooSmall> TooSmallForAPhone(const QQuickItem* parWithin) {
             const std::optional<QSizeF> locReach = PressReach(*locItem, locSmallestTarget);
             // Half a step of probing, and of rounding.
             if (locReach && std::min(locReach->width(), locReach->height()) < locSmallestTarget - 4)
-                locFound.append({"target", drive::PlainClassName(*locItem->metaObject()) + " " + locItem->objectName(),
+                locFound.append({"target", drive::PlainClassName(*locItem->metaObject()) + " " + NameOf(*locItem),
                                  FileOf(*locItem),
                                  QString("%1x%2").arg(qRound(locReach->width())).arg(qRound(locReach->height()))});
         }

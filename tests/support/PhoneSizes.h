@@ -18,7 +18,8 @@ struct TooSmall {
 };
 
 /// Everything shown on the canvas, or inside `parWithin`, that is too small for a phone at this screen's density:
-/// sizes as drawn, with every scale above the item.
+/// sizes as drawn, with every scale above the item. A control counts where a press reaches it, a covered one not at
+/// all; a card's face is drawn whole at its place's size and read on its zoom, so its texts do not count.
 QList<TooSmall> TooSmallForAPhone(const QQuickItem* parWithin = nullptr);
 
 /// The letters' height of this text as drawn on the canvas, after its fitting and every scale above it.

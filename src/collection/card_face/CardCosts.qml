@@ -19,7 +19,7 @@ CardCostLayout {
         x: costs.isRow ? costs.gemSize : 5
         y: costs.isRow ? (costs.gemSize - 32 * scale) / 2 : costs.gemSize - 2
         columns: costs.isRow ? 6 : 1
-        scale: costs.isRow ? (visibleChildren.length > 2 ? 0.5 : 0.78) : 1
+        scale: costs.isRow ? costs.gemSize / 48 * (visibleChildren.length > 2 ? 0.5 : 0.78) : 1
         transformOrigin: Item.TopLeft
 
         // Hidden, so that the grid neither lays out nor counts a place.

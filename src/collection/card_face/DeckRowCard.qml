@@ -48,13 +48,13 @@ CardMiniLayout {
         id: countPlate
 
         anchors { right: parent.right; top: parent.top; bottom: parent.bottom; margins: 1 }
-        width: 52
+        width: Theme.isSmall ? 80 : 52
         color: Theme.slateDark
 
-        Label { id: count; anchors.centerIn: parent; color: Theme.goldLight; font { pixelSize: 22; bold: true } }
+        Label { id: count; anchors.centerIn: parent; color: Theme.goldLight; font { pixelSize: Theme.isSmall ? Theme.smallSize : 22; bold: true } }
     }
 
-    CardCosts { id: costs; x: 4; anchors.verticalCenter: parent.verticalCenter; isRow: true; gemSize: 48 }
+    CardCosts { id: costs; x: 4; anchors.verticalCenter: parent.verticalCenter; isRow: true; gemSize: Theme.isSmall ? 80 : 48 }
 
     Label {
         id: title
@@ -63,9 +63,9 @@ CardMiniLayout {
         verticalAlignment: Text.AlignVCenter
         style: Text.Outline
         styleColor: Theme.seaDark
-        font { family: Theme.titleFont; pixelSize: 23; bold: true }
+        font { family: Theme.titleFont; pixelSize: Theme.isSmall ? Theme.textSize : 23; bold: true }
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 14
+        minimumPixelSize: Theme.isSmall ? Theme.smallSize : 14
         elide: Text.ElideRight
     }
 

@@ -16,6 +16,6 @@ TooltipLayout {
         width: parent.width - 24
         wrapMode: Text.Wrap
         // Read at arm's length on a small screen.
-        font.pixelSize: Theme.isSmall ? 20 : 16
+        font.pixelSize: Theme.isSmall ? Theme.smallSize : 16
     }
 }

@@ -9,7 +9,7 @@ import Quorin.Ui
 DeckContentLayout {
     id: panel
 
-    rowTemplate: Component { DeckRowCard { width: rows.width; height: Theme.isSmall ? 68 : 56 } }
+    rowTemplate: Component { DeckRowCard { width: rows.width; height: Theme.isSmall ? Theme.targetSize : 56 } }
     cardPreviewDockHeightChecker: panel
     cardsScrollPanel: scroll
     nameTextbox: nameBox
@@ -36,7 +36,8 @@ DeckContentLayout {
         Row {
             id: info
 
-            spacing: Theme.gapSmall
+            // A finger's place around the tools button.
+            spacing: Theme.isSmall ? Theme.gap : Theme.gapSmall
 
             TextBox {
                 id: nameBox
@@ -44,11 +45,11 @@ DeckContentLayout {
                 objectName: "deckNameBox"
                 icon: "edit"
                 showsCount: true
-                width: head.width - toolsButton.width - Theme.gapSmall
-                height: Theme.controlHeight * 0.9
+                width: head.width - toolsButton.width - info.spacing
+                height: toolsButton.height
             }
 
-            IconButton { id: toolsButton; objectName: "deckToolsButton"; icon: "cog"; size: Theme.controlHeight * 0.9 }
+            IconButton { id: toolsButton; objectName: "deckToolsButton"; icon: "cog"; size: Theme.controlHeight * (Theme.isSmall ? 1 : 0.9) }
         }
 
         StatPanelLayout {

@@ -68,7 +68,7 @@ ProfileItemLayout {
             width: parent.width
             font.pixelSize: Theme.textSize
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 11
+            minimumPixelSize: Theme.isSmall ? Theme.smallSize : 11
             horizontalAlignment: Text.AlignHCenter
         }
 

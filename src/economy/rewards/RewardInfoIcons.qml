@@ -6,12 +6,14 @@ import Quorin.Ui
 
 // One template of a small reward icon per kind of reward; an icon fills the place it is put in.
 QtObject {
-    // The plate under a reward's disc that its value is written on.
+    // The plate under a reward's disc that its value is written on. A phone reads the value at its smallest size
+    // however small the disc, and the plate grows around it.
     component ValuePill: Rectangle {
         required property Item value
+        readonly property real textSize: Theme.isSmall ? Math.max(Theme.smallSize, parent.height * 0.224) : parent.height * 0.224
 
-        width: Math.max(value.implicitWidth + parent.width * 0.16, parent.width * 0.42)
-        height: parent.height * 0.32
+        width: Math.max(value.implicitWidth + Math.max(parent.width * 0.16, height * 0.5), parent.width * 0.42)
+        height: textSize / 0.7
         radius: height / 2
         color: Theme.slateDark
         border { color: Theme.gold; width: Theme.edge }
@@ -31,7 +33,7 @@ QtObject {
         Medallion { id: disc; anchors.fill: parent; size: parent.width; iconTint: Theme.goldLight }
         Sprite { id: image; visible: name !== ""; width: parent.width * 0.7; height: width; anchors.centerIn: parent }
         ValuePill { id: pill; value: count; visible: count.text !== "" }
-        Label { id: count; visible: pill.visible; font.pixelSize: pill.height * 0.7; font.bold: true; anchors.centerIn: pill }
+        Label { id: count; visible: pill.visible; font.pixelSize: pill.textSize; font.bold: true; anchors.centerIn: pill }
     }
 
     component Chest: RewardInfoChestGenericLayout {
@@ -44,7 +46,7 @@ QtObject {
         Medallion { id: disc; anchors.fill: parent; size: parent.width; icon: "chest"; iconTint: Theme.goldLight }
         // The number of chests, when there are several, hangs under the disc like the other rewards' values.
         ValuePill { id: pill; value: count; visible: count.visible }
-        Label { id: count; font.pixelSize: pill.height * 0.7; font.bold: true; anchors.centerIn: pill }
+        Label { id: count; font.pixelSize: pill.textSize; font.bold: true; anchors.centerIn: pill }
     }
 
     component CardIcon: Item {

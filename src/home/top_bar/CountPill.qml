@@ -7,7 +7,7 @@ Panel {
     property color hue: Theme.lake
 
     width: Math.max(height, number.implicitWidth + height * 0.5)
-    height: Theme.isSmall ? 42 : 28
+    height: Theme.isSmall ? Theme.smallSize / 0.6 : 28
     radius: height / 2
     faceTop: Qt.darker(hue, 1.5)
     faceBottom: Qt.darker(hue, 2.6)

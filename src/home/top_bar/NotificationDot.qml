@@ -6,7 +6,7 @@ import Quorin.Ui
 Medallion {
     id: dot
 
-    size: Theme.isSmall ? 38 : 26
+    size: Theme.isSmall ? Theme.smallSize * 2 : 26
     hue: Theme.rubyLight
     text: "!"
     visible: false

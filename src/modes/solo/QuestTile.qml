@@ -34,12 +34,17 @@ QuestLayout {
     width: 380
     height: 540
 
+    // The replay list draws its tiles smaller: on a phone their words, rewards and button keep the size that a
+    // reader and a finger need, and the portrait takes what room is left.
+    readonly property real keptScale: Theme.isSmall ? 1 / Math.min(1, scale) : 1
+
     Panel { anchors.fill: parent }
 
     Item {
         id: portrait
 
-        height: 300
+        // Below the band, whatever the words below it take.
+        height: Math.max(band.y + band.height + 46, Math.min(300, rewards.y + rewards.height * (1 - rewards.scale) - Theme.gapSmall + 46 - names.height - Theme.edge * 2))
         clip: true
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.edge * 2 }
 
@@ -56,7 +61,7 @@ QuestLayout {
     Rectangle {
         id: band
 
-        height: 46
+        height: 46 * tile.keptScale
         radius: height / 2
         opacity: 0.9
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
@@ -69,7 +74,7 @@ QuestLayout {
         Label {
             id: kind
 
-            font.pixelSize: Theme.smallSize
+            font.pixelSize: Theme.smallSize * tile.keptScale
             font.bold: true
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
@@ -78,6 +83,8 @@ QuestLayout {
     }
 
     Column {
+        id: names
+
         spacing: 2
         anchors { left: parent.left; right: parent.right; top: portrait.bottom; topMargin: -46; margins: Theme.gap }
 
@@ -85,12 +92,12 @@ QuestLayout {
             id: opponent
 
             width: parent.width
-            font.pixelSize: Theme.headingSize
+            font.pixelSize: Theme.headingSize * tile.keptScale
             fontSizeMode: Text.HorizontalFit
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
         }
-        Label { id: level; width: parent.width; color: Theme.textMuted; horizontalAlignment: Text.AlignHCenter }
+        Label { id: level; width: parent.width; color: Theme.textMuted; horizontalAlignment: Text.AlignHCenter; font.pixelSize: Theme.textSize * tile.keptScale }
     }
 
     Row {
@@ -99,7 +106,7 @@ QuestLayout {
         height: Theme.isSmall ? 52 : 56
         spacing: Theme.gapSmall
         // Many rewards shrink together to stay within the tile.
-        scale: Math.min(1, (tile.width - Theme.gap * 2) / Math.max(1, width))
+        scale: Math.min(tile.keptScale, (tile.width - Theme.gap * 2) / Math.max(1, width))
         transformOrigin: Item.Bottom
         anchors { horizontalCenter: parent.horizontalCenter; bottom: start.top; bottomMargin: Theme.gapSmall + 6 }
     }
@@ -111,7 +118,7 @@ QuestLayout {
         textKeyword: "QUEST_START"
         isPrimary: true
         width: parent.width - Theme.gapLarge * 2
-        height: Theme.controlHeight
+        height: Theme.controlHeight * tile.keptScale
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap }
     }
 

@@ -38,6 +38,8 @@ Item {
         color: caption.color
         font.pixelSize: caption.fixedSize > 0 ? caption.fixedSize : Math.max(1, Math.min(caption.height * 0.44, Theme.titleSize))
         fontSizeMode: Text.HorizontalFit
+        // A phone's reader needs the theme's smallest size, however long the caption.
+        minimumPixelSize: Theme.isSmall ? Math.min(Theme.smallSize, font.pixelSize) : 1
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         anchors { fill: parent; leftMargin: caption.iconRoom; topMargin: font.pixelSize * 0.1 }

@@ -37,9 +37,9 @@ QRectF Clickable::PressPlace() const {
 }
 
 bool Clickable::contains(const QPointF& parPoint) const {
+    if (Selectable::contains(parPoint))
+        return true;
     const QRectF locFace = boundingRect();
-    if (locFace.contains(parPoint))
-        return Selectable::contains(parPoint);
     if (isSeekingFaces || !isVisible() || !PressPlace().contains(parPoint))
         return false;
     // The point as far on the other side of it as the face is on this one: a control's face there is at least as
@@ -54,11 +54,12 @@ bool Clickable::IsNoOtherFace(QPointF parPoint) const {
     const engine::Stage& locStage = engine::Stage::Get();
     const QQuickItem* locFound = locStage.SeekPressTargetAt(mapToItem(locStage.Canvas(), parPoint));
     isSeekingFaces = false;
-    // Whatever else lies there, a panel, the board or a control that holds this one, gives the press to the nearest
-    // control.
+    // Whatever else lies there gives the press to the nearest control: a panel, the board, or a control that this one
+    // is drawn on, as a button on a tile or over a backdrop.
     for (; locFound != nullptr; locFound = locFound->parentItem())
         if (qobject_cast<const Selectable*>(locFound) != nullptr)
-            return locFound == this || isAncestorOf(locFound) || locFound->isAncestorOf(this);
+            return locFound == this || isAncestorOf(locFound) ||
+                   locFound->boundingRect().contains(locFound->mapRectFromItem(this, boundingRect()));
     return true;
 }
 

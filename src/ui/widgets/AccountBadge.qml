@@ -56,7 +56,7 @@ AccountLayout {
             anchors.verticalCenter: parent.verticalCenter
         }
 
-        Medallion { id: levelDisc; x: -badge.width * 0.03; size: parent.height; hue: Theme.seaLight }
+        Medallion { id: levelDisc; x: -badge.width * 0.03; y: (parent.height - height) / 2; size: Theme.isSmall ? Math.max(parent.height, Theme.smallSize * 2) : parent.height; hue: Theme.seaLight }
 
         Label {
             id: points
