@@ -96,8 +96,9 @@ QList<TooSmall> TooSmallForAPhone(const QQuickItem* parWithin) {
     QQuickItem* locCanvas = engine::Stage::Get().Canvas();
     const double locSmallestText = Kestrom::MobileFriendlyTransformManager::SmallestTextSize();
     const double locSmallestTarget = Kestrom::MobileFriendlyTransformManager::SmallestTargetSize();
-    // Half a point of rounding.
+    // Half a point of rounding; for a press place, the probing's steps too.
     constexpr double SLACK = 0.5;
+    constexpr double REACH_SLACK = 4;
     QList<TooSmall> locFound;
     for (QQuickItem* locItem : locCanvas->findChildren<QQuickItem*>()) {
         if (parWithin != nullptr && !parWithin->isAncestorOf(locItem))
@@ -110,9 +111,16 @@ QList<TooSmall> TooSmallForAPhone(const QQuickItem* parWithin) {
                 locFound.append({"text", engine::markup::Strip(locLabel->Text()).simplified().left(40),
                                  FileOf(*locLabel), QString::number(locSize, 'f', 1)});
         } else if (TakesPresses(*locItem)) {
+            // A face as large as a finger's place holds one, whatever controls stand on it.
+            const QRectF locFace = locItem->mapRectToItem(locCanvas, locItem->boundingRect());
+            if (std::min(locFace.width(), locFace.height()) >= locSmallestTarget - REACH_SLACK)
+                continue;
+            // A row that a list has scrolled partly out of sight is pressed where it shows.
+            if (const QQuickItem* locClip = ClipAbove(*locItem);
+                locClip != nullptr && !locClip->mapRectToItem(locCanvas, locClip->boundingRect()).contains(locFace))
+                continue;
             const std::optional<QSizeF> locReach = PressReach(*locItem, locSmallestTarget);
-            // Half a step of probing, and of rounding.
-            if (locReach && std::min(locReach->width(), locReach->height()) < locSmallestTarget - 4)
+            if (locReach && std::min(locReach->width(), locReach->height()) < locSmallestTarget - REACH_SLACK)
                 locFound.append({"target", drive::PlainClassName(*locItem->metaObject()) + " " + NameOf(*locItem),
                                  FileOf(*locItem),
                                  QString("%1x%2").arg(qRound(locReach->width())).arg(qRound(locReach->height()))});

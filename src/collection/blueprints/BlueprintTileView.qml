@@ -44,7 +44,7 @@ BlueprintItemLayout {
         y: Theme.gap
         spacing: 4
 
-        StatGem { gem: "quorin"; width: 52; label.text: average.text }
+        StatGem { gem: "quorin"; width: Theme.isSmall ? 80 : 52; label.text: average.text }
         Label { id: average; visible: false }
         Land { id: green; icon: "forest"; tint: Theme.forest; anchors.verticalCenter: parent.verticalCenter }
         Land { id: blue; icon: "lake"; tint: Theme.lake; anchors.verticalCenter: parent.verticalCenter }

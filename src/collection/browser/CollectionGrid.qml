@@ -10,6 +10,8 @@ CardCollectionLayout {
     id: grid
 
     readonly property real barHeight: Theme.controlHeight
+    // On a small screen the filters stand a gap apart, the place that a finger needs for each.
+    readonly property real filterSpacing: Theme.isSmall ? Theme.gap : Theme.gapSmall
 
     marketShortcutPanel: shortcut
     noSearchResultPanel: noResult
@@ -36,7 +38,7 @@ CardCollectionLayout {
         property int bucket
 
         objectName: "cost" + bucket
-        size: grid.barHeight * 0.78
+        size: grid.barHeight * (Theme.isSmall ? 1 : 0.78)
         text: bucket < 7 ? String(bucket) : "7+"
         hue: Theme.lake
     }
@@ -48,7 +50,7 @@ CardCollectionLayout {
 
         x: Theme.gap
         y: Theme.gap
-        spacing: Theme.gapSmall
+        spacing: grid.filterSpacing
 
         Tab { id: tabHuman; objectName: "tabHuman"; icon: "prairie"; hue: Theme.prairie }
         Tab { id: tabGreen; objectName: "tabGreen"; icon: "forest"; hue: Theme.forest }
@@ -76,8 +78,8 @@ CardCollectionLayout {
         id: costs
 
         x: Theme.gap
-        y: tabs.y + tabs.height + Theme.gapSmall
-        spacing: Theme.gapSmall
+        y: tabs.y + tabs.height + grid.filterSpacing
+        spacing: grid.filterSpacing
 
         Icon { icon: "quorin"; size: grid.barHeight * 0.6; tint: Theme.lake; anchors.verticalCenter: parent.verticalCenter }
         Cost { id: cost0; bucket: 0 }

@@ -54,7 +54,8 @@ CollectionLayout {
                 objectName: "craftModeButton"
                 captionSize: evenCaptions.size
                 textKeyword: "COLLECTION_CRAFT_BUTTON"
-                buttonIconSprite: "icons/anvil"
+                // A small screen gives the words the room of the icons.
+                buttonIconSprite: Theme.isSmall ? "" : "icons/anvil"
                 width: (column.width - Theme.gap) / 2
                 height: Theme.controlHeight
                 Tooltipable { id: craftButtonTooltip; enabled: false }
@@ -66,7 +67,7 @@ CollectionLayout {
                 objectName: "exitCraftModeButton"
                 captionSize: evenCaptions.size
                 textKeyword: "COLLECTION_EXIT_CRAFT_BUTTON"
-                buttonIconSprite: "icons/close"
+                buttonIconSprite: Theme.isSmall ? "" : "icons/close"
                 visible: false
                 width: (column.width - Theme.gap) / 2
                 height: Theme.controlHeight
@@ -82,7 +83,7 @@ CollectionLayout {
                     objectName: "createDeckButton"
                     captionSize: evenCaptions.size
                     textKeyword: "COLLECTION_NEW_DECK_BUTTON"
-                    buttonIconSprite: "icons/plus"
+                    buttonIconSprite: Theme.isSmall ? "" : "icons/plus"
                     isPrimary: true
                     visible: tiles.visible
                     anchors.fill: parent
@@ -100,7 +101,7 @@ CollectionLayout {
                         objectName: "saveDeckButton"
                         captionSize: evenCaptions.size
                         textKeyword: "COLLECTION_SAVE_DECK_BUTTON"
-                        buttonIconSprite: "icons/check"
+                        buttonIconSprite: Theme.isSmall ? "" : "icons/check"
                         isPrimary: true
                         anchors.fill: parent
                     }

@@ -29,7 +29,7 @@ FontMetrics {
             const locIcon = !locDock.buttonIconSprite ? 0
                           : Math.min(locDock.buttonIconWidth, locDock.height * 0.56) + Theme.gapSmall * 1.5
             locFit(locDock.isRawText ? locDock.textKeyword : Loc.tr(locDock.textKeyword),
-                   locDock.width - Theme.gap * 2 - locIcon, locDock.height)
+                   locDock.width - Theme.captionMargin * 2 - locIcon, locDock.height)
         }
         return Math.max(1, Math.floor(locSize))
     }

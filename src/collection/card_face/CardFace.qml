@@ -196,9 +196,11 @@ CardLayout {
     KeywordTooltips {
         id: tooltips
 
-        x: isOnLeft ? -width : face.width
+        x: isOnLeft ? -width * scale : face.width
         y: 6
         width: 244
+        scale: keptScale
+        transformOrigin: Item.TopLeft
         visible: false
         tooltipDock: column
         tooltipTemplate: Component { KeywordTooltip {} }

@@ -66,6 +66,9 @@ CardMiniLayout {
         font { family: Theme.titleFont; pixelSize: Theme.isSmall ? Theme.textSize : 23; bold: true }
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: Theme.isSmall ? Theme.smallSize : 14
+        // A phone's row has the height of two lines, for a long name at the size it needs.
+        wrapMode: Theme.isSmall ? Text.WordWrap : Text.NoWrap
+        maximumLineCount: 2
         elide: Text.ElideRight
     }
 

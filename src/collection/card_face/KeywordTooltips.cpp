@@ -1,6 +1,8 @@
 #include "collection/card_face/KeywordTooltips.h"
 
+#include "engine/scene/Stage.h"
 #include "engine/text/Label.h"
+#include "ui/small_screen/MobileFriendlyTransformManager.h"
 #include "ui/tooltips/Tooltipable.h"
 
 #include <QQuickWindow>
@@ -21,9 +23,15 @@ void KeywordTooltips::OnFrame() {
     const QQuickItem* locFace = parentItem();
     if (!window())
         return;
+    if (MobileFriendlyTransformManager::IsMobile()) {
+        const double locDrawnScale =
+            locFace->mapRectToItem(engine::Stage::Get().Canvas(), QRectF(0, 0, 1, 1)).height() *
+            (tooltipDock ? tooltipDock->scale() : 1);
+        keptScale = locDrawnScale > 0 ? std::max(1.0, 1 / locDrawnScale) : 1.0;
+    }
     // The tips' own item has no height: their column has.
-    const double locHeight = tooltipDock ? tooltipDock->height() * tooltipDock->scale() : height();
-    const QRectF locOnRight = locFace->mapRectToScene(QRectF(locFace->width(), y(), width(), locHeight));
+    const double locHeight = (tooltipDock ? tooltipDock->height() * tooltipDock->scale() : height()) * scale();
+    const QRectF locOnRight = locFace->mapRectToScene(QRectF(locFace->width(), y(), width() * scale(), locHeight));
     clearedPanels.removeAll(nullptr);
     isOnLeft =
         locOnRight.right() > window()->width() ||

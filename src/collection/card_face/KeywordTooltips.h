@@ -16,6 +16,9 @@ class KeywordTooltips : public engine::Node {
     LINK(QQmlComponent, tooltipTemplate);
     LINK(QQuickItem, tooltipDock);
     SHOWN(bool, isOnLeft);
+    /// What the tips are drawn larger by, on a small screen, where their card is drawn smaller: they keep the size
+    /// that a phone's reader needs.
+    SHOWN(double, keptScale, 1);
 
 public:
     /// No texts hide the panel.

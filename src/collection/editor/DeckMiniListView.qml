@@ -87,11 +87,14 @@ DeckMiniListLayout {
                 Row {
                     id: buttons
 
-                    spacing: Theme.gapSmall
+                    // On a small screen they stand far enough apart to leave each the place of a finger.
+                    readonly property real size: tile.height * (Theme.isSmall ? 0.72 : 0.58)
+
+                    spacing: Theme.isSmall ? Theme.gapLarge : Theme.gapSmall
                     anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
 
-                    IconButton { id: edit; objectName: "editDeckButton"; icon: "edit"; size: tile.height * 0.58 }
-                    IconButton { id: remove; objectName: "deleteDeckButton"; icon: "trash"; size: tile.height * 0.58; hue: Theme.rubyDark }
+                    IconButton { id: edit; objectName: "editDeckButton"; icon: "edit"; size: buttons.size }
+                    IconButton { id: remove; objectName: "deleteDeckButton"; icon: "trash"; size: buttons.size; hue: Theme.rubyDark }
                 }
             }
 
@@ -103,6 +106,7 @@ DeckMiniListLayout {
     ScrollPanel {
         anchors.fill: parent
 
-        Column { id: column; width: parent.width; spacing: Theme.gapSmall }
+        // Far enough apart on a small screen for each tile's buttons to have a finger's place.
+        Column { id: column; width: parent.width; spacing: Theme.isSmall ? Theme.gap : Theme.gapSmall }
     }
 }

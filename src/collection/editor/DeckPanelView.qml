@@ -58,7 +58,8 @@ DeckContentLayout {
             cardCountText: countText
             quorinAverageText: averageText
             width: parent.width
-            height: Theme.controlHeight * 0.7
+            // Room for the average's figures at a phone's size.
+            height: Theme.controlHeight * (Theme.isSmall ? 0.9 : 0.7)
 
             Row {
                 spacing: Theme.gapSmall

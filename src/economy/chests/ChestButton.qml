@@ -10,7 +10,7 @@ Item {
     property string nameKey
     property bool isChosen
 
-    width: Theme.isSmall ? 360 : 290
+    width: Theme.isSmall ? 520 : 290
     height: Theme.isSmall ? 130 : 100
 
     QuorinButtonDock {
@@ -32,7 +32,11 @@ Item {
         key: nameKey
         color: isChosen && dock.interactable ? Theme.ink : Theme.text
         font.bold: true
+        // A phone reads the name whole on up to two lines.
+        wrapMode: Theme.isSmall ? Text.WordWrap : Text.NoWrap
+        maximumLineCount: 2
         fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.isSmall ? Theme.smallSize : 1
         anchors { left: parent.left; right: countPill.left; leftMargin: parent.height; rightMargin: Theme.gapSmall; verticalCenter: parent.verticalCenter }
     }
 

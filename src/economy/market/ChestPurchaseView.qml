@@ -41,7 +41,7 @@ ChestPurchaseElement {
         Label { key: "MARKET_CHEST_QUANTITY"; font.bold: true }
 
         Row {
-            spacing: Theme.gapSmall
+            spacing: Theme.isSmall ? Theme.gap : Theme.gapSmall
 
             IconQuantityButton { id: minus; buttonIconSprite: "icons/minus" }
 
@@ -59,12 +59,15 @@ ChestPurchaseElement {
         }
 
         Row {
-            spacing: Theme.gapSmall
+            // A finger's place for each on a small screen.
+            readonly property real buttonHeight: Theme.controlHeight * (Theme.isSmall ? 1 : 0.8)
 
-            QuorinButtonDock { id: one; textKeyword: "1"; isRawText: true; width: Theme.controlHeight * 1.3; height: Theme.controlHeight * 0.8 }
-            QuorinButtonDock { id: five; textKeyword: "5"; isRawText: true; width: Theme.controlHeight * 1.3; height: Theme.controlHeight * 0.8 }
-            QuorinButtonDock { id: ten; textKeyword: "10"; isRawText: true; width: Theme.controlHeight * 1.3; height: Theme.controlHeight * 0.8 }
-            QuorinButtonDock { id: fifty; textKeyword: "50"; isRawText: true; width: Theme.controlHeight * 1.3; height: Theme.controlHeight * 0.8 }
+            spacing: Theme.isSmall ? Theme.gap : Theme.gapSmall
+
+            QuorinButtonDock { id: one; textKeyword: "1"; isRawText: true; width: Theme.controlHeight * 1.3; height: parent.buttonHeight }
+            QuorinButtonDock { id: five; textKeyword: "5"; isRawText: true; width: Theme.controlHeight * 1.3; height: parent.buttonHeight }
+            QuorinButtonDock { id: ten; textKeyword: "10"; isRawText: true; width: Theme.controlHeight * 1.3; height: parent.buttonHeight }
+            QuorinButtonDock { id: fifty; textKeyword: "50"; isRawText: true; width: Theme.controlHeight * 1.3; height: parent.buttonHeight }
         }
 
         Row {

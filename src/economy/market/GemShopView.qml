@@ -55,6 +55,8 @@ GemPurchasePanelLayout {
                 visible: false
                 width: Theme.isSmall ? 330 : 260
                 height: Theme.isSmall ? 470 : 370
+                // A phone's larger words take more of the tile.
+                pictureHeight: height * (Theme.isSmall ? 0.3 : 0.5)
                 anchors.right: parent.right
             }
 

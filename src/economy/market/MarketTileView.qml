@@ -117,7 +117,8 @@ MarketItemLayout {
             height: Math.min(implicitHeight, foot.y - texts.y - y)
             wrapMode: Text.Wrap
             elide: Text.ElideRight
-            maximumLineCount: 3
+            // A phone's larger words take a fourth line where the tile has it.
+            maximumLineCount: Theme.isSmall ? 4 : 3
             color: Theme.textMuted
             font.pixelSize: Theme.smallSize
             horizontalAlignment: Text.AlignHCenter

@@ -28,11 +28,12 @@ MarketLayout {
     Row {
         id: tabs
 
-        spacing: Theme.gapSmall
+        // A finger's place for each tab on a small screen.
+        spacing: Theme.isSmall ? Theme.gap : Theme.gapSmall
         x: page.x
         y: market.pageTop
         width: page.width
-        height: Theme.isSmall ? 84 : 64
+        height: Theme.isSmall ? Theme.controlHeight : 64
     }
 
     MarketFeaturePageLayout {

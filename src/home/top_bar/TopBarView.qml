@@ -214,7 +214,8 @@ TopBarLayout {
 
         Row {
             spacing: Theme.gap * (Theme.isSmall ? 1.2 : 0.7)
-            anchors { right: badgeDock.left; rightMargin: Theme.gap * 1.5; verticalCenter: parent.verticalCenter }
+            // On a small screen, the place of a finger right of the gems' button.
+            anchors { right: badgeDock.left; rightMargin: Theme.gap * (Theme.isSmall ? 2.5 : 1.5); verticalCenter: parent.verticalCenter }
 
             CurrencyCounter { id: coins; icon: "coins" }
             CurrencyCounter { id: dusts; icon: "dusts" }

@@ -154,7 +154,7 @@ PandoraModeLayout {
 
                     Row {
                         width: parent.width
-                        Label { key: "RIRIDUD_FRAGMENTS"; width: parent.width - fragmentText.width; font.pixelSize: Theme.smallSize; color: Theme.textMuted; elide: Text.ElideRight }
+                        Label { key: "RIRIDUD_FRAGMENTS"; width: parent.width - fragmentText.width; font.pixelSize: Theme.smallSize; color: Theme.textMuted; wrapMode: Text.WordWrap }
                         Label { id: fragmentText; text: fragments.amountText; font { pixelSize: Theme.smallSize; bold: true } }
                     }
                     Gauge { value: fragments.progress; fillColor: "#b48cff"; width: parent.width }
@@ -178,7 +178,8 @@ PandoraModeLayout {
             x: Theme.gap
             y: Theme.gap
             width: parent.width - Theme.gap * 2
-            spacing: Theme.gap
+            // Closer on a small screen, whose larger words would otherwise make the column shrink.
+            spacing: Theme.isSmall ? Theme.gapSmall : Theme.gap
             // An ended run's rewards may need more than the room below the title: the column then shrinks to fit.
             transformOrigin: Item.Top
             scale: Math.min(1, (side.height - Theme.gap * 2) / Math.max(height, 1))
@@ -187,7 +188,7 @@ PandoraModeLayout {
                 spacing: Theme.gapLarge
 
                 Column {
-                    Label { id: wins; objectName: "victoryCount"; font { pixelSize: Theme.titleSize * 1.3; bold: true } color: Theme.goldLight; anchors.horizontalCenter: parent.horizontalCenter }
+                    Label { id: wins; objectName: "victoryCount"; font { pixelSize: Theme.titleSize * (Theme.isSmall ? 1 : 1.3); bold: true } color: Theme.goldLight; anchors.horizontalCenter: parent.horizontalCenter }
                     Label { key: "RIRIDUD_WINS"; color: Theme.textMuted; font.pixelSize: Theme.smallSize; anchors.horizontalCenter: parent.horizontalCenter }
                 }
                 Column {
@@ -331,7 +332,7 @@ PandoraModeLayout {
 
                 objectName: "deckStatToggle"
                 width: parent.width
-                height: Theme.controlHeight * 0.7
+                height: Theme.isSmall ? Theme.targetSize : Theme.controlHeight * 0.7
 
                 Label { key: "RIRIDUD_DECK_STATS"; font.bold: true; color: Theme.goldLight; anchors.centerIn: parent }
             }

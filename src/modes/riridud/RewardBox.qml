@@ -12,7 +12,7 @@ ArenaRewardLayout {
 
     rewardName: name
     openButton: hit
-    width: Theme.isSmall ? 170 : 140
+    width: 140
     height: width + name.height
 
     Clickable {

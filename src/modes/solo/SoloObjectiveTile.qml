@@ -40,7 +40,8 @@ SoloObjectiveLayout {
             id: text
 
             wrapMode: Text.WordWrap
-            maximumLineCount: 2
+            // A phone's larger words take a third line.
+            maximumLineCount: Theme.isSmall ? 3 : 2
             elide: Text.ElideRight
             font.pixelSize: Theme.smallSize
             anchors { left: reward.right; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.gap }

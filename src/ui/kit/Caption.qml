@@ -18,7 +18,7 @@ Item {
     readonly property real iconRoom: !sprite.name ? 0 : iconWidth + (label.text ? Theme.gapSmall * 1.5 : 0)
 
     implicitWidth: iconRoom + measure.advanceWidth
-    anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
+    anchors { fill: parent; leftMargin: Theme.captionMargin; rightMargin: Theme.captionMargin }
 
     TextMetrics { id: measure; font: label.font; text: label.text.replace(/<[^>]*>/g, "") }
 

@@ -11,7 +11,7 @@ Toggle {
 
     clickSound: "sounds/ui/toggle"
     implicitWidth: Math.ceil(box.width + (caption.text ? Theme.gap + caption.implicitWidth + 1 : 0))
-    implicitHeight: Theme.controlHeight * 0.8
+    implicitHeight: Theme.controlHeight * (Theme.isSmall ? 1 : 0.8)
     opacity: interactable ? 1 : Theme.disabledOpacity
 
     Well {

@@ -40,7 +40,10 @@ MobileFriendlyTextInput {
         font.pixelSize: input.font.pixelSize
         // A long hint in a narrow box gets smaller before it loses its end.
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Math.round(input.font.pixelSize * 0.75)
+        minimumPixelSize: Theme.isSmall ? Math.min(Theme.smallSize, input.font.pixelSize) : Math.round(input.font.pixelSize * 0.75)
+        // A phone's reader needs the smallest size: the hint then takes a second line.
+        wrapMode: Theme.isSmall ? Text.WordWrap : Text.NoWrap
+        maximumLineCount: 2
         elide: Text.ElideRight
         horizontalAlignment: input.horizontalAlignment
         verticalAlignment: Text.AlignVCenter

@@ -59,6 +59,8 @@ QtObject {
     // to the next: controls a gap apart are as far from each other as a finger's place.
     readonly property int targetSize: isSmall ? Arrangement.SmallestTargetSize() : controlHeight
     readonly property int controlHeight: isSmall ? targetSize - gap : 68
+    // Between a button's edge and its caption; a small screen gives the larger words more of the button.
+    readonly property int captionMargin: isSmall ? gapSmall : gap
 
     readonly property real disabledOpacity: 0.4
     readonly property int quickMs: 120

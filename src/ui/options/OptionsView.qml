@@ -6,7 +6,7 @@ OptionsLayout {
         property alias key: heading.key
 
         width: parent.width
-        spacing: Theme.gapSmall
+        spacing: Theme.isSmall ? Theme.gap : Theme.gapSmall
 
         Title { id: heading; font.pixelSize: Theme.headingSize }
     }
