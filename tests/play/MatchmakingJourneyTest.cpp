@@ -3,6 +3,7 @@
 #include "standin/game/GameArea.h"
 #include "standin/matchmaking/MatchmakingArea.h"
 #include "support/JourneyTest.h"
+#include "support/PhoneSizes.h"
 #include "ui/kit/Clickable.h"
 #include "ui/small_screen/MobileFriendlyTransformManager.h"
 
@@ -130,8 +131,14 @@ TEST_P(WholeMatchJourney, AWholeMatchWithTheMouseEndsBackOnDeckSelection) {
         // One action a turn, then the end of the turn.
         if (IsOffered(Button("drawButton")) || IsOffered(Button("quorinGainButton"))) {
             Do("click " + Button(locTurns % 2 ? "quorinGainButton" : "drawButton"));
-            if (++locTurns == 3)
+            if (++locTurns == 3) {
                 Picture("journey-match");
+                // Mid-match, every text and control is of a phone's size on a small screen.
+                if (GetParam())
+                    for (const test::TooSmall& locSmall : test::TooSmallForAPhone())
+                        ADD_FAILURE() << qPrintable(locSmall.kind) << " " << qPrintable(locSmall.what) << " of "
+                                      << qPrintable(locSmall.file) << " drawn " << qPrintable(locSmall.size);
+            }
         } else if (IsOffered(Button("endTurnButton"))) {
             Do("click " + Button("endTurnButton"));
         }

@@ -77,8 +77,9 @@ GameEntity {
                     increasedPowerColor: Theme.success
                     decreasedPowerColor: Theme.amberLight
 
-                    StatGem { id: power; gem: "power"; x: -80; y: 14; width: 60 }
-                    StatGem { id: life; gem: "life"; x: 20; y: 14; width: 60 }
+                    // Larger on a small screen, to be read at a phone's size.
+                    StatGem { id: power; gem: "power"; x: -20 - width; y: 14; width: Theme.isSmall ? 76 : 60 }
+                    StatGem { id: life; gem: "life"; x: 20; y: 14; width: power.width }
                 }
             }
         }

@@ -103,7 +103,7 @@ QuestLayout {
     Row {
         id: rewards
 
-        height: Theme.isSmall ? 52 : 56
+        height: Theme.isSmall ? 72 : 56
         spacing: Theme.gapSmall
         // Many rewards shrink together to stay within the tile.
         scale: Math.min(tile.keptScale, (tile.width - Theme.gap * 2) / Math.max(1, width))

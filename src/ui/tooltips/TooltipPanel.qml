@@ -24,7 +24,7 @@ TooltipLayout {
 
         width: Math.min(implicitWidth, Theme.textSize * 18)
         color: tooltip.isPaper ? Theme.ink : Theme.text
-        font.pixelSize: Theme.textSize * 0.88
+        font.pixelSize: Theme.isSmall ? Theme.smallSize : Theme.textSize * 0.88
         wrapMode: Text.Wrap
         anchors.centerIn: parent
     }
