@@ -411,7 +411,13 @@ TEST_P(CollectionJourney, ABlueprintShowsWhatIsOwnedHasItsMissingCardsCraftedAnd
     auto* locGriffin = Kestrom::DataManager::Get().GetData<Kestrom::Card>(HARVEST_GRIFFIN);
     const auto locRowText = [&] { return locScreen.deckContentLayout->GetRow(locGriffin)->cardCount->ShownText(); };
     EXPECT_EQ(locRowText(), "1/2") << "the gold copy counts";
+    // A phone's rows are a finger high: the griffin's is scrolled into sight, as a player would.
+    const auto locShowGriffin = [&] {
+        locScreen.deckContentLayout->cardsScrollPanel->ScrollToEnd();
+        Wait(0.2);
+    };
     // Left during its animation, a craft is not made, and the panel still crafts when the screen is back.
+    locShowGriffin();
     Do("click text:\"Harvest Griffin\"");
     Do("click craftButton");
     Do("click TopBarLayout.reducedBackButton");
@@ -421,6 +427,7 @@ TEST_P(CollectionJourney, ABlueprintShowsWhatIsOwnedHasItsMissingCardsCraftedAnd
     Do("click firstBlueprint");
     AwaitState("BlueprintEditionState");
     Wait(0.5);
+    locShowGriffin();
     Do("click text:\"Harvest Griffin\"");
     Do("click craftButton");
     Wait(2);

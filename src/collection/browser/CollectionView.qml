@@ -9,7 +9,8 @@ CollectionLayout {
     id: screen
 
     readonly property real clearance: Theme.isSmall ? 150 : 122
-    readonly property real columnWidth: Theme.isSmall ? 560 : 500
+    // On a small screen, room for a deck's name beside its buttons.
+    readonly property real columnWidth: Theme.isSmall ? 640 : 500
 
     craftModeButton: craftButton
     exitCraftModeButton: exitCraftButton

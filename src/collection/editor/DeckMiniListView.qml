@@ -15,7 +15,7 @@ DeckMiniListLayout {
             id: tile
 
             width: column.width
-            height: Theme.isSmall ? 120 : 100
+            height: Theme.isSmall ? 150 : 100
             objectName: "deckTile:" + deckNameText
             deckButton: open
             editButton: edit
@@ -88,9 +88,9 @@ DeckMiniListLayout {
                     id: buttons
 
                     // On a small screen they stand far enough apart to leave each the place of a finger.
-                    readonly property real size: tile.height * (Theme.isSmall ? 0.72 : 0.58)
+                    readonly property real size: tile.height * (Theme.isSmall ? 0.6 : 0.58)
 
-                    spacing: Theme.isSmall ? Theme.gapLarge : Theme.gapSmall
+                    spacing: Theme.isSmall ? Theme.targetSize - size : Theme.gapSmall
                     anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
 
                     IconButton { id: edit; objectName: "editDeckButton"; icon: "edit"; size: buttons.size }
@@ -107,6 +107,6 @@ DeckMiniListLayout {
         anchors.fill: parent
 
         // Far enough apart on a small screen for each tile's buttons to have a finger's place.
-        Column { id: column; width: parent.width; spacing: Theme.isSmall ? Theme.gap : Theme.gapSmall }
+        Column { id: column; width: parent.width; spacing: Theme.isSmall ? Theme.gap * 1.5 : Theme.gapSmall }
     }
 }
