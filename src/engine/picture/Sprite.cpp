@@ -94,13 +94,15 @@ void Sprite::ReviewDetail() {
     const bool locIsAtRest = std::exchange(lastSizeOnScreen, locNeeded) == locNeeded;
     if (locAtRest == pixels)
         return;
-    // While it grows or shrinks, only gross blur is worth a new drawing. The update brings the next look.
-    if (locIsAtRest)
-        pixels = locAtRest;
-    else if (locNeeded.width() > pixels.width() * 1.5 || locNeeded.height() > pixels.height() * 1.5)
-        pixels = RoundUp(locNeeded, 1);
+    // While it grows or shrinks, only gross blur is worth a new drawing. A frame after it stops brings the look at
+    // rest; the frames before it keep the picture that they have.
+    if (!locIsAtRest) {
+        window()->requestUpdate();
+        if (locNeeded.width() <= pixels.width() * 1.5 && locNeeded.height() <= pixels.height() * 1.5)
+            return;
+    }
+    pixels = locIsAtRest ? locAtRest : RoundUp(locNeeded, 1);
     Redraw();
-    window()->requestUpdate();
 }
 
 QRectF Sprite::ShownRect(const QRectF& parPicture) const {

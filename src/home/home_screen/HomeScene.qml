@@ -16,7 +16,7 @@ HomeSceneLayout {
         isAnimated: true
         dim: 0
 
-        Sprite { name: "scenery/birds"; x: 2100 - sea.clock * 3 % 1 * 2500; y: 190 + sea.wave(18, 0) * 14; width: 180; height: 90 }
+        Birds { scenery: sea }
         SeaSerpent { scenery: sea; x: 330; y: 745; scale: 0.72 }
         Archipelago { scenery: sea; x: 960; y: 460; scale: 0.86 }
     }

@@ -14,16 +14,26 @@ Item {
     // Darkens it, so that a screen's panels stand out.
     property real dim: 0.45
     readonly property real shift: camera.screenShift
-    // Runs from 0 to 1 in two minutes, for whatever drifts or bobs.
-    property real clock: 0.2
+    // Runs from 0 to 1 in two minutes, for whatever drifts or bobs, in `stepsPerSecond` steps a second: its motions
+    // cover a pixel or two a step, and the frames between steps draw nothing. A step begins between two of the game's
+    // 30 frames a second, half a frame from each (a quarter at 15), so that each lasts as many frames as the last.
+    readonly property real clock: 0.2 + Math.floor((seconds + 1 / 60) * stepsPerSecond) / stepsPerSecond / 120
+    readonly property int stepsPerSecond: 10
+    // The size of a pixel of the screen on the stage below, for motions that move by whole pixels: a step too small
+    // to show then leaves what it moves in place, and draws nothing.
+    readonly property real pixel: width / Math.max(1, Window.width) / sea.scale / Screen.devicePixelRatio
+    // Seconds into the clock's two minutes, which move on every frame.
+    property real seconds: 0
 
     function wave(count, phase) { return Math.sin((clock * count + phase) * 2 * Math.PI) }
+    // The value in whole units: pixels for a place, a fine step of opacity or angle.
+    function whole(value, unit) { return Math.round(value / unit) * unit }
 
     anchors.fill: parent
 
-    NumberAnimation on clock {
-        from: 0.2
-        to: 1.2
+    NumberAnimation on seconds {
+        from: 0
+        to: 120
         duration: 120000
         loops: Animation.Infinite
         running: scenery.isAnimated && Quality.isBackgroundAnimated && scenery.visible
@@ -33,6 +43,8 @@ Item {
     SoundAmbientTrigger { sound: "sounds/ambient/sea" }
 
     Item {
+        id: sea
+
         width: 1920
         height: 1080
         scale: Math.max(scenery.width / width, scenery.height / height)
@@ -48,7 +60,8 @@ Item {
 
                 name: "scenery/cloud"
                 detail: 0.3
-                x: (modelData[0] + scenery.clock * modelData[2]) % 1 * 2900 - 900 + scenery.shift * 0.1
+                x: scenery.whole((modelData[0] + scenery.clock * modelData[2]) % 1 * 2900 - 900 + scenery.shift * 0.1,
+                                 scenery.pixel)
                 y: modelData[1]
                 width: 800
                 height: 200

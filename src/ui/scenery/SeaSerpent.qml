@@ -8,7 +8,9 @@ Item {
 
     required property Scenery scenery
     property real risen: 1
+    readonly property real pixel: scenery.pixel / scale
 
+    visible: risen > 0
     opacity: Math.min(1, risen * 3)
 
     Sprite {
@@ -17,16 +19,18 @@ Item {
         y: -height / 2
         width: 520
         height: 120
-        scale: 1 + serpent.scenery.wave(24, 0.25) * 0.06
+        // Its width grows and shrinks by whole pixels.
+        scale: 1 + serpent.scenery.whole(serpent.scenery.wave(24, 0.25) * 0.06, serpent.pixel / width)
     }
 
     Sprite {
         name: "scenery/serpent"
         x: -width / 2
-        y: -height * 0.86 + serpent.scenery.wave(24, 0) * 7
+        y: -height * 0.86 + serpent.scenery.whole(serpent.scenery.wave(24, 0) * 7, serpent.pixel)
         width: 520
         height: 520
-        rotation: serpent.scenery.wave(12, 0) * 2
+        // Its head sways by whole pixels.
+        rotation: serpent.scenery.whole(serpent.scenery.wave(12, 0) * 2, serpent.pixel / height / scale * 180 / Math.PI)
         scale: 0.4 + serpent.risen * 0.6
         transformOrigin: Item.Bottom
     }

@@ -31,12 +31,6 @@ Scenery {
 
         SeaSerpent { scenery: vista; x: 420; y: 800; scale: 0.7 }
 
-        Sprite {
-            name: "scenery/birds"
-            x: 2100 - vista.clock * 3 % 1 * 2500
-            y: 190 + vista.wave(18, 0) * 14
-            width: 180
-            height: 90
-        }
+        Birds { scenery: vista }
     }
 }
