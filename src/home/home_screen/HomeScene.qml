@@ -86,6 +86,7 @@ HomeSceneLayout {
         Panel {
             id: medallion
 
+            isSolid: true
             width: Theme.isSmall ? 380 : 330
             height: column.height + Theme.gap * 2
             anchors { right: parent.right; top: parent.top; rightMargin: Theme.gapLarge; topMargin: Theme.isSmall ? 256 : 230 }

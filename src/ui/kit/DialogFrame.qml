@@ -21,6 +21,7 @@ Panel {
     implicitHeight: body.y + body.height + padding
     radius: Theme.radius * 1.4
     edge: Theme.edge * 1.5
+    isSolid: true
     anchors.centerIn: parent
     onVisibleChanged: if (visible) entrance.restart()
 
