@@ -98,25 +98,30 @@ inline void PrintChangedItems(const QByteArray& parName, const char* parWhich) {
     constexpr double SECONDS = 5;
     std::map<QString, int> locFrames;
     int locFrameCount = 0;
+    int locUnchangedCount = 0;
     QQuickWindow& locWindow = engine::Stage::Get();
     const QMetaObject::Connection locWatch = QObject::connect(
         &locWindow, &QQuickWindow::beforeSynchronizing, &locWindow,
         [&] {
             ++locFrameCount;
             // Qt hands the list to the scene graph right after this signal.
-            for (QQuickItem* locItem = QQuickWindowPrivate::get(&locWindow)->dirtyItemList; locItem;
-                 locItem = QQuickItemPrivate::get(locItem)->nextDirtyItem)
+            QQuickItem* locFirst = QQuickWindowPrivate::get(&locWindow)->dirtyItemList;
+            locUnchangedCount += !locFirst;
+            for (QQuickItem* locItem = locFirst; locItem; locItem = QQuickItemPrivate::get(locItem)->nextDirtyItem)
                 ++locFrames[Declaration(locItem) + " (" + QQuickItemPrivate::get(locItem)->dirtyToString() + ")"];
         },
         Qt::DirectConnection);
+    const qint64 locFramesBefore = engine::FrameLoop::Get().FrameCount();
     ProcessorShare(SECONDS);
     QObject::disconnect(locWatch);
+    const qint64 locFramesRun = engine::FrameLoop::Get().FrameCount() - locFramesBefore;
     std::vector<std::pair<int, QString>> locSorted;
     for (const auto& [locWhere, locCount] : locFrames)
         locSorted.emplace_back(locCount, locWhere);
     std::ranges::sort(locSorted, std::greater{});
-    std::fprintf(stderr, "changed items on the still %s screen, %s, in %d drawn frames:\n", parName.constData(),
-                 parWhich, locFrameCount);
+    std::fprintf(stderr,
+                 "changed items on the still %s screen, %s, in %d drawn frames (%d with no change) of %lld run:\n",
+                 parName.constData(), parWhich, locFrameCount, locUnchangedCount, locFramesRun);
     for (const auto& [locCount, locWhere] : locSorted)
         std::fprintf(stderr, "  %6d  %s\n", locCount, qPrintable(locWhere));
 }
