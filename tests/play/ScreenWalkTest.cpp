@@ -64,34 +64,14 @@ protected:
     }
 
     /// On a small screen every text is at least a phone's smallest and every control takes a finger, but for what is
-    /// named here: still drawn smaller, on that stop or on any.
+    /// named here and still drawn smaller.
     static void ExpectReadableAndPressable(const QString& parStop) {
-        struct StillSmaller {
-            const char* stop;
-            const char* file;
-        };
-        static const StillSmaller STILL_SMALLER[] = {
-            // Six offers in a row, each drawn to its slot.
-            {"", "MarketTileView.qml"},
-            {"", "MarketTilePrice.qml"},
-            // Controls closer to their neighbours than a finger's place.
-            {"crafting", "QuorinButtonView.qml"},
-            {"crafting", "DeckMiniListView.qml"},
-            {"chest-revealed", "QuorinButtonView.qml"},
-            {"riridud-deck", "QuorinButtonView.qml"},
-            {"options", "OptionsView.qml"},
-            // An ended run's column, shrunk to the side panel.
-            {"riridud-rewards", "PandoraModeView.qml"},
-            {"riridud-rewards", "RewardBox.qml"},
-        };
-        for (const test::TooSmall& locSmall : test::TooSmallForAPhone()) {
-            const bool locIsNamed = std::ranges::any_of(STILL_SMALLER, [&](const StillSmaller& parNamed) {
-                return locSmall.file == parNamed.file && (!*parNamed.stop || parStop == parNamed.stop);
-            });
-            EXPECT_TRUE(locIsNamed) << qPrintable(parStop) << ": " << qPrintable(locSmall.kind) << " "
-                                    << qPrintable(locSmall.what) << " of " << qPrintable(locSmall.file) << " drawn "
-                                    << qPrintable(locSmall.size);
-        }
+        // The market's offers, six in a row, each drawn to its slot.
+        static const QStringList STILL_SMALLER{"MarketTileView.qml", "MarketTilePrice.qml"};
+        for (const test::TooSmall& locSmall : test::TooSmallForAPhone())
+            EXPECT_TRUE(STILL_SMALLER.contains(locSmall.file))
+                << qPrintable(parStop) << ": " << qPrintable(locSmall.kind) << " " << qPrintable(locSmall.what)
+                << " of " << qPrintable(locSmall.file) << " drawn " << qPrintable(locSmall.size);
     }
 
     /// A panel laid under a group as its backdrop, filling the group's place, must hold the buttons that the group

@@ -131,7 +131,8 @@ CraftCommonLayout {
             id: column
 
             width: parent.width
-            spacing: Theme.gapSmall
+            // A finger's place between the buttons on a small screen.
+            spacing: Theme.isSmall ? Theme.gap : Theme.gapSmall
 
             Row {
                 spacing: Theme.gapSmall

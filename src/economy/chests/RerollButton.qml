@@ -10,7 +10,7 @@ QuorinButtonDock {
     buttonIconSprite: "icons/refresh"
     visible: false
     width: Theme.isSmall ? 260 : 210
-    height: Theme.controlHeight * 0.8
+    height: Theme.controlHeight * (Theme.isSmall ? 1 : 0.8)
     x: place ? place.x + (place.width * place.scale - width) / 2 : 0
     y: place ? place.y + place.height * place.scale + Theme.gapLarge : 0
 }

@@ -178,8 +178,8 @@ PandoraModeLayout {
             x: Theme.gap
             y: Theme.gap
             width: parent.width - Theme.gap * 2
-            // Closer on a small screen, whose larger words would otherwise make the column shrink.
-            spacing: Theme.isSmall ? Theme.gapSmall : Theme.gap
+            // Closer for an ended run on a small screen, whose larger words would otherwise make the column shrink.
+            spacing: Theme.isSmall && claim.visible ? Theme.gapSmall : Theme.gap
             // An ended run's rewards may need more than the room below the title: the column then shrinks to fit.
             transformOrigin: Item.Top
             scale: Math.min(1, (side.height - Theme.gap * 2) / Math.max(height, 1))

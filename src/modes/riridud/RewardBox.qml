@@ -12,16 +12,20 @@ ArenaRewardLayout {
 
     rewardName: name
     openButton: hit
-    width: 140
-    height: width + name.height
+    // On a small screen the name is written larger, and the box's picture gives it room.
+    readonly property real pictureSize: Theme.isSmall ? 120 : width
+
+    width: Theme.isSmall ? 180 : 140
+    height: pictureSize + name.height
 
     Clickable {
         id: hit
 
         clickSound: "sounds/ui/reward"
         hoverSound: "sounds/ui/hover"
-        width: box.width
-        height: box.width
+        width: box.pictureSize
+        height: box.pictureSize
+        anchors.horizontalCenter: parent.horizontalCenter
 
         Glow { tint: Theme.goldLight; opacity: hit.isHovered ? 0.7 : 0.25; width: parent.width * 1.4; height: width; anchors.centerIn: parent }
         Sprite {
@@ -46,9 +50,9 @@ ArenaRewardLayout {
         id: name
 
         width: box.width
-        y: box.width
+        y: box.pictureSize
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
+        wrapMode: Text.WordWrap
         font.pixelSize: Theme.smallSize
         color: Theme.goldLight
     }

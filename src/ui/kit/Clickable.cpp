@@ -54,10 +54,10 @@ bool Clickable::IsNoOtherFace(QPointF parPoint) const {
     const engine::Stage& locStage = engine::Stage::Get();
     const QQuickItem* locFound = locStage.SeekPressTargetAt(mapToItem(locStage.Canvas(), parPoint));
     isSeekingFaces = false;
-    // Whatever else lies there gives the press to the nearest control: a panel, the board, or a control that this one
-    // is drawn on, as a button on a tile or over a backdrop.
+    // Whatever else lies there gives the press to the nearest control: a panel, the board, a control that takes no
+    // input now, or a control that this one is drawn on, as a button on a tile or over a backdrop.
     for (; locFound != nullptr; locFound = locFound->parentItem())
-        if (qobject_cast<const Selectable*>(locFound) != nullptr)
+        if (const auto* locControl = qobject_cast<const Selectable*>(locFound); locControl && locControl->interactable)
             return locFound == this || isAncestorOf(locFound) ||
                    locFound->boundingRect().contains(locFound->mapRectFromItem(this, boundingRect()));
     return true;

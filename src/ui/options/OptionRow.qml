@@ -7,7 +7,7 @@ Item {
     property alias key: caption.key
 
     width: parent?.width ?? 0
-    height: Theme.controlHeight * 0.88
+    height: Theme.controlHeight * (Theme.isSmall ? 1 : 0.88)
 
     Label {
         id: caption
