@@ -67,7 +67,11 @@ void FrameLoop::Advance(double parSeconds) {
     ++frameCount;
     realTime += parSeconds;
     deltaTime = std::min(parSeconds, LONGEST_STEP);
+    const double locAmbientBefore = AmbientTime();
     now += deltaTime;
+    isAmbientStep = AmbientTime() != locAmbientBefore;
+    if (isAmbientStep)
+        emit onAmbientStep();
     advance();
     emit onFrame();
     isDrawDue = true;

@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QVariantAnimation>
 
+#include <cmath>
+
 namespace engine {
 
 /// The one clock. It also drives QML animations, so whoever advances it by hand sees exactly what a
@@ -34,6 +36,12 @@ public:
     /// that a frame does the same work however fast the machine is: none has passed there.
     double WorkSecondsInFrame() const { return runWatch.isValid() ? SecondsSpentInFrame() : 0; }
 
+    /// Game time in whole steps, by which slow endless decoration moves: all of it changes on the same few frames
+    /// a second, and the frames between them have nothing to draw.
+    double AmbientTime() const { return std::floor(now * AMBIENT_STEPS_PER_SECOND) / AMBIENT_STEPS_PER_SECOND; }
+    /// True in a frame in which `AmbientTime` moved on.
+    bool IsAmbientStep() const { return isAmbientStep; }
+
     int TargetFrameRate() const { return targetFrameRate; }
     /// Zero or less asks for the default.
     void SetTargetFrameRate(int parFramesPerSecond);
@@ -50,7 +58,12 @@ public:
     /// False for a frame that comes early because of a `Hurry`: its changes are drawn with the next frame that is due.
     bool IsDrawDue() const { return isDrawDue; }
 
+    /// Fast enough for decoration that drifts or breathes over seconds; a pixel or two a step at most.
+    static constexpr int AMBIENT_STEPS_PER_SECOND = 12;
+
 signals:
+    /// In a frame in which `AmbientTime` moved on, before QML's animations and `onFrame`.
+    void onAmbientStep();
     void onFrame();
 
 private:
@@ -76,6 +89,7 @@ private:
     int hurries = 0;
     bool isInFrame = false;
     bool isDrawDue = true;
+    bool isAmbientStep = false;
     QDateTime startDate = QDateTime::currentDateTimeUtc();
     QElapsedTimer frameWatch;
     QElapsedTimer runWatch;

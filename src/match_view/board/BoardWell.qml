@@ -32,6 +32,6 @@ QuorinLocation {
         localPosition: "0,-0.1,0"
 
         Surface { sortingOrder: 30; width: 176; height: 176; pivot: "0.5,0.75"; Sprite { anchors.fill: parent; name: "board/crystals" } }
-        FxMotes { id: glints; sortingOrder: 30; loops: true; count: 3; diameter: 34; startDistance: 45; endDistance: 45; rise: 60; seconds: 2.4; stagger: 2.4; ParticleSystemQualityController {} }
+        FxMotes { id: glints; sortingOrder: 30; loops: true; count: 3; diameter: 34; startDistance: 45; endDistance: 45; rise: 60; seconds: 2.4; stagger: 2.4; isStill: !Quality.isBackgroundAnimated; ParticleSystemQualityController {} }
     }
 }

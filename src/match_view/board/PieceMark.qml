@@ -1,6 +1,7 @@
 import QtQuick
 import Quorin.Engine
 import Quorin.MatchView
+import Quorin.Ui
 
 // Marks a token or an orb as one of the answers.
 Surface {
@@ -18,6 +19,6 @@ Surface {
         anchors.fill: parent
         name: "board/token_choice"
 
-        RotationAnimation on rotation { from: 0; to: 90; duration: 2600; loops: Animation.Infinite; running: mark.visible }
+        RotationAnimation on rotation { from: 0; to: 90; duration: 2600; loops: Animation.Infinite; running: mark.visible && Quality.isBackgroundAnimated }
     }
 }

@@ -46,6 +46,7 @@ Shore {
         stagger: 6
         fadeIn: 0.45
         hold: 0.55
+        isStill: !Quality.isBackgroundAnimated
 
         ParticleSystemQualityController {}
     }
@@ -56,8 +57,8 @@ Shore {
 
         // An awake shore keeps sending out its ring.
         FxRing { id: ring; tint: shore.light; diameter: 2000; seconds: 2 }
-        RandomParticleScript { particle: ring }
-        FxMotes { localPosition: "-9,0,0"; sortingOrder: -49; tint: shore.light; loops: true; count: 14; startDistance: 240; endDistance: 240; seconds: 3; stagger: 3; ParticleSystemQualityController {} }
-        FxMotes { localPosition: "9,0,0"; sortingOrder: -49; tint: shore.light; loops: true; count: 14; startDistance: 240; endDistance: 240; seconds: 3; stagger: 3; ParticleSystemQualityController {} }
+        RandomParticleScript { particle: ring; enabled: Quality.isBackgroundAnimated }
+        FxMotes { localPosition: "-9,0,0"; sortingOrder: -49; tint: shore.light; loops: true; count: 14; startDistance: 240; endDistance: 240; seconds: 3; stagger: 3; isStill: !Quality.isBackgroundAnimated; ParticleSystemQualityController {} }
+        FxMotes { localPosition: "9,0,0"; sortingOrder: -49; tint: shore.light; loops: true; count: 14; startDistance: 240; endDistance: 240; seconds: 3; stagger: 3; isStill: !Quality.isBackgroundAnimated; ParticleSystemQualityController {} }
     }
 }

@@ -28,7 +28,7 @@ GameCard {
             sourceComponent: PickedItemVisual { cosmeticItemType: Enums.CosmeticItemType.CARD_BACK; account: back.account }
         }
     }
-    component Glints: FxMotes { visible: false; localPosition: "0,0.5,0.05"; sortingOrder: 0; tint: Theme.choice; loops: true; diameter: 40; startDistance: 170; endDistance: 185; scatter: 0.1; rise: 70; seconds: 1.6; stagger: 1.6 }
+    component Glints: FxMotes { visible: false; localPosition: "0,0.5,0.05"; sortingOrder: 0; tint: Theme.choice; loops: true; diameter: 40; startDistance: 170; endDistance: 185; scatter: 0.1; rise: 70; seconds: 1.6; stagger: 1.6; isStill: !Quality.isBackgroundAnimated }
 
     sortingOrder: 100
     onOnMouseEnterCallbacks: layout.PlaySoundFx("sounds/ui/hover")

@@ -193,14 +193,8 @@ Item {
             radius: width / 2
             color: "transparent"
             border { width: 6; color: Theme.amberLight }
-
-            SequentialAnimation on opacity {
-                running: noMoreMoves.visible
-                loops: Animation.Infinite
-
-                NumberAnimation { from: 1; to: 0.2; duration: 500 }
-                NumberAnimation { from: 0.2; to: 1; duration: 500 }
-            }
+            // Once a second, in the steps of the ambient clock; steady for a player who wants nothing to move by itself.
+            opacity: visible && Quality.isBackgroundAnimated ? 0.6 + 0.4 * Math.cos(AmbientClock.time * 2 * Math.PI) : 1
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/screens/GameStateManager.h"
 #include "engine/input/Input.h"
+#include "engine/scene/WholePixels.h"
 #include "engine/text/Label.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/tween/Steps.h"
@@ -329,9 +330,14 @@ void IngameLayout::OnFrame() {
         return;
     timerRemainingDuration -= engine::FrameLoop::Get().DeltaTime();
     const double locLeft = std::max(timerRemainingDuration, 0.0);
-    // The liquid sinks by the share of the time that is spent.
+    // The liquid sinks by the share of the time that is spent. A turn drains it by less than a pixel a frame: it
+    // moves by whole pixels, with the other slow motion of the screen.
     for (QQuickItem* locOverlay : {playerTimerOverlay.data(), opponentTimerOverlay.data()})
-        SetY(locOverlay, (1 - locLeft / timerTotalDuration) * (locOverlay ? locOverlay->height() : 0));
+        if (locOverlay && locOverlay->parentItem() && engine::FrameLoop::Get().IsAmbientStep())
+            locOverlay->setY(
+                engine::OnWholePixel(*locOverlay->parentItem(),
+                                     {locOverlay->x(), (1 - locLeft / timerTotalDuration) * locOverlay->height()})
+                    .y());
     if (timerRemainingDuration <= turnTimerDisplayThreshold)
         ShowTimerCountdown(locLeft);
     else

@@ -1,6 +1,7 @@
 #include "match_view/fx/looks/SpriteBurst.h"
 
 #include "engine/picture/Sprite.h"
+#include "engine/scene/WholePixels.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Random.h"
 #include "engine/world/World.h"
@@ -16,6 +17,8 @@ namespace Kestrom {
 namespace {
 
 constexpr size_t MOST_DROPS = 48;
+/// A loop fades in steps this fine: less than a shade of its colour.
+constexpr double OPACITY_STEPS = 32;
 
 /// Sprites that finished effects left behind, by picture: an effect that starts takes these rather than making
 /// dozens of new ones in the frame in which it starts.
@@ -95,6 +98,7 @@ bool SpriteBurst::IsPlaying() const {
 
 void SpriteBurst::Play() {
     isStopped = false;
+    isHeld = false;
     time = -delay;
     for (const Copy& locCopy : copies)
         locCopy.sprite->setVisible(false);
@@ -115,18 +119,39 @@ void SpriteBurst::OnDestroy() {
 void SpriteBurst::OnFrame() {
     if (isStopped)
         return;
-    const bool locWasOver = !loops && time > stagger + seconds;
+    if (loops)
+        return StepLoop();
+    const bool locWasOver = time > stagger + seconds;
     time += FrameLoop::Get().DeltaTime();
-    if (locWasOver || time < 0)
+    if (!locWasOver && time >= 0)
+        PlaceAll();
+}
+
+void SpriteBurst::StepLoop() {
+    if (isStill) {
+        // From its start on, a loop has shown every copy once it has run for as long as they take to set out.
+        if (!std::exchange(isHeld, true)) {
+            time = std::max(time, stagger);
+            PlaceAll();
+        }
         return;
+    }
+    isHeld = false;
+    time += FrameLoop::Get().DeltaTime();
+    if (time >= 0 && FrameLoop::Get().IsAmbientStep())
+        PlaceAll();
+}
+
+void SpriteBurst::PlaceAll() {
+    const double locPixelsPerUnit = loops ? WindowPixelsPerUnit(*Content()) : 0;
     for (size_t locIndex = 0; locIndex < copies.size(); ++locIndex) {
         const double locProgress = (time - stagger * locIndex / copies.size()) / seconds;
         copies[locIndex].sprite->tint = tint;
-        Place(copies[locIndex], loops ? std::fmod(locProgress, 1) : locProgress);
+        Place(copies[locIndex], loops ? std::fmod(locProgress, 1) : locProgress, locPixelsPerUnit);
     }
 }
 
-void SpriteBurst::Place(const Copy& parCopy, double parProgress) const {
+void SpriteBurst::Place(const Copy& parCopy, double parProgress, double parPixelsPerUnit) const {
     Sprite& locSprite = *parCopy.sprite;
     locSprite.setVisible(parProgress >= 0 && parProgress < 1);
     if (!locSprite.isVisible())
@@ -134,10 +159,20 @@ void SpriteBurst::Place(const Copy& parCopy, double parProgress) const {
     const double locEased = 1 - std::pow(1 - parProgress, 3);
     const QPointF locOutward = parCopy.direction * std::lerp(startDistance, endDistance, locEased);
     const double locDrop = fall * parProgress * parProgress - rise * parProgress * parCopy.strength;
-    Centre(locSprite, locOutward * parCopy.reach + QPointF(0, locDrop));
-    locSprite.setScale(std::lerp(startScale, endScale, locEased) * parCopy.strength);
+    QPointF locCentre = locOutward * parCopy.reach + QPointF(0, locDrop);
+    double locScale = std::lerp(startScale, endScale, locEased) * parCopy.strength;
+    double locOpacity = std::min({1.0, parProgress / fadeIn, (1 - parProgress) / (1 - hold)});
+    if (parPixelsPerUnit > 0) {
+        // A step that moves a copy by less than a pixel, or fades it by less than a shade, leaves it as it was.
+        locCentre = OnWholePixel(*Content(), locCentre);
+        const double locPixels = diameter * parPixelsPerUnit;
+        locScale = std::round(locScale * locPixels) / locPixels;
+        locOpacity = std::round(locOpacity * OPACITY_STEPS) / OPACITY_STEPS;
+    }
+    Centre(locSprite, locCentre);
+    locSprite.setScale(locScale);
     locSprite.setRotation(spin * (count == 1 ? parProgress : (parProgress + 1) * parCopy.direction.x()));
-    locSprite.setOpacity(std::min({1.0, parProgress / fadeIn, (1 - parProgress) / (1 - hold)}));
+    locSprite.setOpacity(locOpacity);
 }
 
 void SpriteTrail::OnLateFrame() {

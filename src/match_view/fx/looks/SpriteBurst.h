@@ -9,7 +9,8 @@ class Sprite;
 namespace Kestrom {
 
 /// Copies of one picture that fly, grow and fade: a ring, a flash or a shower of sparks. It plays each time that it
-/// is shown. Lengths are in hundredths of a world unit.
+/// is shown. Lengths are in hundredths of a world unit. One that loops is slow decoration: it moves in the steps of
+/// the ambient clock, by whole pixels.
 class SpriteBurst : public ParticleSystem {
     Q_OBJECT
     QML_ELEMENT
@@ -39,6 +40,9 @@ class SpriteBurst : public ParticleSystem {
     /// The fraction of its time for which a copy is fully seen.
     FIELD(double, hold, 0.3);
     FIELD(double, fadeIn, 0.05);
+    /// A loop shows one moment in which every copy is out, and holds it, for a player who wants nothing to move by
+    /// itself.
+    FIELD(bool, isStill);
 
 public:
     bool IsPlaying() const override;
@@ -58,11 +62,15 @@ private:
         double strength;
     };
 
-    void Place(const Copy& parCopy, double parProgress) const;
+    void StepLoop();
+    void PlaceAll();
+    /// With pixels of the window for a length of one, it rounds to them.
+    void Place(const Copy& parCopy, double parProgress, double parPixelsPerUnit) const;
 
     std::vector<Copy> copies;
     double time = 0;
     bool isStopped = false;
+    bool isHeld = false;
 };
 
 /// Leaves fading copies of a picture along the way that it travels.
