@@ -75,10 +75,15 @@ inline bool IsOffered(const char* parButton) {
 }
 
 /// Where the item was declared, as FILE:LINE, and its class; for an item made by the game's code, its class and the
-/// picture that it shows, inside the nearest item that was declared.
+/// picture that it shows, inside the nearest item that was declared. What a surface shows belongs to the surface,
+/// although it is drawn among the world's items: it is followed through its owner.
 inline QString Declaration(QQuickItem* parItem) {
     QString locMade;
-    for (QQuickItem* locItem = parItem; locItem; locItem = locItem->parentItem()) {
+    const auto locOwner = [](QQuickItem* parChild) {
+        auto* locOwner = qobject_cast<QQuickItem*>(parChild->parent());
+        return locOwner ? locOwner : parChild->parentItem();
+    };
+    for (QQuickItem* locItem = parItem; locItem; locItem = locOwner(locItem)) {
         const QQmlData* locData = QQmlData::get(locItem);
         const QString locClass = drive::PlainClassName(*locItem->metaObject());
         if (locData && locData->outerContext)

@@ -2,6 +2,7 @@
 #include "engine/picture/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
+#include "engine/time/FrameLoop.h"
 #include "engine/tween/Animator.h"
 #include "engine/world/Surface.h"
 #include "support/ClientTest.h"
@@ -215,6 +216,32 @@ TEST_F(WorldTest, InterfaceAboveTheWorldTakesTheClick) {
     EXPECT_TRUE(Named<Kestrom::Clickable>("cover")->isHovered);
     EXPECT_THAT(events, ElementsAre());
     EXPECT_THAT(Texts(), testing::UnorderedElementsAre("a b <img>", "Press"));
+}
+
+TEST_F(WorldTest, APointerAtRestFollowsWhatMovesUnderItAndAPressFindsWhatLiesThereNow) {
+    auto* locNear = Named<WorldNode>("near");
+    for (const auto& [locSignal, locEvent] :
+         {std::pair{&Collider::onPointerEnter, "near enter"}, {&Collider::onPointerExit, "near exit"}})
+        Subscribe(GetComponent<Collider>(locNear), locSignal, scene, [=, this] { events.append(locEvent); });
+    Do("hover near");
+    const QVector3D locHome = locNear->LocalPosition();
+    locNear->SetLocalPosition(locHome + QVector3D(8, 0, 0));
+    Wait(0.2);
+    EXPECT_THAT(events, ElementsAre("near enter", "near exit"));
+
+    // Short frames, so that the press comes well within the step of the ambient clock in which the collider is back.
+    FrameLoop& locLoop = FrameLoop::Get();
+    const int locRate = locLoop.TargetFrameRate();
+    locLoop.SetTargetFrameRate(600);
+    Frames(1);
+    while (!locLoop.IsAmbientStep())
+        Frames(1);
+    Frames(1);
+    locNear->SetLocalPosition(locHome);
+    Do("press near");
+    Do("release");
+    locLoop.SetTargetFrameRate(locRate);
+    EXPECT_THAT(events, ElementsAre("near enter", "near exit", "near down", "near enter", "near up"));
 }
 
 TEST_F(WorldTest, ReparentingKeepsTheWorldPose) {

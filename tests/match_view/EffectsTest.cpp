@@ -20,8 +20,10 @@
 #include "match_view/fx/zone_moves/ZoneMoveFx.h"
 #include "match_view/hud/GameInfoGuiLayout.h"
 #include "match_view/hud/IngameLayout.h"
+#include "ui/options/OptionsLayout.h"
 
 #include <QMetaProperty>
+#include <QQuickWindow>
 
 using namespace engine;
 using namespace Kestrom;
@@ -430,6 +432,83 @@ TEST_F(EffectsTest, AnEffectTakesUpTheSpritesOfAFinishedOneUnturned) {
         EXPECT_TRUE(locTaken.contains(locSprite));
     for (const Sprite* locSprite : locTaken)
         EXPECT_EQ(locSprite->rotation(), 0);
+}
+
+/// What each copy of a burst shows: where its centre lies in the window, its scale, its opacity and whether it shows.
+QList<QVariantList> CopiesLook(const QList<Sprite*>& parCopies) {
+    QList<QVariantList> locLook;
+    for (const Sprite* locCopy : parCopies)
+        locLook.append({locCopy->mapToScene(QPointF(locCopy->width(), locCopy->height()) / 2), locCopy->scale(),
+                        locCopy->opacity(), locCopy->isVisible()});
+    return locLook;
+}
+
+TEST_F(EffectsTest, ALoopMovesOnlyWithTheAmbientClockOnWholePixelsAndHoldsAMomentWithEveryCopyOut) {
+    Begin();
+    auto* locLoop = Create("SpriteBurst { picture: 'fx/spark'; loops: true; count: 5; diameter: 40; startDistance: 40;"
+                           " endDistance: 60; rise: 90; seconds: 2; stagger: 2 }",
+                           &TokenOf(MINE));
+    Wait(2.5);
+    const QList<Sprite*> locCopies = locLoop->findChildren<Sprite*>();
+    ASSERT_EQ(locCopies.size(), 5);
+    const double locRatio = Stage::Get().effectiveDevicePixelRatio();
+    int locSteps = 0;
+    for (QList<QVariantList> locBefore = CopiesLook(locCopies); locSteps < 6; Frames(1)) {
+        const QList<QVariantList> locNow = CopiesLook(locCopies);
+        if (locNow == locBefore)
+            continue;
+        EXPECT_TRUE(FrameLoop::Get().IsAmbientStep()) << "a change in frame " << FrameLoop::Get().FrameCount();
+        for (const QVariantList& locCopy : locNow)
+            if (locCopy[3].toBool()) {
+                const QPointF locPixel = locCopy[0].toPointF() * locRatio;
+                EXPECT_NEAR(locPixel.x(), std::round(locPixel.x()), 0.01);
+                EXPECT_NEAR(locPixel.y(), std::round(locPixel.y()), 0.01);
+            }
+        locBefore = locNow;
+        ++locSteps;
+    }
+
+    locLoop->setProperty("isStill", true);
+    Frames(1);
+    const QList<QVariantList> locHeld = CopiesLook(locCopies);
+    Wait(1);
+    EXPECT_EQ(CopiesLook(locCopies), locHeld);
+
+    // Held from its start, it still shows its copies.
+    auto* locFresh = Create("SpriteBurst { picture: 'fx/spark'; loops: true; isStill: true; count: 5; diameter: 40;"
+                            " rise: 90; seconds: 2; stagger: 2 }",
+                            &TokenOf(MINE));
+    Frames(2);
+    const QList<Sprite*> locFreshCopies = locFresh->findChildren<Sprite*>();
+    EXPECT_EQ(std::ranges::count_if(locFreshCopies,
+                                    [](Sprite* parCopy) { return parCopy->isVisible() && parCopy->opacity() > 0; }),
+              4);
+}
+
+TEST_F(EffectsTest, AnOfferedRingBeatsWithTheAmbientClockAndStaysStillWhileAnimatedBackgroundsAreOff) {
+    Begin();
+    OptionsLayout::SetIsBackgroundAnimationEnabled(true);
+    QQuickItem* locRing = Create("OfferRing { width: 80; height: 80; isOffered: true }");
+    QQuickItem* locBand = locRing->childItems().value(0);
+    ASSERT_TRUE(locBand);
+    QSet<double> locScales;
+    for (int locFrame = 0; locFrame < 40; ++locFrame) {
+        const double locScale = locBand->scale();
+        Frames(1);
+        locScales.insert(locBand->scale());
+        if (locBand->scale() != locScale) {
+            EXPECT_TRUE(FrameLoop::Get().IsAmbientStep());
+        }
+    }
+    EXPECT_GT(locScales.size(), 8);
+
+    OptionsLayout::SetIsBackgroundAnimationEnabled(false);
+    Frames(1);
+    const double locStill = locBand->scale();
+    Wait(1);
+    EXPECT_EQ(locBand->scale(), locStill);
+    EXPECT_EQ(locBand->opacity(), 1);
+    OptionsLayout::SetIsBackgroundAnimationEnabled(true);
 }
 
 } // namespace

@@ -32,6 +32,9 @@ public:
         return !IsButtonHeld(parButton) && heldBefore.testFlag(parButton);
     }
 
+    /// True in a frame in which any button went down or up.
+    bool HasButtonChanged() const { return current.buttons != heldBefore; }
+
     int TouchCount() const { return current.touchCount; }
     bool IsTouchSupported() const;
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Stage.h"
 
+#include "engine/input/Input.h"
 #include "engine/picture/Pictures.h"
 #include "engine/time/FrameLoop.h"
 
@@ -97,10 +98,17 @@ QQuickItem* Stage::PressTargetAt(QPointF parPoint) const {
     if (!locLoop.IsInFrame())
         return FindPressTarget(canvas, canvas->mapToScene(parPoint));
     PressTarget& locLast = lastPressTarget;
-    // A target that died since is sought again.
-    if (locLast.frame != locLoop.FrameCount() || locLast.point != parPoint || (locLast.isFound && !locLast.item)) {
+    // Seeking visits every item, and a pointer at rest is asked about in every frame. What was found there holds
+    // while nothing changes on screen, and else until the next step of the ambient clock, a few times a second; unless
+    // a button goes down or up: a press always finds what lies under it now. A target that died since is sought again.
+    const bool locIsFresh =
+        locLast.frame == locLoop.FrameCount() ||
+        ((locLast.changedFrame == changedFrameCount || locLast.ambientTime == locLoop.AmbientTime()) &&
+         !Input::Get().HasButtonChanged());
+    if (!locIsFresh || locLast.point != parPoint || (locLast.isFound && !locLast.item)) {
         QQuickItem* locFound = FindPressTarget(canvas, canvas->mapToScene(parPoint));
-        locLast = {locLoop.FrameCount(), parPoint, locFound, locFound != nullptr};
+        locLast = {locLoop.FrameCount(), locLoop.AmbientTime(), changedFrameCount, parPoint, locFound,
+                   locFound != nullptr};
     }
     return locLast.item;
 }
@@ -114,6 +122,8 @@ void Stage::UpdateLayouts() {
 }
 
 void Stage::SettleWithoutDrawing() {
+    // What is not drawn is not watched: it may have changed.
+    ++changedFrameCount;
     UpdateLayouts();
     QQuickWindowPrivate::get(this)->deliveryAgentPrivate()->flushFrameSynchronousEvents(this);
 }
@@ -121,6 +131,7 @@ void Stage::SettleWithoutDrawing() {
 void Stage::DrawIfChanged() {
     if (!std::exchange(isDrawRequested, false))
         return;
+    ++changedFrameCount;
     if (IsPaintedBySoftware() && IsBusyFrame())
         if (auto* locRenderer = static_cast<QSGAbstractSoftwareRenderer*>(QQuickWindowPrivate::get(this)->renderer))
             locRenderer->markDirty();

@@ -25,7 +25,8 @@ public:
 
     QQuickItem* Canvas() const { return canvas; }
     /// The topmost item that would take a press at this screen point. During a frame it is sought once for a
-    /// point: what changes later in that frame counts from the next.
+    /// point: what changes later in that frame counts from the next. For the same point in later frames without a
+    /// press or release, it is sought again with the next step of the ambient clock once something was drawn.
     QQuickItem* PressTargetAt(QPointF parPoint) const;
     /// The same, sought afresh.
     QQuickItem* SeekPressTargetAt(QPointF parPoint) const;
@@ -34,6 +35,8 @@ public:
     void UpdateLayouts();
     /// Draws if anything changed. The window draws at no other time, which holds it to the frame rate.
     void DrawIfChanged();
+    /// How many frames have been drawn with changes, or left undrawn: while it stays, nothing on screen has changed.
+    qint64 ChangedFrameCount() const { return changedFrameCount; }
     /// All that `DrawIfChanged` does to the items, without the drawing.
     void SettleWithoutDrawing();
     /// Gives back the copies of vertex and index data that the renderer keeps for its next uploads. It keeps one for
@@ -64,6 +67,8 @@ private:
 
     struct PressTarget {
         qint64 frame = -1;
+        double ambientTime = -1;
+        qint64 changedFrame = -1;
         QPointF point;
         QPointer<QQuickItem> item;
         bool isFound = false;
@@ -73,6 +78,7 @@ private:
     mutable PressTarget lastPressTarget;
     QString cursorName;
     bool isDrawRequested = false;
+    qint64 changedFrameCount = 0;
     double nextUploadRelease = 0;
 };
 

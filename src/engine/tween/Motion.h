@@ -41,6 +41,8 @@ public:
     bool isStarted = false;
     bool isComplete = false;
     bool isNested = false;
+    /// Seeks only in frames in which the ambient clock steps.
+    bool isAmbient = false;
     qint64 madeInFrame = 0;
     QEasingCurve easing;
     QPointer<QObject> target;

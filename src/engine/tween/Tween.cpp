@@ -40,6 +40,10 @@ Tween Tween::SetLoops(int parCount, LoopType parType) const {
     });
 }
 
+Tween Tween::SetAmbient() const {
+    return With([](Motion& parMotion) { parMotion.isAmbient = true; });
+}
+
 Tween Tween::SetRelative() const {
     if (auto* locStep = dynamic_cast<Step*>(motion.get()))
         locStep->isRelative = true;
@@ -126,8 +130,11 @@ void Tweens::Advance() {
     const FrameLoop& locLoop = FrameLoop::Get();
     for (size_t locIndex = 0, locCount = motions.size(); locIndex < locCount; ++locIndex)
         if (const auto locMotion = motions[locIndex];
-            IsPlaying(locMotion) && !locMotion->isPaused && locMotion->madeInFrame < locLoop.FrameCount())
-            locMotion->Seek(locMotion->elapsed += locLoop.DeltaTime());
+            IsPlaying(locMotion) && !locMotion->isPaused && locMotion->madeInFrame < locLoop.FrameCount()) {
+            locMotion->elapsed += locLoop.DeltaTime();
+            if (!locMotion->isAmbient || locLoop.IsAmbientStep())
+                locMotion->Seek(locMotion->elapsed);
+        }
     std::erase_if(motions, std::not_fn(IsPlaying));
 }
 

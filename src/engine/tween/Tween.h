@@ -23,6 +23,9 @@ public:
     Tween SetDelay(double parSeconds) const;
     /// A negative count is endless; inside a timeline that counts as once.
     Tween SetLoops(int parCount, LoopType parType = LoopType::RESTART) const;
+    /// For slow decoration that loops: its target changes only with the steps of the ambient clock, on the same
+    /// frames as every other such.
+    Tween SetAmbient() const;
     /// The step's value counts from wherever the target is when the step starts.
     Tween SetRelative() const;
     /// The step runs from its given value, which is set at once, to the one that the target has now.

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
+#include "engine/time/FrameLoop.h"
 #include "engine/world/Surface.h"
 
 namespace engine {
@@ -107,7 +108,21 @@ void World::DeliverPointer() {
         if (parCollider)
             (parCollider->*parSignal)();
     };
-    const QPointer<Collider> locUnder = ColliderUnderPointer(false);
+    // Picking tries every collider, and seeks the item under the pointer among all items. Under a pointer at rest,
+    // without a press or release, what lies there is looked for again with the next step of the ambient clock after
+    // something on screen changed.
+    const double locStep = FrameLoop::Get().AmbientTime();
+    const qint64 locChanged = Stage::Get().ChangedFrameCount();
+    const bool locIsLookDue = locInput.HasButtonChanged() || lastLook.position != locInput.Position() ||
+                              lastLook.isPresent != locInput.IsPointerPresent() ||
+                              (lastLook.ambientTime != locStep && lastLook.changedFrame != locChanged) ||
+                              (lastLook.restedOn && !lastLook.restedOn->IsActiveAndEnabled());
+    if (locIsLookDue) {
+        lastLook = {locInput.Position(),         locStep, locChanged, locInput.IsPointerPresent(),
+                    ColliderUnderPointer(false), nullptr};
+        lastLook.restedOn = lastLook.under ? lastLook.under.data() : ColliderUnderPointer(true);
+    }
+    const QPointer<Collider> locUnder = lastLook.under;
 
     if (locInput.IsButtonDown(Qt::LeftButton))
         locRaise(pressed = locUnder, &Collider::onPointerDown);
@@ -116,7 +131,7 @@ void World::DeliverPointer() {
     else
         locRaise(std::exchange(pressed, nullptr), &Collider::onPointerUp);
 
-    const QPointer<Collider> locRestedOn = locUnder ? locUnder.data() : ColliderUnderPointer(true);
+    const QPointer<Collider> locRestedOn = lastLook.restedOn;
     if (hovered != locRestedOn) {
         locRaise(std::exchange(hovered, locRestedOn), &Collider::onPointerExit);
         locRaise(hovered, &Collider::onPointerEnter);

@@ -43,8 +43,20 @@ private:
     Collider* ColliderUnderPointer(bool parIsHovering) const;
     void DeliverPointer();
 
+    /// What lay under the pointer when it was last looked for.
+    struct Look {
+        QPointF position;
+        double ambientTime = -1;
+        qint64 changedFrame = -1;
+        bool isPresent = false;
+        QPointer<Collider> under;
+        /// The same, or what a blocker of the world's own lets be hovered.
+        QPointer<Collider> restedOn;
+    };
+
     QPointer<Collider> hovered;
     QPointer<Collider> pressed;
+    Look lastLook;
     QQuickItem* view;
 };
 

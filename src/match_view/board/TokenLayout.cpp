@@ -9,6 +9,7 @@
 #include "match_view/board/IngameResourceManager.h"
 #include "match_view/cards/AbilityLayout.h"
 #include "match_view/cards/IngameCardLayout.h"
+#include "ui/options/Quality.h"
 
 using namespace engine;
 
@@ -79,9 +80,10 @@ void TokenLayout::SetFlyingAnimation(bool parHasFlying) {
     const double locSeconds = 1 + random::Real(-0.1, 0.1);
     // Locally, so that a token which is scaled up as it falls ends at the same height as any other.
     tokenAnchor->SetLocalPosition(tokenAnchorInitialPosition + QVector3D(0, flyingHeight, 0));
-    flyingTweens = {tween::PunchPosition(tokenAnchor, {0, 0.05F, 0}, locSeconds, 0, 0).SetLoops(-1),
-                    tween::PunchScale(tokenGroundShadow, QVector3D(1, 1, 1) * -flyingHeight * 0.01F, locSeconds, 0, 0)
-                        .SetLoops(-1)};
+    flyingTweens = {AmbientLoop(this, tween::PunchPosition(tokenAnchor, {0, 0.05F, 0}, locSeconds, 0, 0).SetLoops(-1)),
+                    AmbientLoop(this, tween::PunchScale(tokenGroundShadow, QVector3D(1, 1, 1) * -flyingHeight * 0.01F,
+                                                        locSeconds, 0, 0)
+                                          .SetLoops(-1))};
 }
 
 AbilityAquaticLayout* TokenLayout::AquaticBadge() const {

@@ -2,6 +2,7 @@
 
 #include "engine/time/Random.h"
 #include "engine/tween/Steps.h"
+#include "ui/options/Quality.h"
 
 using namespace engine;
 
@@ -90,7 +91,8 @@ void AbilityProtectorLayout::Deactivate() {
 void AbilityAquaticLayout::StartFloatingAnimation(WorldNode* parTokenAnchor) {
     engine::SetActive(floatingAnchor, true);
     const double locSeconds = 2 + random::Real(-0.1, 0.1);
-    floatingTweens.push_back(tween::PunchPosition(parTokenAnchor, {0, 0.03F, 0}, locSeconds, 0, 0).SetLoops(-1));
+    floatingTweens.push_back(
+        AmbientLoop(this, tween::PunchPosition(parTokenAnchor, {0, 0.03F, 0}, locSeconds, 0, 0).SetLoops(-1)));
 }
 
 void AbilityAquaticLayout::StopFloatingAnimation() {

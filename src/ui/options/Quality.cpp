@@ -19,6 +19,13 @@ Quality::Quality() {
             [this](bool parIsEnabled) { isBackgroundAnimated = parIsEnabled; });
 }
 
+engine::Tween AmbientLoop(QObject* parContext, const engine::Tween& parLoop) {
+    parLoop.SetAmbient().SetPaused(!OptionsLayout::GetIsBackgroundAnimationEnabled());
+    QObject::connect(&OptionsLayout::Events(), &OptionEvents::onBackgroundEnabled, parContext,
+                     [parLoop](bool parIsEnabled) { parLoop.SetPaused(!parIsEnabled); });
+    return parLoop;
+}
+
 void ParticleSystemQualityController::OnCreate() {
     particles = ParticleSystem::Of(Item());
     if (!particles) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/tween/Tween.h"
 #include "ui/visual/ParticleSystem.h"
 
 // What follows the graphics quality that the options set.
@@ -19,6 +20,10 @@ class Quality : public QObject {
 public:
     Quality();
 };
+
+/// Slow decoration that loops for as long as it lives, such as a token that floats: it moves in the steps of the
+/// ambient clock, and stands still while the player has animated backgrounds off, for as long as the context lives.
+engine::Tween AmbientLoop(QObject* parContext, const engine::Tween& parLoop);
 
 /// Keeps the particles of its item still at the lowest quality, unless they matter enough to stay.
 class ParticleSystemQualityController : public engine::Behaviour {
