@@ -93,7 +93,12 @@ QJsonValue Driver::Run(const QString& parCommand, const QString& parArgument) {
     const QMap<QString, std::function<void()>> locActions{
         {"click", [&] { Click(parArgument, Qt::LeftButton); }},
         {"rightclick", [&] { Click(parArgument, Qt::RightButton); }},
-        {"hover", [&] { MovePointer(AimAt(&Shown(parArgument)), 2); }},
+        {"hover",
+         [&] {
+             QQuickItem& locItem = Shown(parArgument);
+             ScrollIntoSight(&locItem);
+             MovePointer(AimAt(&locItem), 2);
+         }},
         {"press", [&] { Run("hover", parArgument), Button(Qt::LeftButton, true); }},
         {"move", [&] { Move(parArgument); }},
         {"release", [&] { Button(Qt::LeftButton, false); }},

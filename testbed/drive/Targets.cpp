@@ -6,6 +6,9 @@
 #include "engine/world/World.h"
 #include "match/entities/GameEntity.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace drive {
 namespace {
 
@@ -111,6 +114,30 @@ QPointF AimAt(QQuickItem* parItem) {
             if (locCollider->IsActiveAndEnabled() && locCollider->Body())
                 return locWorld->camera->WorldToScreen(locCollider->Body()->WorldPose().Apply(locCollider->centre));
     return engine::ScreenPointOf(parItem);
+}
+
+void ScrollIntoSight(QQuickItem* parItem) {
+    for (QQuickItem* locView = parItem ? parItem->parentItem() : nullptr; locView; locView = locView->parentItem()) {
+        if (!locView->inherits("QQuickFlickable") || !locView->clip() || !locView->property("interactive").toBool())
+            continue;
+        const QRectF locPlace = parItem->mapRectToItem(locView, parItem->boundingRect());
+        const QRectF locSight = locView->boundingRect();
+        if (locSight.contains(locPlace.center()))
+            continue;
+        // As a player drags the list: just far enough that the item stands whole in sight, within the list's ends.
+        for (const auto& [locAxis, locNear, locFar, locSize, locEnd] :
+             {std::tuple{"contentY", locPlace.top(), locPlace.bottom(), locSight.height(), "contentHeight"},
+              std::tuple{"contentX", locPlace.left(), locPlace.right(), locSight.width(), "contentWidth"}}) {
+            const double locNow = locView->property(locAxis).toReal();
+            double locWanted = locNow;
+            if (locNear < 0)
+                locWanted = locNow + locNear;
+            else if (locFar > locSize)
+                locWanted = locNow + std::min(locFar - locSize, locNear);
+            const double locLast = std::max(0.0, locView->property(locEnd).toReal() - locSize);
+            locView->setProperty(locAxis, std::clamp(locWanted, 0.0, locLast));
+        }
+    }
 }
 
 QStringList ShownTexts(QQuickItem* parRoot) {

@@ -13,6 +13,8 @@ QQuickItem* ItemOf(QObject* parObject);
 bool IsShown(QQuickItem* parItem);
 /// Where a player would aim, as a screen point.
 QPointF AimAt(QQuickItem* parItem);
+/// Scrolls every list that holds the item, and hides it, until the item is in sight.
+void ScrollIntoSight(QQuickItem* parItem);
 QStringList ShownTexts(QQuickItem* parRoot);
 /// Without its namespace, and for a QML type without the suffix that Qt gives it.
 QString PlainClassName(const QMetaObject& parClass);

@@ -63,15 +63,12 @@ protected:
             ExpectReadableAndPressable(parStop);
     }
 
-    /// On a small screen every text is at least a phone's smallest and every control takes a finger, but for what is
-    /// named here and still drawn smaller.
+    /// On a small screen every text is at least a phone's smallest and every control takes a finger.
     static void ExpectReadableAndPressable(const QString& parStop) {
-        // The market's offers, six in a row, each drawn to its slot.
-        static const QStringList STILL_SMALLER{"MarketTileView.qml", "MarketTilePrice.qml"};
         for (const test::TooSmall& locSmall : test::TooSmallForAPhone())
-            EXPECT_TRUE(STILL_SMALLER.contains(locSmall.file))
-                << qPrintable(parStop) << ": " << qPrintable(locSmall.kind) << " " << qPrintable(locSmall.what)
-                << " of " << qPrintable(locSmall.file) << " drawn " << qPrintable(locSmall.size);
+            ADD_FAILURE() << qPrintable(parStop) << ": " << qPrintable(locSmall.kind) << " "
+                          << qPrintable(locSmall.what) << " of " << qPrintable(locSmall.file) << " drawn "
+                          << qPrintable(locSmall.size);
     }
 
     /// A panel laid under a group as its backdrop, filling the group's place, must hold the buttons that the group

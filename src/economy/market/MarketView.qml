@@ -46,31 +46,51 @@ MarketLayout {
         width: market.width - side.width - Theme.gapLarge * 3
         height: market.height - y - Theme.gapLarge
 
-        Carousel {
-            id: slider
+        // On a small screen the promoted tiles keep a size that a phone's reader can read, three to a row under the
+        // slider, and the page scrolls to reach them.
+        Flickable {
+            id: scroller
 
-            width: parent.width
-            height: parent.height - promoted.height - Theme.gap
+            anchors.fill: parent
+            clip: Theme.isSmall
+            interactive: Theme.isSmall
+            contentWidth: width
+            contentHeight: Theme.isSmall ? promoted.y + promoted.height : height
+            boundsBehavior: Flickable.StopAtBounds
+
+            Carousel {
+                id: slider
+
+                width: parent.width
+                height: Theme.isSmall ? page.height * 0.6 : page.height - promoted.height - Theme.gap
+            }
+
+            Item {
+                id: promoted
+
+                readonly property int columns: Theme.isSmall ? 3 : 6
+                readonly property real spacing: Theme.gap
+                readonly property real slotWidth: Theme.isSmall ? Math.min(370, (page.width - spacing * 2) / 3)
+                                                                : (page.width - spacing * 5) / 6
+                readonly property real slotHeight: Theme.isSmall ? slotWidth * 500 / 370 : height
+
+                function slotX(parIndex) { return x + (slotWidth + spacing) * (parIndex % columns) }
+                function slotY(parIndex) { return y + (slotHeight + spacing) * Math.floor(parIndex / columns) }
+
+                x: (page.width - width) / 2
+                y: Theme.isSmall ? slider.height + Theme.gap : page.height - height
+                width: slotWidth * columns + spacing * (columns - 1)
+                height: Theme.isSmall ? slotHeight * 2 + spacing : Math.min(slotWidth * 4 / 3, page.height * 0.58)
+            }
+
+            // The tiles are laid out for one size and scaled into their slots.
+            MarketSlot { id: slot0; x: promoted.slotX(0); y: promoted.slotY(0); width: promoted.slotWidth; height: promoted.slotHeight }
+            MarketSlot { id: slot1; x: promoted.slotX(1); y: promoted.slotY(1); width: promoted.slotWidth; height: promoted.slotHeight }
+            MarketSlot { id: slot2; x: promoted.slotX(2); y: promoted.slotY(2); width: promoted.slotWidth; height: promoted.slotHeight }
+            MarketSlot { id: slot3; x: promoted.slotX(3); y: promoted.slotY(3); width: promoted.slotWidth; height: promoted.slotHeight }
+            MarketSlot { id: slot4; x: promoted.slotX(4); y: promoted.slotY(4); width: promoted.slotWidth; height: promoted.slotHeight }
+            MarketSlot { id: slot5; x: promoted.slotX(5); y: promoted.slotY(5); width: promoted.slotWidth; height: promoted.slotHeight }
         }
-
-        Item {
-            id: promoted
-
-            readonly property real spacing: Theme.gap
-            readonly property real slotWidth: (width - spacing * 5) / 6
-
-            width: parent.width
-            height: Math.min(slotWidth * 4 / 3, parent.height * 0.58)
-            anchors.bottom: parent.bottom
-        }
-
-        // The tiles are laid out for one size and scaled into their slots.
-        MarketSlot { id: slot0; x: promoted.x + (promoted.slotWidth + promoted.spacing) * 0; y: promoted.y; width: promoted.slotWidth; height: promoted.height }
-        MarketSlot { id: slot1; x: promoted.x + (promoted.slotWidth + promoted.spacing) * 1; y: promoted.y; width: promoted.slotWidth; height: promoted.height }
-        MarketSlot { id: slot2; x: promoted.x + (promoted.slotWidth + promoted.spacing) * 2; y: promoted.y; width: promoted.slotWidth; height: promoted.height }
-        MarketSlot { id: slot3; x: promoted.x + (promoted.slotWidth + promoted.spacing) * 3; y: promoted.y; width: promoted.slotWidth; height: promoted.height }
-        MarketSlot { id: slot4; x: promoted.x + (promoted.slotWidth + promoted.spacing) * 4; y: promoted.y; width: promoted.slotWidth; height: promoted.height }
-        MarketSlot { id: slot5; x: promoted.x + (promoted.slotWidth + promoted.spacing) * 5; y: promoted.y; width: promoted.slotWidth; height: promoted.height }
     }
 
     MarketPageView { id: chests; marketItemType: Enums.MarketItemType.CHEST; x: page.x; y: page.y; width: page.width; height: page.height }
