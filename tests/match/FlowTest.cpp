@@ -23,18 +23,14 @@ using namespace testing;
 
 namespace {
 
+using test::Arrangement;
+
 using UiState = IngameLayout::UiAbilityState;
 
 using test::HasText;
 
-struct Screen {
-    const char* name;
-    QSize size;
-    double dpi;
-};
-
 /// A whole match against a scripted server: the board, the mulligan, turns with their clicks, and the end.
-class MatchFlow : public test::MatchTest, public WithParamInterface<Screen> {
+class MatchFlow : public test::MatchTest, public WithParamInterface<Arrangement> {
 protected:
     static IngameLayout& Hud() { return *IngameSceneLayout::Get().GetIngameGui(); }
     QString Button(const QString& parName) const { return parName + (GetParam().dpi > 300 ? "ButtonSmall" : "Button"); }
@@ -48,8 +44,7 @@ protected:
     QString Name(const QString& parPicture) const { return QString("match-%1-%2").arg(parPicture, GetParam().name); }
 
     void SetUpBoard() {
-        options.size = GetParam().size;
-        options.dpi = GetParam().dpi;
+        Arrange(GetParam());
         EnterMatchScene();
         CreateBoard();
         TellAll({Line("~playerState", ME, 20, 0, 0, 0, 30), Line("~playerState", HIM, 20, 0, 0, 0, 30)});
@@ -495,8 +490,8 @@ TEST_P(MatchFlow, ALongNameIsElidedBeforeItsSideWordAndClearOfTheQuorinBadge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, MatchFlow,
-                         Values(Screen{"720p", {1280, 720}, 96}, Screen{"2160p", {3840, 2160}, 96},
-                                Screen{"small", {1920, 1080}, 440}),
-                         [](const auto& parInfo) { return std::string(parInfo.param.name); });
+                         Values(Arrangement{"720p", {1280, 720}, 96}, Arrangement{"2160p", {3840, 2160}, 96},
+                                Arrangement{"small", {1920, 1080}, 440}),
+                         test::ArrangementName);
 
 } // namespace

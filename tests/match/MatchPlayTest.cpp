@@ -21,24 +21,15 @@ using namespace testing;
 
 namespace {
 
-struct Screen {
-    const char* name;
-    QSize size;
-    double dpi;
-    const char* language = "English";
-};
+using test::Arrangement;
 
 /// A turn played from the game server's lines on a real socket, with the player's drags in between.
-class MatchPlay : public test::MatchTest, public WithParamInterface<Screen> {
+class MatchPlay : public test::MatchTest, public WithParamInterface<Arrangement> {
 protected:
     enum { LAND = 200, CREATURE, HIS_CREATURE };
     static constexpr int HOME = CellId(3, 5), LEFT = CellId(2, 4), AHEAD = CellId(3, 4), HIS_CELL = CellId(3, 3);
 
-    MatchPlay() {
-        options.size = GetParam().size;
-        options.dpi = GetParam().dpi;
-        preferences->SetString("language", GetParam().language);
-    }
+    MatchPlay() { Arrange(GetParam()); }
 
     /// Runs until every line has handed over, and the effects have had their time.
     void Settle() {
@@ -193,7 +184,7 @@ TEST_P(MatchPlay, TheGameConnectionCoversTheMatchWithItsPanelWhileItReconnects) 
     })) << locSent.join('\n').toStdString();
 }
 
-std::string NameOf(const TestParamInfo<Screen>& parInfo) {
+std::string NameOf(const TestParamInfo<Arrangement>& parInfo) {
     static const std::map<std::string, std::string> NAMES{{"720p", "Hd"},
                                                           {"4k", "Uhd"},
                                                           {"4k-fr", "UhdInFrench"},
@@ -204,10 +195,11 @@ std::string NameOf(const TestParamInfo<Screen>& parInfo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, MatchPlay,
-                         Values(Screen{"720p", {1280, 720}, 96}, Screen{"4k", {3840, 2160}, 96},
-                                Screen{"4k-fr", {3840, 2160}, 96, "French"}, Screen{"small", {1920, 1080}, 440},
-                                Screen{"720p-fr", {1280, 720}, 96, "French"},
-                                Screen{"small-fr", {1920, 1080}, 440, "French"}),
+                         Values(Arrangement{"720p", {1280, 720}, 96}, Arrangement{"4k", {3840, 2160}, 96},
+                                Arrangement{"4k-fr", {3840, 2160}, 96, "French"},
+                                Arrangement{"small", {1920, 1080}, 440},
+                                Arrangement{"720p-fr", {1280, 720}, 96, "French"},
+                                Arrangement{"small-fr", {1920, 1080}, 440, "French"}),
                          NameOf);
 
 } // namespace

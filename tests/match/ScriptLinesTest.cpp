@@ -32,12 +32,7 @@ using namespace testing;
 
 namespace {
 
-struct Arrangement {
-    const char* name;
-    QSize size;
-    double dpi;
-    const char* language = "English";
-};
+using test::Arrangement;
 
 /// A running match on a full board, in which the script of a guided match speaks to the player.
 class ScriptLines : public test::MatchTest, public WithParamInterface<Arrangement> {
@@ -47,9 +42,7 @@ protected:
     static constexpr int FIRST_QUEST = 1;
 
     void SetUp() override {
-        options.size = GetParam().size;
-        options.dpi = GetParam().dpi;
-        preferences->SetString("language", GetParam().language);
+        Arrange(GetParam());
         SetUpMatch({.gameType = "PVE", .questId = FIRST_QUEST});
         Game().PickShore("lagoon");
         BeginTurn();
@@ -552,7 +545,7 @@ TEST_P(ScriptLines, RiridudOpensWithItsBannerAndHoldsTheQueueForItsHintWhileItsT
 INSTANTIATE_TEST_SUITE_P(, ScriptLines,
                          Values(Arrangement{"1280", {1280, 720}, 96}, Arrangement{"3840", {3840, 2160}, 96},
                                 Arrangement{"small", {1920, 1080}, 440}),
-                         [](const auto& parInfo) { return std::string(parInfo.param.name); });
+                         test::ArrangementName);
 
 /// The panels that the lines open, in both languages on the desktop and on the small screen: every shown text must be
 /// translated, whole and inside the window. With QUORIN_SHOTS set, each leaves lines-ARRANGEMENT-STOP.png.
@@ -646,6 +639,6 @@ const Arrangement LANGUAGES[] = {{"Desktop720English", {1280, 720}, 96, "English
                                  {"SmallScreenEnglish", {1920, 1080}, 440, "English"},
                                  {"SmallScreenFrench", {1920, 1080}, 440, "French"}};
 
-INSTANTIATE_TEST_SUITE_P(, MatchLinesWalk, ValuesIn(LANGUAGES), [](const auto& parInfo) { return parInfo.param.name; });
+INSTANTIATE_TEST_SUITE_P(, MatchLinesWalk, ValuesIn(LANGUAGES), test::ArrangementName);
 
 } // namespace

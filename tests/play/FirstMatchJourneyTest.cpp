@@ -14,37 +14,24 @@
 
 namespace {
 
+using test::Arrangement;
+
 using Kestrom::Localise;
 using testing::IsEmpty;
-
-struct Arrangement {
-    const char* name;
-    QSize size;
-    double dpi;
-    const char* language;
-};
 
 /// A brand-new guest, led through the first match by the game server's hints, by clicks only.
 class FirstMatchJourney : public test::JourneyTest, public testing::WithParamInterface<Arrangement> {
 protected:
     FirstMatchJourney() {
-        options.size = GetParam().size;
-        options.dpi = GetParam().dpi;
-        preferences->SetString("language", GetParam().language);
+        Arrange(GetParam());
         server.settings.seed = 1;
         server.settings.isFirstMatchGuided = true;
     }
     bool IsSmall() const { return GetParam().dpi > 96; }
-    /// The small screen has its action buttons in a column of their own.
-    QString Button(const QString& parName) const { return parName + "Button" + (IsSmall() ? "Small" : ""); }
     void Picture(const QString& parName) { Shot(QString("first-match-%1-%2").arg(GetParam().name, parName)); }
     standin::Match& TheMatch() {
         return engine::Require(server.Get<standin::GameArea>().MatchOf(server.accounts.byId.rbegin()->first),
                                "the guest's match");
-    }
-    static bool IsOffered(const QString& parName) {
-        auto* locButton = qobject_cast<Kestrom::Clickable*>(drive::FindTarget(parName));
-        return locButton && drive::IsShown(locButton) && locButton->isEnabled() && locButton->interactable;
     }
     /// What the server's hint of that text stands beside.
     QString HintTarget(const char* parKey) {
@@ -91,12 +78,12 @@ protected:
         const QString locAnswer = TheMatch().BestChoice().answer;
         const int locId = locAnswer.toInt();
         if (locId == standin::Match::END_TURN_ID) {
-            Do("click " + Button("endTurn"));
+            Do("click " + ActionButton("endTurn"));
             return;
         }
         for (const standin::TurnAction& locAction : standin::TURN_ACTIONS)
             if (locAction.id == locId) {
-                Do("click " + Button(locAction.label));
+                Do("click " + ActionButton(locAction.label));
                 if (locAction.colour)
                     Do("click entity:" + (Offered(), TheMatch().BestChoice().answer));
                 return;
@@ -142,9 +129,9 @@ TEST_P(FirstMatchJourney, TheGuideShowsEachLessonBesideWhatItNamesAndNothingBloc
     Dismiss("TUTORIAL_MULLIGAN", "GuiGamePrompt.gotItButton");
     Do("click text:" + Localise("MULLIGAN_CONFIRM"));
 
-    SeeHint("TUTORIAL_BUILD_LAND", Element(Button("createForest")), "land");
+    SeeHint("TUTORIAL_BUILD_LAND", Element(ActionButton("createForest")), "land");
     Dismiss("TUTORIAL_BUILD_LAND");
-    Do("click " + Button("createForest"));
+    Do("click " + ActionButton("createForest"));
     Do("click entity:" + Offered().last());
 
     // The card hint leaves the card to be played as the only answer; playing it takes the hint down.
@@ -163,8 +150,8 @@ TEST_P(FirstMatchJourney, TheGuideShowsEachLessonBesideWhatItNamesAndNothingBloc
         Until([] { return !Kestrom::ApplicationManager::scheduler->RunningAction(); }, 20);
         Wait(1);
         if (IsShown("text:" + Localise("TUTORIAL_GAIN_QUORIN"))) {
-            SeeHint("TUTORIAL_GAIN_QUORIN", Element(Button("quorinGain")), "quorin");
-            Do("click " + Button("quorinGain"));
+            SeeHint("TUTORIAL_GAIN_QUORIN", Element(ActionButton("quorinGain")), "quorin");
+            Do("click " + ActionButton("quorinGain"));
             Do("gone text:\"" + Localise("TUTORIAL_GAIN_QUORIN") + "\" 10");
         } else if (IsShown("text:" + Localise("TUTORIAL_FIRST_ATTACK"))) {
             const QString locCreature = HintTarget("TUTORIAL_FIRST_ATTACK");
@@ -184,8 +171,8 @@ TEST_P(FirstMatchJourney, TheGuideShowsEachLessonBesideWhatItNamesAndNothingBloc
     ASSERT_TRUE(locHasStruck);
     // The lessons are over, and the opponent gives up: the match ends as a quest does.
     for (int locStep = 0; locStep < 200 && State() != "PrologueState"; ++locStep) {
-        if (IsOffered(Button("endTurn")))
-            Do("click " + Button("endTurn"));
+        if (IsOffered(ActionButton("endTurn")))
+            Do("click " + ActionButton("endTurn"));
         else if (IsShown("RewardLayout.nextButton"))
             Do("click RewardLayout.nextButton");
         Wait(0.5);
@@ -206,16 +193,7 @@ TEST_P(FirstMatchJourney, ASkipLeavesTheMatchUnguidedAndLeadsHome) {
     Do("click text:" + Localise("MULLIGAN_CONFIRM"));
     // Kept a while after its end, long enough for the journey home.
     const standin::Match& locMatch = TheMatch();
-    for (int locStep = 0; locStep < 400 && State() != "HomeState"; ++locStep) {
-        if (IsOffered(Button("draw")))
-            Do("click " + Button("draw"));
-        else if (IsOffered(Button("endTurn")))
-            Do("click " + Button("endTurn"));
-        else if (IsShown("RewardLayout.nextButton"))
-            Do("click RewardLayout.nextButton");
-        Wait(0.5);
-    }
-    AwaitState("HomeState");
+    PlayOutTheMatch("HomeState");
     EXPECT_THAT(locMatch.SpectatorLines(0).filter("~showText"), IsEmpty());
     EXPECT_EQ(locMatch.TurnCount(), 2) << "The opponent gave up as its first turn began";
     EXPECT_THAT(TakeLog(), IsEmpty());
@@ -224,6 +202,6 @@ TEST_P(FirstMatchJourney, ASkipLeavesTheMatchUnguidedAndLeadsHome) {
 INSTANTIATE_TEST_SUITE_P(Screens, FirstMatchJourney,
                          testing::Values(Arrangement{"Desktop", {1280, 720}, 96, "English"},
                                          Arrangement{"SmallFrench", {1920, 1080}, 440, "French"}),
-                         [](const auto& parInfo) { return std::string(parInfo.param.name); });
+                         test::ArrangementName);
 
 } // namespace

@@ -27,11 +27,6 @@ struct MatchmakingJourney : test::JourneyTest {
         Do("click battleButton");
         AwaitState("DeckSelectionState");
     }
-    /// Whether the button can be pressed now.
-    static bool IsOffered(const QString& parName) {
-        auto* locButton = qobject_cast<Kestrom::Clickable*>(drive::FindTarget(parName));
-        return locButton && drive::IsShown(locButton) && locButton->isEnabled() && locButton->interactable;
-    }
     bool IsSearching() const { return GameStateManager::Get().IsSearchingGame(GameMode::CONSTRUCTED); }
     bool IsQueued() { return server.Get<standin::MatchmakingArea>().IsSearching(AccountOf("Maren").id); }
 };

@@ -31,10 +31,6 @@ protected:
 
     QString Suffix() const { return GetParam() ? "-small" : ""; }
     QJsonObject Run() { return server.Get<standin::RiridudArea>().RunOf(AccountOf("Maren")); }
-    static bool IsOffered(const QString& parName) {
-        auto* locButton = qobject_cast<Kestrom::Clickable*>(drive::FindTarget(parName));
-        return locButton && drive::IsShown(locButton) && locButton->isEnabled() && locButton->interactable;
-    }
     /// One action a turn, then the end of the turn, until the match is over.
     void PlayTheMatch() {
         Do("await text:Confirm 60");

@@ -22,16 +22,11 @@
 
 namespace {
 
+using test::Arrangement;
+
 using Kestrom::Localise;
 using test::TopItemAt;
 using testing::IsEmpty;
-
-struct Arrangement {
-    const char* name;
-    QSize size;
-    double dpi;
-    const char* language;
-};
 
 const Arrangement ARRANGEMENTS[] = {
     {"Desktop720English", {1280, 720}, 96, "English"},    {"Desktop720French", {1280, 720}, 96, "French"},
@@ -42,11 +37,7 @@ const Arrangement ARRANGEMENTS[] = {
 
 class ScreenWalk : public test::JourneyTest, public testing::WithParamInterface<Arrangement> {
 protected:
-    void SetUp() override {
-        options.size = GetParam().size;
-        options.dpi = GetParam().dpi;
-        preferences->SetString("language", GetParam().language);
-    }
+    void SetUp() override { Arrange(GetParam()); }
 
     bool IsSmallScreen() const { return GetParam().dpi > 200; }
 
@@ -373,8 +364,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(, ScreenWalk, testing::ValuesIn(ARRANGEMENTS),
-                         [](const auto& parInfo) { return parInfo.param.name; });
+INSTANTIATE_TEST_SUITE_P(, ScreenWalk, testing::ValuesIn(ARRANGEMENTS), test::ArrangementName);
 
 TEST_P(ScreenWalk, SignInAndTheScreensOfTheTopBar) {
     WalkTheScreensOfTheTopBar();
@@ -416,7 +406,7 @@ class ScreenWalk2160 : public ScreenWalk {};
 INSTANTIATE_TEST_SUITE_P(, ScreenWalk2160,
                          testing::Values(Arrangement{"Uhd2160English", {3840, 2160}, 96, "English"},
                                          Arrangement{"Uhd2160French", {3840, 2160}, 96, "French"}),
-                         [](const auto& parInfo) { return parInfo.param.name; });
+                         test::ArrangementName);
 
 TEST_P(ScreenWalk2160, SignInAndTheScreensOfTheTopBar) {
     WalkTheScreensOfTheTopBar();

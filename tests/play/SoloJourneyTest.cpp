@@ -47,12 +47,6 @@ struct SoloJourney : test::JourneyTest, testing::WithParamInterface<bool> {
     }
     QString QuestButton(int parLaneId) { return Named(Lane(parLaneId).questLayout->startButton, "laneQuestButton"); }
     QString ActButton(int parLaneId) { return Named(Lane(parLaneId).actLayout->startButton, "laneActButton"); }
-    /// The small screen has its action buttons in a column of their own.
-    QString Action(const QString& parName) const { return parName + (GetParam() ? "Small" : ""); }
-    static bool IsOffered(const QString& parName) {
-        auto* locButton = qobject_cast<Kestrom::Clickable*>(drive::FindTarget(parName));
-        return locButton && drive::IsShown(locButton) && locButton->isEnabled() && locButton->interactable;
-    }
     /// Keeps the hand, ends the turn, and lets the opponent give up; then closes what the end of the match shows.
     void PlayTheMatchOut(const QString& parBackTo) {
         AwaitState("IngameState");
@@ -61,16 +55,7 @@ struct SoloJourney : test::JourneyTest, testing::WithParamInterface<bool> {
         LeaveTheMatch(parBackTo);
     }
     void LeaveTheMatch(const QString& parBackTo) {
-        for (int locStep = 0; locStep < 600 && State() != parBackTo; ++locStep) {
-            if (IsOffered(Action("drawButton")))
-                Do("click " + Action("drawButton"));
-            else if (IsOffered(Action("endTurnButton")))
-                Do("click " + Action("endTurnButton"));
-            else if (IsShown("RewardLayout.nextButton"))
-                Do("click RewardLayout.nextButton");
-            Wait(0.5);
-        }
-        AwaitState(parBackTo);
+        PlayOutTheMatch(parBackTo);
         // The rewards of the match wait for the screen that the match belongs to.
         Wait(1);
         for (int locPanel = 0; locPanel < 10 && IsShown("RewardLayout.nextButton"); ++locPanel) {
@@ -181,7 +166,7 @@ TEST_P(SoloJourney, APuzzleIsRetriedOnAFreshBoardAndThenSolved) {
     AwaitState("IngameState");
     Do("await text:Confirm 120");
     Do("click text:Confirm");
-    Until([this] { return IsOffered(Action("drawButton")); }, 60);
+    Until([this] { return IsOffered(ActionButton("draw")); }, 60);
     Shot("journey-puzzle");
     QPointer<Kestrom::QuorinGame> locFirst = Kestrom::IngameSceneLayout::GetQuorinGame();
     EXPECT_TRUE(IsShown("IngameLayout.puzzleRetryButton"));
@@ -192,10 +177,10 @@ TEST_P(SoloJourney, APuzzleIsRetriedOnAFreshBoardAndThenSolved) {
     Shot("journey-puzzle-retried");
     EXPECT_FALSE(locFirst) << "The old board is gone";
     Do("click text:Confirm");
-    Until([this] { return IsOffered(Action("drawButton")); }, 60);
-    Do("click " + Action("drawButton"));
-    Until([this] { return IsOffered(Action("endTurnButton")); }, 60);
-    Do("click " + Action("endTurnButton"));
+    Until([this] { return IsOffered(ActionButton("draw")); }, 60);
+    Do("click " + ActionButton("draw"));
+    Until([this] { return IsOffered(ActionButton("endTurn")); }, 60);
+    Do("click " + ActionButton("endTurn"));
     Do("await EndGameLayout 60");
     Wait(1);
     EXPECT_THAT(Texts("EndGameLayout"), Contains("Puzzle solved"));

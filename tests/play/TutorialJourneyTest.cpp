@@ -10,6 +10,8 @@
 
 namespace {
 
+using test::Arrangement;
+
 using Kestrom::TutorialHint;
 using Kestrom::TutorialManager;
 using testing::IsEmpty;
@@ -142,20 +144,11 @@ TEST_P(TutorialJourney, TheFirstStoryLeadsFromHomeThroughABlueprintToTheSoloScre
 
 using Story = TutorialManager::StoryType;
 
-struct Arrangement {
-    const char* name;
-    QSize size;
-    double dpi;
-    const char* language;
-};
-
 /// The other stories, each started where its screen offers it, on an account that has seen the first one.
 class OtherStoriesJourney : public StoryJourney, public testing::WithParamInterface<Arrangement> {
 protected:
     OtherStoriesJourney() {
-        options.size = GetParam().size;
-        options.dpi = GetParam().dpi;
-        preferences->SetString("language", GetParam().language);
+        Arrange(GetParam());
         shotPrefix = QString(GetParam().name) + "-";
         AccountOf("Maren").fields["level"] = "7";
         preferences->SetInt(QString::number(AccountOf("Maren").id) + "_TUTORIAL_STORY_FIRST_FORMULA", 1);
@@ -284,8 +277,7 @@ const Arrangement ARRANGEMENTS[] = {{"Desktop", {1920, 1080}, 96, "English"},
                                     {"Desktop720French", {1280, 720}, 96, "French"},
                                     {"SmallScreenFrench", {1920, 1080}, 440, "French"}};
 
-INSTANTIATE_TEST_SUITE_P(Arrangements, OtherStoriesJourney, testing::ValuesIn(ARRANGEMENTS),
-                         [](const testing::TestParamInfo<Arrangement>& parInfo) { return parInfo.param.name; });
+INSTANTIATE_TEST_SUITE_P(Arrangements, OtherStoriesJourney, testing::ValuesIn(ARRANGEMENTS), test::ArrangementName);
 
 INSTANTIATE_TEST_SUITE_P(Arrangements, TutorialJourney, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& parInfo) {

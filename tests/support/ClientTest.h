@@ -19,6 +19,18 @@ inline auto HasText(const QString& parPart) {
     return testing::Truly([parPart](const QString& parText) { return parText.contains(parPart); });
 }
 
+/// A window that a test runs in: its size, its density and the game's language, named for the test and its
+/// pictures.
+struct Arrangement {
+    const char* name;
+    QSize size;
+    double dpi;
+    const char* language = "English";
+};
+inline std::string ArrangementName(const testing::TestParamInfo<Arrangement>& parInfo) {
+    return parInfo.param.name;
+}
+
 /// The base of every test that needs the engine: the real client on a hand-advanced clock and a fake platform.
 /// The test fails on any warning of Qt or QML, and on any logged error or missing text that it has not taken with
 /// `TakeLog`.
@@ -32,6 +44,11 @@ protected:
     /// `Launch`, then runs until the main scene is loaded. The sign-in screen is left out, so the stage is bare.
     void StartGame();
     void UseSmallScreen() { options.dpi = 440; }
+    void Arrange(const Arrangement& parArrangement) {
+        options.size = parArrangement.size;
+        options.dpi = parArrangement.dpi;
+        preferences->SetString("language", parArrangement.language);
+    }
     /// A template of QML, owned by the QML engine; the modules are already imported.
     static QQmlComponent* MakeTemplate(const QString& parQml);
     /// Creates QML on the stage.

@@ -3,6 +3,7 @@
 #include "data/localisation/Localise.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/FrameLoop.h"
+#include "ui/kit/Clickable.h"
 
 namespace test {
 namespace {
@@ -116,6 +117,24 @@ QList<standin::Command> JourneyTest::Received(const QString& parName) const {
     QList<standin::Command> locFound = received;
     locFound.removeIf([&](const standin::Command& parCommand) { return parCommand.name != parName; });
     return locFound;
+}
+
+void JourneyTest::PlayOutTheMatch(const QString& parBackTo) {
+    for (int locStep = 0; locStep < 600 && State() != parBackTo; ++locStep) {
+        if (IsOffered(ActionButton("draw")))
+            Do("click " + ActionButton("draw"));
+        else if (IsOffered(ActionButton("endTurn")))
+            Do("click " + ActionButton("endTurn"));
+        else if (IsShown("RewardLayout.nextButton"))
+            Do("click RewardLayout.nextButton");
+        Wait(0.5);
+    }
+    AwaitState(parBackTo);
+}
+
+bool JourneyTest::IsOffered(const QString& parName) {
+    auto* locButton = qobject_cast<Kestrom::Clickable*>(drive::FindTarget(parName));
+    return locButton && drive::IsShown(locButton) && locButton->isEnabled() && locButton->interactable;
 }
 
 } // namespace test

@@ -33,6 +33,14 @@ protected:
     /// Replaces a text field's content, by real input.
     void Fill(const QString& parTarget, const QString& parText);
     QString State() { return Do("state").toString(); }
+    /// Whether the button can be pressed now.
+    static bool IsOffered(const QString& parName);
+    /// An action button of the match (`draw`, `endTurn`...), the small screen's where it has its own.
+    QString ActionButton(const QString& parAction) const {
+        return parAction + "Button" + (options.dpi > 200 ? "Small" : "");
+    }
+    /// Draws each turn and ends it, then closes the reward panels, until the player is back in that state.
+    void PlayOutTheMatch(const QString& parBackTo);
     /// Runs until the state is current and its scene has slid in.
     void AwaitState(const QString& parState);
     /// Runs until a label shows exactly this text.

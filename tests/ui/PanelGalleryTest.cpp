@@ -20,12 +20,7 @@ using namespace Kestrom;
 
 namespace {
 
-struct Arrangement {
-    const char* name;
-    QSize size;
-    double dpi;
-    const char* language;
-};
+using test::Arrangement;
 
 const Arrangement ARRANGEMENTS[] = {
     {"Desktop720English", {1280, 720}, 96, "English"},    {"Desktop720French", {1280, 720}, 96, "French"},
@@ -35,9 +30,7 @@ const Arrangement ARRANGEMENTS[] = {
 class PanelGallery : public test::ClientTest, public testing::WithParamInterface<Arrangement> {
 protected:
     void SetUp() override {
-        options.size = GetParam().size;
-        options.dpi = GetParam().dpi;
-        preferences->SetString("language", GetParam().language);
+        Arrange(GetParam());
         StartGame();
         Wait(3);
     }
@@ -76,8 +69,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(, PanelGallery, testing::ValuesIn(ARRANGEMENTS),
-                         [](const auto& parInfo) { return parInfo.param.name; });
+INSTANTIATE_TEST_SUITE_P(, PanelGallery, testing::ValuesIn(ARRANGEMENTS), test::ArrangementName);
 
 TEST_P(PanelGallery, EveryTextFitsAndIsTranslated) {
     Dialogs().ShowOkPrompt("GAME_HAS_CRASHED");
