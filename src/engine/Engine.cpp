@@ -13,6 +13,8 @@
 #include "engine/world/Surface.h"
 #include "engine/world/World.h"
 
+#include <QThreadPool>
+
 #include <malloc.h>
 
 namespace engine {
@@ -99,6 +101,11 @@ Application::Application(int& parCount, char** parArguments) : QGuiApplication(p
     // heap keeps pages that hold a few live blocks among freed ones: the threads that draw pictures side by side made
     // a dozen. At most two, which all threads share; set before Qt's threads have made more.
     mallopt(M_ARENA_MAX, 2);
+    // Qt's raster painter splits every fill of more than a hundred rows over the threads of its shared pool and waits
+    // for them. Under the software renderer a still screen's small repaints then cost more in hand-offs than they
+    // gain (a quarter of a still home screen's processor time), and a busy match's frames are drawn no faster. One
+    // thread does them; the pictures are drawn side by side in a pool of their own (Pictures).
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     Log::CaptureQtMessages();
 }
 

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QTest>
 #include <QThread>
-#include <QThreadPool>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -285,7 +284,7 @@ TEST_F(SceneTest, ThePictureThreadsEndOnceTheScreensLeftAreReleased) {
         // memory is given back stays (it has only just handed its picture over), to end with the next release.
         delete locPictures;
         Engine::Get().SetDrawing(false);
-        Until([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; });
+        Until([] { return Pictures::Get().DrawingThreads().activeThreadCount() == 0; });
         if (locIsReplaced) {
             const auto locNext = Scenes::Get().Load("pointerTest", Scenes::Mode::SINGLE);
             Until([&] { return locNext->isDone; });

@@ -9,7 +9,6 @@
 #include <QQuickWindow>
 #include <QSGTexture>
 #include <QSvgRenderer>
-#include <QThreadPool>
 #include <QXmlStreamReader>
 #include <latch>
 
@@ -144,7 +143,7 @@ void Pictures::DrawAhead() {
         return;
     std::latch locDrawn(std::ptrdiff_t(locDrawings.size()));
     for (Drawing& locDrawing : locDrawings)
-        QThreadPool::globalInstance()->start([this, &locDrawing, &locDrawn] {
+        drawingThreads.start([this, &locDrawing, &locDrawn] {
             locDrawing.image = Draw(locDrawing.name, locDrawing.pixels, locDrawing.tint);
             locDrawn.count_down();
         });

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QSet>
+#include <QThreadPool>
 #include <memory>
 
 class QQuickWindow;
@@ -40,6 +41,8 @@ public:
     void DrawAhead();
     /// Drops what was drawn ahead and not asked for. Called once the synchronisation is over.
     void ForgetDrawnAhead() { drawnAhead.clear(); }
+    /// The threads that draw ahead: a pool of their own, since Qt's shared pool is kept to one thread (Application).
+    QThreadPool& DrawingThreads() { return drawingThreads; }
 
 private:
     friend class Sprite;
@@ -53,6 +56,7 @@ private:
     QSet<Sprite*> sprites;
     /// Pictures drawn ahead for this synchronisation, by the key of their texture.
     QHash<QString, QImage> drawnAhead;
+    QThreadPool drawingThreads;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 
+#include "engine/picture/Pictures.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Objects.h"
@@ -87,9 +88,11 @@ void Scenes::ReleaseUnused() {
     // held is free but kept by the allocator until it is asked.
     Templates::Get().Qml().collectGarbage();
     Stage::Get().ReleaseUploadCopies();
-    // An idle thread of the pool that draws pictures and converts images keeps the small blocks that it freed last
-    // for itself, scattered over the heap, so that the pages around them could not be given back: the threads end
-    // here, unless one is at work, and come again with the next screen's pictures.
+    // An idle thread of the pools that draw pictures and fill the software renderer's spans keeps the small blocks
+    // that it freed last for itself, scattered over the heap, so that the pages around them could not be given back:
+    // the threads end here, unless one is at work, and come again with the next screen's pictures.
+    if (Pictures::Exists())
+        Pictures::Get().DrawingThreads().waitForDone(0);
     QThreadPool::globalInstance()->waitForDone(0);
     malloc_trim(0);
 }
