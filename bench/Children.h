@@ -119,12 +119,14 @@ public:
 };
 
 /// A stand-in server on free ports, in a folder of its own, for as long as it lives. Its daily gifts and quests, which
-/// open by themselves at each sign-in, stay away.
+/// open by themselves at each sign-in, stay away. With a seed it deals the same matches at every start.
 class StandIn {
 public:
-    StandIn()
+    explicit StandIn(quint32 parSeed = 0)
         : process(QCoreApplication::applicationDirPath() + "/quorin-standin",
-                  {"--data", folder.filePath("standin"), "--free-ports", "--no-dailies"}, folder.path()) {
+                  QStringList{"--data", folder.filePath("standin"), "--free-ports", "--no-dailies"} +
+                      (parSeed ? QStringList{"--seed", QString::number(parSeed)} : QStringList()),
+                  folder.path()) {
         for (int locTry = 0; locTry < 100 && !QFile::exists(ClientConfiguration()); ++locTry)
             QThread::msleep(100);
     }

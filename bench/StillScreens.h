@@ -50,6 +50,8 @@ namespace still {
 
 /// Seconds that each figure is taken over.
 constexpr double SECONDS = 15;
+/// Chosen once, before any figure was taken with it.
+constexpr quint32 STAND_IN_SEED = 1;
 
 struct Screen {
     QByteArray name;
@@ -200,7 +202,8 @@ inline bool RunIfAsked(int parCount, char** parArguments) {
     const QStringList locOptions = StillOptions(QCoreApplication::arguments());
     const QString locShots = locOptions.contains("--shots") ? locOptions[1] : QString();
     const bool locAreChangesListed = locOptions.contains("--changes");
-    const StandIn locServer;
+    // The same deal in every run, so that runs measure the same match: its cards and what the opponent plays.
+    const StandIn locServer(STAND_IN_SEED);
     const Kestrom::Configuration locConfiguration = Kestrom::Configuration::Load(locServer.ClientConfiguration());
     drive::Driver locDriver(locConfiguration, Kestrom::Client::NativeSetup(locConfiguration),
                             {.size = {locSize.value(0).toInt(), locSize.value(1).toInt()}, .isRealtime = true});

@@ -43,7 +43,10 @@ struct Engine::Services {
 Engine::Engine(const EngineSetup& parSetup) : services(std::make_unique<Services>(parSetup)) {
     Stage& locStage = services->stage;
     QObject::connect(&services->loop, &FrameLoop::onFrame, &locStage, [this] { RunFrame(); });
-    QObject::connect(&locStage, &QQuickWindow::afterAnimating, &locStage, [] { Pictures::Get().ReviewSprites(); });
+    QObject::connect(&locStage, &QQuickWindow::afterAnimating, &locStage,
+                     [&locStage] { Pictures::Get().ReviewSprites(locStage); });
+    QObject::connect(&services->loop, &FrameLoop::onAmbientStep, &locStage,
+                     [] { Pictures::Get().DrawRestlessSprites(); });
     QObject::connect(
         &locStage, &QQuickWindow::beforeSynchronizing, &locStage, [] { Pictures::Get().DrawAhead(); },
         Qt::DirectConnection);

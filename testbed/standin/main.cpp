@@ -25,12 +25,14 @@ standin::Settings ReadCommandLine() {
                                           "Listens on ports that the system picks; client.ini names them.");
     const QCommandLineOption locNoDailies(
         "no-dailies", "Leaves out the day's welcome reward, quests and gold miner, and the events.");
+    const QCommandLineOption locSeed("seed", "Shuffles the matches from this number, the same at every start.",
+                                     "number");
     const QCommandLineOption locRecord("record", "Writes down there what each account is sent, as ACCOUNT.lines.",
                                        "folder");
     QCommandLineParser locParser;
     locParser.setApplicationDescription("Stands in for Quorin's servers, on this machine only.");
     locParser.addHelpOption();
-    locParser.addOptions({locFolder, locResources, locFreePorts, locNoDailies, locRecord});
+    locParser.addOptions({locFolder, locResources, locFreePorts, locNoDailies, locSeed, locRecord});
     locParser.process(*qApp);
     const QString locPath = QDir(locParser.value(locFolder)).absolutePath();
     return {.folder = locPath,
@@ -38,6 +40,7 @@ standin::Settings ReadCommandLine() {
             .resourceFolder = locParser.value(locResources),
             .worldPort = quint16(locParser.isSet(locFreePorts) ? 0 : 2201),
             .httpPort = quint16(locParser.isSet(locFreePorts) ? 0 : 2280),
+            .seed = locParser.value(locSeed).toUInt(),
             .hasDailies = !locParser.isSet(locNoDailies),
             .recordFolder = locParser.value(locRecord)};
 }

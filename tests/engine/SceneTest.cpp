@@ -1,18 +1,23 @@
 #include "engine/input/Input.h"
 #include "engine/picture/Pictures.h"
+#include "engine/picture/Sprite.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/OnDemand.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Spares.h"
 #include "engine/scene/Stage.h"
+#include "engine/time/FrameLoop.h"
 #include "support/ClientTest.h"
 #include "ui/kit/Clickable.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QSGImageNode>
 #include <QTest>
 #include <QThread>
+#include <private/qquickitem_p.h>
+#include <random>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -189,6 +194,90 @@ TEST_F(SceneTest, TheWindowDrawsOnlyWhenSomethingChanged) {
     EXPECT_EQ(locDrawsAfterAWhile(), 0);
     locItem->setX(5);
     EXPECT_EQ(locDrawsAfterAWhile(), 1);
+}
+
+TEST_F(SceneTest, AChangeIsDrawnInTheFrameThatMadeItAndNoFrameIsDrawnForItAfter) {
+    Engine::Get().SetDrawing(true);
+    QQuickItem* locItem = Create(R"(Rectangle {
+        width: 9; height: 9
+        SequentialAnimation on x { PauseAnimation { duration: 100 } NumberAnimation { to: 5; duration: 60 } }
+    })");
+    Frames(1);
+    QList<qint64> locDrawnFrames, locChangedFrames;
+    QObject::connect(&Stage::Get(), &QQuickWindow::afterRendering, locItem,
+                     [&] { locDrawnFrames << FrameLoop::Get().FrameCount(); });
+    QObject::connect(locItem, &QQuickItem::xChanged, [&] {
+        if (locChangedFrames.value(locChangedFrames.size() - 1) != FrameLoop::Get().FrameCount())
+            locChangedFrames << FrameLoop::Get().FrameCount();
+    });
+    for (int locRound = 0; locRound < 15; ++locRound) {
+        Frames(1);
+        // Qt's own request for a draw comes in between.
+        QTest::qWait(10);
+    }
+    EXPECT_GE(locChangedFrames.size(), 2);
+    EXPECT_EQ(locDrawnFrames, locChangedFrames);
+}
+
+TEST_F(SceneTest, TheAmbientClockStepsEveryThirdFrameAtThirtyFramesASecondThoughFramesComeEarlyOrLate) {
+    FrameLoop& locLoop = FrameLoop::Get();
+    locLoop.SetTargetFrameRate(30);
+    QList<int> locStepLengths;
+    int locFrames = 0;
+    // Frames due every 1/30 s come up to 7 ms early or late, as a timer of whole milliseconds on a busy machine has
+    // them; some of them near where a step of the clock is due.
+    std::mt19937 locChance(7);
+    std::uniform_real_distribution<double> locOff(-0.007, 0.007);
+    for (double locFrame = 1, locLastTime = 0; locFrame <= 120; ++locFrame) {
+        const double locTime = locFrame / 30 + locOff(locChance);
+        locLoop.Advance(locTime - std::exchange(locLastTime, locTime));
+        ++locFrames;
+        if (locLoop.IsAmbientStep())
+            locStepLengths << std::exchange(locFrames, 0);
+    }
+    locStepLengths.removeFirst();
+    EXPECT_THAT(locStepLengths, testing::Each(3));
+    EXPECT_NEAR(locStepLengths.size(), 120 / 3, 2);
+}
+
+TEST_F(SceneTest, ASpriteFollowsItsSizeOnScreenAndOneThatStepsWithTheAmbientClockIsDrawnOnlyInItsSteps) {
+    Engine::Get().SetDrawing(true);
+    FrameLoop::Get().SetTargetFrameRate(30);
+    QQuickItem* locHolder = Create("Item { Sprite { name: 'ui/emblem'; width: 40; height: 40 } }");
+    auto* locSprite = locHolder->findChild<Sprite*>();
+    ASSERT_TRUE(locSprite);
+    const auto locPixels = [&] {
+        QSGNode* locNode = QQuickItemPrivate::get(locSprite)->paintNode;
+        auto* locImage = locNode ? static_cast<QSGImageNode*>(locNode->firstChild()) : nullptr;
+        return locImage && locImage->texture() ? locImage->texture()->textureSize().width() : 0;
+    };
+    Frames(2);
+    const int locAtFirst = locPixels();
+    EXPECT_NEAR(locAtFirst, 40 * Stage::Get().effectiveDevicePixelRatio(), 5);
+
+    // What holds it grows, in one frame and then no more: its picture is drawn anew at its new size.
+    locHolder->setScale(3);
+    Frames(3);
+    EXPECT_NEAR(locPixels(), locAtFirst * 3, locAtFirst * 0.3);
+
+    // It grows and shrinks with each step of the ambient clock: every step draws it at its size then, and the frames
+    // between steps draw nothing.
+    locHolder->setScale(1);
+    Frames(3);
+    int locDraws = 0;
+    QObject::connect(&Stage::Get(), &QQuickWindow::afterRendering, locSprite, [&] { ++locDraws; });
+    int locSteps = 0;
+    QObject::connect(&FrameLoop::Get(), &FrameLoop::onAmbientStep, locSprite,
+                     [&] { locHolder->setScale(++locSteps % 2 ? 2 : 1); });
+    for (int locFrame = 0; locFrame < 30; ++locFrame) {
+        Frames(1);
+        QTest::qWait(1);
+        if (FrameLoop::Get().IsAmbientStep()) {
+            EXPECT_NEAR(locPixels(), locAtFirst * locHolder->scale(), locAtFirst * 0.2) << "in step " << locSteps;
+        }
+    }
+    EXPECT_GE(locSteps, 9);
+    EXPECT_EQ(locDraws, locSteps);
 }
 
 TEST_F(SceneTest, WhileHurriedFramesComeAtOnceAndOnlyThoseDueAreDrawn) {

@@ -48,7 +48,7 @@ TEST_F(SceneryTest, AnAnimatedSeaChangesOnlyAsItsClockStepsAndMovesByWholePixels
                 locPlace.append(locIsle->y());
     }
 
-    const int locSteps = SECONDS * locSea->property("stepsPerSecond").toInt();
+    const int locSteps = SECONDS * FrameLoop::AMBIENT_STEPS_PER_SECOND;
     EXPECT_NEAR(locSea->property("clock").toDouble() - locClockBefore, SECONDS / 120.0, 0.001) << "The sea moves";
     EXPECT_GT(locChanges, locSteps / 2);
     EXPECT_LE(locChanges, locSteps) << "The frames between two steps change nothing, so nothing is drawn";

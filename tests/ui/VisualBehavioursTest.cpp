@@ -36,7 +36,8 @@ TEST_F(VisualBehaviours, ParticlesFollowTheQualityLevel) {
     ParticleSystem& locLooping = Particles(locBurst.arg("loops: true;", ""));
     ParticleSystem& locForced = Particles(locBurst.arg("loops: true;", "forceOnInLow: true"));
     ParticleSystem& locOnce = Particles(locBurst.arg("", ""));
-    Frames(5);
+    // A loop places its copies with the steps of the ambient clock.
+    Wait(0.2);
     EXPECT_FALSE(locLooping.IsPlaying());
     EXPECT_EQ(ShownCopies(locLooping), 0);
     EXPECT_TRUE(locForced.IsPlaying());
@@ -44,7 +45,7 @@ TEST_F(VisualBehaviours, ParticlesFollowTheQualityLevel) {
     EXPECT_FALSE(locOnce.IsPlaying());
 
     SetQuality(OptionsLayout::GRAPHIC_LEVEL_HIGHEST);
-    Frames(5);
+    Wait(0.2);
     EXPECT_TRUE(locLooping.IsPlaying());
     EXPECT_GT(ShownCopies(locLooping), 0);
     EXPECT_FALSE(locOnce.IsPlaying()) << "A burst that has stopped is not started again";

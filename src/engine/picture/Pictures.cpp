@@ -11,6 +11,8 @@
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <latch>
+#include <private/qquickitem_p.h>
+#include <private/qquickwindow_p.h>
 
 namespace engine {
 namespace {
@@ -43,6 +45,22 @@ std::optional<int> WholePixels(QStringView parLength) {
     bool locIsNumber = false;
     const int locPixels = parLength.toInt(&locIsNumber);
     return locIsNumber && locPixels > 0 ? std::optional(locPixels) : std::nullopt;
+}
+
+// What may change the size of a picture on screen: the size of its sprite, a scale, a turn or a transform of it or of
+// what holds it, and being shown or moved elsewhere.
+constexpr quint32 RESIZING_CHANGES = QQuickItemPrivate::Size | QQuickItemPrivate::BasicTransform |
+                                     QQuickItemPrivate::Transform | QQuickItemPrivate::ParentChanged |
+                                     QQuickItemPrivate::Visible | QQuickItemPrivate::Window;
+
+void AddShownSprites(QQuickItem* parItem, QSet<Sprite*>& parSprites) {
+    const QQuickItemPrivate* locPrivate = QQuickItemPrivate::get(parItem);
+    if (!locPrivate->effectiveVisible)
+        return;
+    if (auto* locSprite = qobject_cast<Sprite*>(parItem))
+        parSprites.insert(locSprite);
+    for (QQuickItem* locChild : locPrivate->childItems)
+        AddShownSprites(locChild, parSprites);
 }
 
 } // namespace
@@ -152,9 +170,26 @@ void Pictures::DrawAhead() {
         drawnAhead.insert(locDrawing.key, std::move(locDrawing.image));
 }
 
-void Pictures::ReviewSprites() {
-    for (Sprite* locSprite : std::as_const(sprites))
-        if (locSprite->isVisible())
+void Pictures::DrawRestlessSprites() {
+    // One changed item has the frame drawn, and every sprite that waits is looked at in it.
+    if (!restless.isEmpty())
+        (*restless.begin())->update();
+}
+
+void Pictures::ReviewSprites(QQuickWindow& parWindow) {
+    QSet<Sprite*> locDue = std::exchange(restless, {});
+    if (const double locRatio = parWindow.effectiveDevicePixelRatio(); locRatio != reviewedPixelRatio) {
+        reviewedPixelRatio = locRatio;
+        locDue = sprites;
+    } else {
+        // A screen that waits changes a few items a frame among thousands: only what lies under them may have resized.
+        for (QQuickItem* locItem = QQuickWindowPrivate::get(&parWindow)->dirtyItemList; locItem;
+             locItem = QQuickItemPrivate::get(locItem)->nextDirtyItem)
+            if (QQuickItemPrivate::get(locItem)->dirtyAttributes & RESIZING_CHANGES)
+                AddShownSprites(locItem, locDue);
+    }
+    for (Sprite* locSprite : std::as_const(locDue))
+        if (locSprite->window() == &parWindow && locSprite->isVisible())
             locSprite->ReviewDetail();
 }
 

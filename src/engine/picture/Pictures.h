@@ -34,8 +34,12 @@ public:
         drawnAhead.clear();
     }
 
-    /// Lets the sprites follow their size on screen. Called before each draw.
-    void ReviewSprites();
+    /// Lets the sprites of the window follow their size on screen: those under an item that changed in a way that
+    /// may resize them, and those yet to come to rest. Called before each draw.
+    void ReviewSprites(QQuickWindow& parWindow);
+    /// Has a frame drawn for the sprites that still wait for their look at rest. Called at each step of the ambient
+    /// clock, so that a screen that waits draws them with its slow decoration rather than in frames of their own.
+    void DrawRestlessSprites();
     /// Draws side by side, on all cores, the pictures that the sprites will ask for in this synchronisation and that
     /// no texture holds yet: a new screen asks for dozens at once. Called as the synchronisation begins.
     void DrawAhead();
@@ -54,6 +58,10 @@ private:
     /// Every texture that is alive, so that sprites share it whether or not the cache still holds it.
     QHash<QString, std::weak_ptr<QSGTexture>> shown;
     QSet<Sprite*> sprites;
+    /// Sprites that were growing or shrinking at their last look, to be looked at again until they rest.
+    QSet<Sprite*> restless;
+    /// A window whose pixels change size changes every sprite's size on screen.
+    double reviewedPixelRatio = 0;
     /// Pictures drawn ahead for this synchronisation, by the key of their texture.
     QHash<QString, QImage> drawnAhead;
     QThreadPool drawingThreads;

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/picture/Pictures.h"
+#include "engine/time/FrameLoop.h"
 
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -39,8 +40,10 @@ Sprite::Sprite() {
 }
 
 Sprite::~Sprite() {
-    if (Pictures::Exists())
+    if (Pictures::Exists()) {
         Pictures::Get().sprites.remove(this);
+        Pictures::Get().restless.remove(this);
+    }
 }
 
 void Sprite::OnNameChanged() {
@@ -91,16 +94,21 @@ void Sprite::ReviewDetail() {
         return;
     const QSizeF locNeeded = SizeOnScreen();
     const QSize locAtRest = RoundUp(locNeeded, STEPS_PER_DOUBLING_AT_REST);
-    const bool locIsAtRest = std::exchange(lastSizeOnScreen, locNeeded) == locNeeded;
+    const FrameLoop& locLoop = FrameLoop::Get();
+    const bool locIsChanged = std::exchange(lastSizeOnScreen, locNeeded) != locNeeded;
+    // Decoration that moves with the ambient clock holds still between its steps: a change that comes with a step,
+    // after a frame without one, is at rest at once, and its picture is drawn with the step.
+    const bool locIsAtRest = !locIsChanged || (locLoop.IsAmbientStep() && lastResizeFrame < locLoop.FrameCount() - 1);
+    if (locIsChanged)
+        lastResizeFrame = locLoop.FrameCount();
+    // While it grows or shrinks, only gross blur is worth a new drawing. A drawn frame after it stops, or the next
+    // step of the ambient clock, brings the look at rest; the frames before keep the picture that they have.
+    if (!locIsAtRest)
+        Pictures::Get().restless.insert(this);
     if (locAtRest == pixels)
         return;
-    // While it grows or shrinks, only gross blur is worth a new drawing. A frame after it stops brings the look at
-    // rest; the frames before it keep the picture that they have.
-    if (!locIsAtRest) {
-        window()->requestUpdate();
-        if (locNeeded.width() <= pixels.width() * 1.5 && locNeeded.height() <= pixels.height() * 1.5)
-            return;
-    }
+    if (!locIsAtRest && locNeeded.width() <= pixels.width() * 1.5 && locNeeded.height() <= pixels.height() * 1.5)
+        return;
     pixels = locIsAtRest ? locAtRest : RoundUp(locNeeded, 1);
     Redraw();
 }

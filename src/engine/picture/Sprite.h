@@ -53,6 +53,8 @@ private:
 
     QSizeF naturalSize;
     QSizeF lastSizeOnScreen;
+    /// The frame in which its size on screen last changed.
+    qint64 lastResizeFrame = -2;
     QSize pixels;
     bool isPictureDue = true;
 };

@@ -128,8 +128,13 @@ void Stage::SettleWithoutDrawing() {
     QQuickWindowPrivate::get(this)->deliveryAgentPrivate()->flushFrameSynchronousEvents(this);
 }
 
+bool Stage::HasChanges() const {
+    const QQuickWindowPrivate* locWindow = QQuickWindowPrivate::get(this);
+    return locWindow->dirtyItemList || !locWindow->itemsToPolish.isEmpty();
+}
+
 void Stage::DrawIfChanged() {
-    if (!std::exchange(isDrawRequested, false))
+    if (!HasChanges())
         return;
     ++changedFrameCount;
     if (IsPaintedBySoftware() && IsBusyFrame())
@@ -175,10 +180,9 @@ bool Stage::event(QEvent* parEvent) {
             emit onUnansweredKey(locKey->key());
         return locResult;
     }
-    if (parEvent->type() != QEvent::UpdateRequest)
-        return QQuickWindow::event(parEvent);
-    isDrawRequested = true;
-    return true;
+    // Qt asks for a draw through the platform, a few milliseconds after an item changed: the frame that changed it
+    // has drawn it by then.
+    return parEvent->type() == QEvent::UpdateRequest || QQuickWindow::event(parEvent);
 }
 
 void Stage::SetCursor(const QString& parSpriteName, QPointF parHotSpot) {

@@ -35,6 +35,8 @@ public:
     void UpdateLayouts();
     /// Draws if anything changed. The window draws at no other time, which holds it to the frame rate.
     void DrawIfChanged();
+    /// True while an item has changed or waits for its layout since the last draw.
+    bool HasChanges() const;
     /// How many frames have been drawn with changes, or left undrawn: while it stays, nothing on screen has changed.
     qint64 ChangedFrameCount() const { return changedFrameCount; }
     /// All that `DrawIfChanged` does to the items, without the drawing.
@@ -77,7 +79,6 @@ private:
     QQuickItem* canvas;
     mutable PressTarget lastPressTarget;
     QString cursorName;
-    bool isDrawRequested = false;
     qint64 changedFrameCount = 0;
     double nextUploadRelease = 0;
 };

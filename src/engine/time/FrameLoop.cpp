@@ -67,11 +67,15 @@ void FrameLoop::Advance(double parSeconds) {
     ++frameCount;
     realTime += parSeconds;
     deltaTime = std::min(parSeconds, LONGEST_STEP);
-    const double locAmbientBefore = AmbientTime();
     now += deltaTime;
-    isAmbientStep = AmbientTime() != locAmbientBefore;
-    if (isAmbientStep)
+    // A step is counted from the frame that began the last one, not on a grid of game time: frames that come a
+    // little early or late then still give every step as many frames, where a grid that they straddle would give
+    // steps of one frame more and one less by turns. Half a frame early is due.
+    isAmbientStep = now - ambientTime >= 1.0 / AMBIENT_STEPS_PER_SECOND - 0.5 / targetFrameRate;
+    if (isAmbientStep) {
+        ambientTime = now;
         emit onAmbientStep();
+    }
     advance();
     emit onFrame();
     isDrawDue = true;

@@ -8,8 +8,6 @@
 #include <QElapsedTimer>
 #include <QVariantAnimation>
 
-#include <cmath>
-
 namespace engine {
 
 /// The one clock. It also drives QML animations, so whoever advances it by hand sees exactly what a
@@ -36,9 +34,9 @@ public:
     /// that a frame does the same work however fast the machine is: none has passed there.
     double WorkSecondsInFrame() const { return runWatch.isValid() ? SecondsSpentInFrame() : 0; }
 
-    /// Game time in whole steps, by which slow endless decoration moves: all of it changes on the same few frames
-    /// a second, and the frames between them have nothing to draw.
-    double AmbientTime() const { return std::floor(now * AMBIENT_STEPS_PER_SECOND) / AMBIENT_STEPS_PER_SECOND; }
+    /// Game time in steps, by which slow endless decoration moves: all of it changes on the same few frames a
+    /// second, and the frames between them have nothing to draw. It holds the time of the frame that began the step.
+    double AmbientTime() const { return ambientTime; }
     /// True in a frame in which `AmbientTime` moved on.
     bool IsAmbientStep() const { return isAmbientStep; }
 
@@ -58,8 +56,9 @@ public:
     /// False for a frame that comes early because of a `Hurry`: its changes are drawn with the next frame that is due.
     bool IsDrawDue() const { return isDrawDue; }
 
-    /// Fast enough for decoration that drifts or breathes over seconds; a pixel or two a step at most.
-    static constexpr int AMBIENT_STEPS_PER_SECOND = 12;
+    /// Fast enough for decoration that drifts or breathes over seconds; a pixel or two a step at most. A divisor of
+    /// the game's 30 frames a second, so that every step lasts as many frames.
+    static constexpr int AMBIENT_STEPS_PER_SECOND = 10;
 
 signals:
     /// In a frame in which `AmbientTime` moved on, before QML's animations and `onFrame`.
@@ -78,6 +77,7 @@ private:
     void timerEvent(QTimerEvent* parEvent) override;
 
     double now = 0;
+    double ambientTime = 0;
     double deltaTime = 0;
     double realTime = 0;
     double animationsStartTime = 0;

@@ -14,16 +14,16 @@ Item {
     // Darkens it, so that a screen's panels stand out.
     property real dim: 0.45
     readonly property real shift: camera.screenShift
-    // Runs from 0 to 1 in two minutes, for whatever drifts or bobs, in `stepsPerSecond` steps a second: its motions
-    // cover a pixel or two a step, and the frames between steps draw nothing. A step begins between two of the game's
-    // 30 frames a second, half a frame from each (a quarter at 15), so that each lasts as many frames as the last.
-    readonly property real clock: 0.2 + Math.floor((seconds + 1 / 60) * stepsPerSecond) / stepsPerSecond / 120
-    readonly property int stepsPerSecond: 10
+    // Runs from 0 to 1 in two minutes, for whatever drifts or bobs, in the steps of the game's ambient clock: its
+    // motions cover a pixel or two a step, and the frames between steps draw nothing.
+    readonly property real clock: 0.2 + seconds / 120
     // The size of a pixel of the screen on the stage below, for motions that move by whole pixels: a step too small
     // to show then leaves what it moves in place, and draws nothing.
     readonly property real pixel: width / Math.max(1, Window.width) / sea.scale / Screen.devicePixelRatio
-    // Seconds into the clock's two minutes, which move on every frame.
+    // Seconds into the clock's two minutes, from 0 each time that it begins to move; held while it does not.
     property real seconds: 0
+    property real startTime: 0
+    readonly property bool isMoving: isAnimated && Quality.isBackgroundAnimated && visible
 
     function wave(count, phase) { return Math.sin((clock * count + phase) * 2 * Math.PI) }
     // The value in whole units: pixels for a place, a fine step of opacity or angle.
@@ -31,12 +31,17 @@ Item {
 
     anchors.fill: parent
 
-    NumberAnimation on seconds {
-        from: 0
-        to: 120
-        duration: 120000
-        loops: Animation.Infinite
-        running: scenery.isAnimated && Quality.isBackgroundAnimated && scenery.visible
+    onIsMovingChanged: {
+        if (!isMoving)
+            return
+        startTime = AmbientClock.time
+        seconds = 0
+    }
+
+    Connections {
+        target: AmbientClock
+        enabled: scenery.isMoving
+        function onTimeChanged() { scenery.seconds = (AmbientClock.time - scenery.startTime) % 120 }
     }
 
     Camera { id: camera }
