@@ -16,6 +16,7 @@
 #include <QThreadPool>
 
 #include <malloc.h>
+#include <private/qabstractanimation_p.h>
 
 namespace engine {
 
@@ -85,10 +86,15 @@ void Engine::RunFrame() {
         locParts.spares.MakeOneAhead();
     locParts.audio.Advance(locParts.loop.DeltaTime());
     Surface::ProjectAll();
-    if (isDrawing && locParts.loop.IsDrawDue())
-        locParts.stage.DrawIfChanged();
-    else
-        locParts.stage.SettleWithoutDrawing();
+    if (!isDrawing || !locParts.loop.IsDrawDue())
+        return locParts.stage.SettleWithoutDrawing();
+    // A frame that draws nothing, while nothing moves, is followed by as few as the slow decoration needs. What moves
+    // draws, and then the next frame comes as usual; a QML animation that runs may be on its way to a change, as may
+    // a pause. The frame loop's own endless animation always runs.
+    const bool locIsDrawn = locParts.stage.DrawIfChanged();
+    if (!locIsDrawn && !locParts.tweens.IsAnyMovingEveryFrame() &&
+        QUnifiedTimer::instance()->runningAnimationCount() <= 1)
+        locParts.loop.RestUntilAmbientStep();
 }
 
 Application::Application(int& parCount, char** parArguments) : QGuiApplication(parCount, parArguments) {

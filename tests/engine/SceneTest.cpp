@@ -280,6 +280,33 @@ TEST_F(SceneTest, ASpriteFollowsItsSizeOnScreenAndOneThatStepsWithTheAmbientCloc
     EXPECT_EQ(locDraws, locSteps);
 }
 
+TEST_F(SceneTest, OnAStillScreenFramesComeWithTheAmbientStepsAndInputBringsOneAtOnce) {
+    Engine::Get().SetDrawing(true);
+    QQuickItem* locItem = Create("Rectangle { width: 9; height: 9 }");
+    FrameLoop& locLoop = FrameLoop::Get();
+    locLoop.SetTargetFrameRate(30);
+    locLoop.Run();
+    const auto locFramesIn = [&](int parMilliseconds) {
+        const qint64 locBefore = locLoop.FrameCount();
+        QTest::qWait(parMilliseconds);
+        return locLoop.FrameCount() - locBefore;
+    };
+    QTest::qWait(200);
+    // Ten a second at most, rather than thirty.
+    EXPECT_LE(locFramesIn(1000), 12);
+
+    // A press is answered in a frame that comes at once, not at the next step.
+    QTest::qWait(40);
+    const qint64 locBefore = locLoop.FrameCount();
+    QTest::mouseMove(&Stage::Get(), {300, 300});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return locLoop.FrameCount() > locBefore; }, 20));
+
+    // While something moves, every frame comes.
+    QObject::connect(&locLoop, &FrameLoop::onFrame, locItem, [&] { locItem->setX(int(locItem->x() + 1) % 50); });
+    QTest::qWait(100);
+    EXPECT_GE(locFramesIn(1000), 24);
+}
+
 TEST_F(SceneTest, WhileHurriedFramesComeAtOnceAndOnlyThoseDueAreDrawn) {
     Engine::Get().SetDrawing(true);
     QQuickItem* locItem = Create("Rectangle { width: 9; height: 9 }");

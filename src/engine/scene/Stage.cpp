@@ -133,9 +133,9 @@ bool Stage::HasChanges() const {
     return locWindow->dirtyItemList || !locWindow->itemsToPolish.isEmpty();
 }
 
-void Stage::DrawIfChanged() {
+bool Stage::DrawIfChanged() {
     if (!HasChanges())
-        return;
+        return false;
     ++changedFrameCount;
     if (IsPaintedBySoftware() && IsBusyFrame())
         if (auto* locRenderer = static_cast<QSGAbstractSoftwareRenderer*>(QQuickWindowPrivate::get(this)->renderer))
@@ -146,6 +146,7 @@ void Stage::DrawIfChanged() {
         nextUploadRelease = locNow + UPLOAD_RELEASE_PERIOD;
         ReleaseUploadCopies();
     }
+    return true;
 }
 
 bool Stage::IsBusyFrame() const {
@@ -180,6 +181,9 @@ bool Stage::event(QEvent* parEvent) {
             emit onUnansweredKey(locKey->key());
         return locResult;
     }
+    // Input is answered in the next frame, at once if frames rest.
+    if (parEvent->isPointerEvent() || parEvent->isInputEvent())
+        FrameLoop::Get().Wake();
     // Qt asks for a draw through the platform, a few milliseconds after an item changed: the frame that changed it
     // has drawn it by then.
     return parEvent->type() == QEvent::UpdateRequest || QQuickWindow::event(parEvent);

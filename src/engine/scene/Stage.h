@@ -33,8 +33,9 @@ public:
 
     /// Brings layouts up to date. Call it before reading a size that a layout has yet to give.
     void UpdateLayouts();
-    /// Draws if anything changed. The window draws at no other time, which holds it to the frame rate.
-    void DrawIfChanged();
+    /// Draws if anything changed, and tells whether it did. The window draws at no other time, which holds it to the
+    /// frame rate.
+    bool DrawIfChanged();
     /// True while an item has changed or waits for its layout since the last draw.
     bool HasChanges() const;
     /// How many frames have been drawn with changes, or left undrawn: while it stays, nothing on screen has changed.

@@ -49,13 +49,25 @@ void FrameLoop::timerEvent(QTimerEvent*) {
     // Unhurried frames come when due. Half a millisecond early still counts: the timer rounds to milliseconds.
     const bool locIsDue = hurries == 0 || RunClock() >= nextFrameTime - 0.0005;
     isDrawDue = locIsDue;
+    isResting = false;
     Advance(RunClock() - realTime);
     isDrawDue = true;
-    // Frames are due on a fixed grid, so rounding to milliseconds does not lower the rate.
-    if (locIsDue)
-        nextFrameTime = std::max(nextFrameTime + DrawStep(), RunClock());
+    // Frames are due on a fixed grid, so rounding to milliseconds does not lower the rate. A frame that rests skips
+    // the frames of the grid before the one in which the next ambient step is due.
+    if (locIsDue) {
+        const int locFramesToStep = qRound((ambientTime + 1.0 / AMBIENT_STEPS_PER_SECOND - now) * targetFrameRate);
+        const int locSkipped = isResting && hurries == 0 ? std::max(locFramesToStep - 1, 0) : 0;
+        nextFrameTime = std::max(nextFrameTime + DrawStep() * (1 + locSkipped), RunClock());
+    }
     const int locWait = hurries > 0 ? 0 : std::max(0, qRound((nextFrameTime - RunClock()) * 1000));
     timer.start(locWait, Qt::PreciseTimer, this);
+}
+
+void FrameLoop::Wake() {
+    if (!std::exchange(isResting, false) || !timer.isActive() || isInFrame)
+        return;
+    nextFrameTime = std::min(nextFrameTime, RunClock());
+    timer.start(0, Qt::PreciseTimer, this);
 }
 
 void FrameLoop::Advance(double parSeconds) {

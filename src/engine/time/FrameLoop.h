@@ -46,6 +46,11 @@ public:
 
     /// From now on frames come by themselves, from Qt's event loop.
     void Run();
+    /// Called in a frame that drew nothing and in which nothing moves: the frames that come by themselves skip to the
+    /// next step of the ambient clock, when slow decoration may change, unless `Wake` brings one sooner.
+    void RestUntilAmbientStep() { isResting = true; }
+    /// For input, or lines from a server: the next frame comes at once if frames rest.
+    void Wake();
     /// Runs one frame that lasts `parSeconds`.
     void Advance(double parSeconds);
 
@@ -90,6 +95,7 @@ private:
     bool isInFrame = false;
     bool isDrawDue = true;
     bool isAmbientStep = false;
+    bool isResting = false;
     QDateTime startDate = QDateTime::currentDateTimeUtc();
     QElapsedTimer frameWatch;
     QElapsedTimer runWatch;

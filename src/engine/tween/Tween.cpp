@@ -144,6 +144,12 @@ void Tweens::KillStepsOf(const QObject* parTarget) {
             locMotion->isKilled = true;
 }
 
+bool Tweens::IsAnyMovingEveryFrame() const {
+    return std::ranges::any_of(motions, [](const std::shared_ptr<Motion>& parMotion) {
+        return IsPlaying(parMotion) && !parMotion->isPaused && !parMotion->isAmbient;
+    });
+}
+
 int Tweens::ActiveCount() const {
     return int(std::ranges::count_if(motions, IsPlaying));
 }

@@ -80,6 +80,8 @@ public:
     /// Kills the free-standing steps that drive this object.
     void KillStepsOf(const QObject* parTarget);
     int ActiveCount() const;
+    /// True while a step plays that moves on every frame, not only with the ambient clock.
+    bool IsAnyMovingEveryFrame() const;
 
 private:
     friend class Tween;

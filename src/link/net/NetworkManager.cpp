@@ -71,6 +71,9 @@ engine::Routine NetworkManager::GetNetworkStream(QString parAddress, int parPort
     Log::Info(locIsIpv6 ? "CONNECT USING IPV6" : "CONNECT USING IPV4");
     locSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     locSocket->setReadBufferSize(SOCKET_BUFFER_SIZE);
+    // Lines are read in frames: frames that rest on a still screen come at once for them, and for a hang-up.
+    for (const auto locSignal : {&QIODevice::readyRead, &QIODevice::readChannelFinished})
+        connect(locSocket.get(), locSignal, this, [] { FrameLoop::Get().Wake(); });
     stream = std::move(locSocket);
     lastReceivedMessageTime = FrameLoop::Get().TickCount();
     heartbeat = StartRoutine(KeepAlive());

@@ -26,6 +26,9 @@ namespace {
 
 using UiState = IngameLayout::UiAbilityState;
 
+/// How far the turn vial's liquid sinks at a time, in pixels of the window.
+constexpr double VIAL_DROP_PIXELS = 2;
+
 bool IsMobile() {
     return MobileFriendlyTransformManager::IsMobile();
 }
@@ -331,13 +334,17 @@ void IngameLayout::OnFrame() {
     timerRemainingDuration -= engine::FrameLoop::Get().DeltaTime();
     const double locLeft = std::max(timerRemainingDuration, 0.0);
     // The liquid sinks by the share of the time that is spent. A turn drains it by less than a pixel a frame: it
-    // moves by whole pixels, with the other slow motion of the screen.
+    // moves in drops of a few whole pixels, with the other slow motion of the screen, so that a screen that waits
+    // on the player is drawn for it only a couple of times a second.
     for (QQuickItem* locOverlay : {playerTimerOverlay.data(), opponentTimerOverlay.data()})
-        if (locOverlay && locOverlay->parentItem() && engine::FrameLoop::Get().IsAmbientStep())
+        if (locOverlay && locOverlay->parentItem() && engine::FrameLoop::Get().IsAmbientStep()) {
+            const double locDropsPerUnit = engine::WindowPixelsPerUnit(*locOverlay->parentItem()) / VIAL_DROP_PIXELS;
+            const double locSunk = (1 - locLeft / timerTotalDuration) * locOverlay->height();
             locOverlay->setY(
                 engine::OnWholePixel(*locOverlay->parentItem(),
-                                     {locOverlay->x(), (1 - locLeft / timerTotalDuration) * locOverlay->height()})
+                                     {locOverlay->x(), std::floor(locSunk * locDropsPerUnit) / locDropsPerUnit})
                     .y());
+        }
     if (timerRemainingDuration <= turnTimerDisplayThreshold)
         ShowTimerCountdown(locLeft);
     else
