@@ -53,6 +53,10 @@ constexpr quint32 RESIZING_CHANGES = QQuickItemPrivate::Size | QQuickItemPrivate
                                      QQuickItemPrivate::Transform | QQuickItemPrivate::ParentChanged |
                                      QQuickItemPrivate::Visible | QQuickItemPrivate::Window;
 
+// From this many changed items, as in a busy frame of a match, what lies under them overlaps so much that looking at
+// every sprite is quicker.
+constexpr int MOST_CHANGES_SOUGHT = 64;
+
 void AddShownSprites(QQuickItem* parItem, QSet<Sprite*>& parSprites) {
     const QQuickItemPrivate* locPrivate = QQuickItemPrivate::get(parItem);
     if (!locPrivate->effectiveVisible)
@@ -178,13 +182,18 @@ void Pictures::DrawRestlessSprites() {
 
 void Pictures::ReviewSprites(QQuickWindow& parWindow) {
     QSet<Sprite*> locDue = std::exchange(restless, {});
-    if (const double locRatio = parWindow.effectiveDevicePixelRatio(); locRatio != reviewedPixelRatio) {
+    QQuickItem* const locFirstChanged = QQuickWindowPrivate::get(&parWindow)->dirtyItemList;
+    const auto locNext = [](QQuickItem* parItem) { return QQuickItemPrivate::get(parItem)->nextDirtyItem; };
+    int locChanged = 0;
+    for (QQuickItem* locItem = locFirstChanged; locItem && locChanged < MOST_CHANGES_SOUGHT; locItem = locNext(locItem))
+        ++locChanged;
+    if (const double locRatio = parWindow.effectiveDevicePixelRatio();
+        locRatio != reviewedPixelRatio || locChanged >= MOST_CHANGES_SOUGHT) {
         reviewedPixelRatio = locRatio;
         locDue = sprites;
     } else {
         // A screen that waits changes a few items a frame among thousands: only what lies under them may have resized.
-        for (QQuickItem* locItem = QQuickWindowPrivate::get(&parWindow)->dirtyItemList; locItem;
-             locItem = QQuickItemPrivate::get(locItem)->nextDirtyItem)
+        for (QQuickItem* locItem = locFirstChanged; locItem; locItem = locNext(locItem))
             if (QQuickItemPrivate::get(locItem)->dirtyAttributes & RESIZING_CHANGES)
                 AddShownSprites(locItem, locDue);
     }
