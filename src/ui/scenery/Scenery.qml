@@ -64,7 +64,6 @@ Item {
                 required property var modelData
 
                 name: "scenery/cloud"
-                detail: 0.3
                 x: scenery.whole((modelData[0] + scenery.clock * modelData[2]) % 1 * 2900 - 900 + scenery.shift * 0.1,
                                  scenery.pixel)
                 y: modelData[1]
